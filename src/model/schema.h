@@ -1,0 +1,36 @@
+// The seventeen tables of the two databases, with every field and its kind, in
+// stored order. This is the one place that defines them: the database utility
+// creates tables from it and the tests check databases against it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/data/field.h"
+
+namespace vt::model {
+
+enum class DatabaseKind { Project, SubProject };
+
+struct TableDef {
+    std::string name;               // bare name: "Objects"
+    DatabaseKind database;
+    std::vector<data::FieldInfo> fields;
+    // The key field ("Object_Index"), or "" for tables without one.
+    std::string key;
+};
+
+// All seventeen tables: Projects, SubProjects, then the fifteen sub-project tables.
+const std::vector<TableDef>& AllTables();
+std::vector<const TableDef*> TablesOf(DatabaseKind database);
+// By bare name, exact; nullptr when unknown.
+const TableDef* FindTable(const std::string& name);
+
+// "create table" statements for one table.
+std::string CreateTableSQL(const TableDef& table);
+
+// Alias names of the two databases.
+inline constexpr const char* kProjectAlias = "Veltrane_Project";
+inline constexpr const char* kSubProjectAlias = "Veltrane_SubProject";
+
+}  // namespace vt::model

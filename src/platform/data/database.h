@@ -1,0 +1,110 @@
+// Connections on the two aliases. A connection holds one SQLite database file
+// in its directory; the directory can be switched while the connection is open,
+// and a failed switch keeps the old one.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/field.h"
+#include "platform/data/value.h"
+
+struct sqlite3;
+
+namespace vt::data {
+
+// The file that holds a database directory's tables.
+inline constexpr const char* kDatabaseFileName = "veltrane.sqlite3";
+
+// Alias name -> directory, configured outside the tool in a small file of
+// "Name=Directory" lines. The file is $VELTRANE_ALIASES when set, otherwise
+// $XDG_CONFIG_HOME/veltrane/aliases (~/.config/veltrane/aliases).
+class Aliases {
+public:
+    static std::string DefaultFile();
+    // Loads the file (replacing what was loaded); DatabaseError when unreadable.
+    static void LoadFile(const std::string& path);
+    static void Set(const std::string& alias, const std::string& directory);
+    static void Clear();
+    // The alias's directory; DatabaseError naming the alias when unknown.
+    static std::string DirectoryOf(const std::string& alias);
+    static bool Has(const std::string& alias);
+};
+
+class DataSet;
+
+class Database {
+public:
+    explicit Database(std::string name = "", std::string aliasName = "");
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::string& Name() const { return name_; }
+    const std::string& AliasName() const { return aliasName_; }
+    void SetAliasName(const std::string& alias);
+
+    // Opens on the current directory (the alias's own until one is set).
+    void Open();
+    void Close();
+    bool Connected() const { return db_ != nullptr; }
+
+    // The directory as last set (a Windows or Linux path text), "" for the alias's own.
+    const std::string& Directory() const { return directory_; }
+    // The Linux path of the directory in use.
+    const std::string& Path() const { return path_; }
+    // Switches to another directory. The directory must exist; on failure a
+    // DatabaseError is thrown and the connection keeps its previous directory.
+    void SetDirectory(const std::string& directory);
+
+    // Statements that return no rows, values bound to ":Name" or "?" parameters in order.
+    void ExecSQL(const std::string& sql, const std::vector<Value>& params = {});
+    std::int64_t RowsAffected() const;
+    std::int64_t LastInsertKey() const;
+
+    // All or nothing for commands that change several records.
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const { return inTransaction_; }
+
+    // Schema look-ups. Table names are found without regard to case and to a
+    // trailing ".DB"; DatabaseError naming the table when it does not exist.
+    std::vector<std::string> TableNames();
+    std::string ResolveTableName(const std::string& name);
+    bool HasTable(const std::string& name);
+    std::vector<FieldInfo> TableFields(const std::string& table);
+
+    sqlite3* Handle();  // DatabaseError when not connected
+
+private:
+    void OpenPath(const std::string& path);
+
+    std::string name_;
+    std::string aliasName_;
+    std::string directory_;
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    bool inTransaction_ = false;
+};
+
+// Rolls back unless committed; the usual way to run a cascading delete.
+class Transaction {
+public:
+    explicit Transaction(Database& db) : db_(db) { db_.StartTransaction(); }
+    ~Transaction() {
+        if (!done_) {
+            try { db_.Rollback(); } catch (...) {}
+        }
+    }
+    void Commit() { db_.Commit(); done_ = true; }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+}  // namespace vt::data

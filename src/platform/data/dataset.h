@@ -1,0 +1,197 @@
+// Datasets: a table opened by name or the result of a query, held in memory
+// with a cursor, in the class library's style (First/Next/Eof/FieldByName/
+// Edit/Post). Posting, deleting and appending write through to the database.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/data/database.h"
+#include "platform/data/field.h"
+#include "platform/data/value.h"
+
+namespace vt::data {
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+// What data-aware controls hear from their dataset.
+class DataLink {
+public:
+    virtual ~DataLink() = default;
+    // The record moved, the dataset opened, closed or was refreshed.
+    virtual void DataSetChanged() {}
+    // Browse / edit / insert / inactive changed.
+    virtual void StateChanged() {}
+    // Before a post: put pending typed text into the record.
+    virtual void UpdateData() {}
+};
+
+class DataSet {
+public:
+    explicit DataSet(Database* database = nullptr);
+    virtual ~DataSet();
+    DataSet(const DataSet&) = delete;
+    DataSet& operator=(const DataSet&) = delete;
+
+    Database* GetDatabase() const { return database_; }
+    void SetDatabase(Database* database);
+
+    void Open();
+    void Close();  // a pending edit is cancelled; windows post before they close
+    bool Active() const { return state_ != DataSetState::Inactive; }
+    void SetActive(bool active) { active ? Open() : Close(); }
+    // Re-reads the rows, keeping the cursor on the same record when it still exists.
+    void Refresh();
+
+    // Cursor. Bof is true after First and after a Prior on the first row; Eof
+    // after a Next on the last row. A move posts a pending edit first.
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    int MoveBy(int distance);  // returns the distance actually moved
+    bool Bof() const { return bof_; }
+    bool Eof() const { return eof_; }
+    int RecordCount() const { return static_cast<int>(rows_.size()); }
+    bool IsEmpty() const { return rows_.empty(); }
+    int RecNo() const { return rows_.empty() ? 0 : current_ + 1; }  // 1-based, 0 when empty
+
+    DataSetState State() const { return state_; }
+    bool Editing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }
+    void Append();
+    void Insert();
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();  // the cursor then stands on the next record, or the previous at the end
+    void PostIfEditing() { if (Editing()) Post(); }
+
+    // Fields in stored order. FieldByName throws DatabaseError naming a missing field.
+    Field& FieldByName(const std::string& name);
+    Field* FindField(const std::string& name);
+    int FieldCount() const { return static_cast<int>(fields_.size()); }
+    Field& FieldAt(int i) { return *fields_.at(i); }
+
+    // Handlers, each given the dataset.
+    std::function<void(DataSet&)> BeforeOpen;
+    std::function<void(DataSet&)> OnNewRecord;
+    std::function<void(DataSet&)> BeforePost;
+    std::function<void(DataSet&)> AfterPost;
+    std::function<void(DataSet&)> AfterScroll;
+
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
+    void AttachLink(DataLink* link);
+    void DetachLink(DataLink* link);
+
+    // Used by Field.
+    const Value& CurrentValue(int index) const;
+    void SetCurrentValue(int index, Value value);
+
+protected:
+    struct Result {
+        std::vector<FieldInfo> fields;
+        std::vector<std::vector<Value>> rows;
+        std::vector<std::int64_t> rowIds;  // empty for read-only results
+    };
+    // Reads the rows; called by Open and Refresh after BeforeOpen.
+    virtual Result Load() = 0;
+    // The table that posts and deletes write to; "" makes the dataset read-only.
+    virtual std::string WriteTable() const = 0;
+    // Whether a posted new record moves to the end (key order) or stays where it was put.
+    virtual bool AppendedRowsGoLast() const { return true; }
+
+    // Runs a select and reads every row; a leading "rowid" column is taken as the row id.
+    Result RunSelect(const std::string& sql, const std::vector<Value>& params, bool withRowId);
+
+private:
+    void CheckActive() const;
+    void CheckWritable() const;
+    void SetState(DataSetState state);
+    void Scrolled();
+    void NotifyDataChanged();
+    void NotifyStateChanged();
+    void StartNewRecord(bool append);
+    std::int64_t InsertRow(const std::vector<Value>& row);
+    void UpdateRow(std::int64_t rowId, const std::vector<Value>& row, const std::vector<bool>& changed);
+
+    Database* database_;
+    DataSetState state_ = DataSetState::Inactive;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<std::vector<Value>> rows_;
+    std::vector<std::int64_t> rowIds_;
+    int current_ = 0;
+    bool bof_ = true;
+    bool eof_ = true;
+    // The record being edited or inserted, with its position and changed columns.
+    std::vector<Value> buffer_;
+    std::vector<bool> changed_;
+    int insertPos_ = -1;
+    bool writable_ = false;
+    int disableCount_ = 0;
+    bool pendingNotify_ = false;
+    std::vector<DataLink*> links_;
+};
+
+// A table opened by name ("Objects.DB", "properties", "Projects"), in key order,
+// restricted by Filter (an SQL condition built by the tool from keys and
+// constants) when Filtered is set.
+class Table : public DataSet {
+public:
+    explicit Table(Database* database = nullptr, std::string tableName = "");
+    const std::string& TableName() const { return tableName_; }
+    void SetTableName(const std::string& name);
+    std::string Filter;
+    bool Filtered = false;
+
+protected:
+    Result Load() override;
+    std::string WriteTable() const override { return resolved_; }
+
+private:
+    std::string tableName_;
+    std::string resolved_;
+};
+
+// A parameter of a query, bound by name (":Name" in the SQL).
+struct Param {
+    std::string name;
+    Value value;
+    void SetAsString(const std::string& s) { value = Value(s); }
+    void SetAsInteger(std::int64_t i) { value = Value(i); }
+    void SetAsBoolean(bool b) { value = Value(b); }
+};
+
+// A query built as lines of SQL with bound values. Opened for rows or executed.
+// A live query ("select * from <one table> ..." with RequestLive set) can be
+// appended to, edited and posted through, and counts its appended rows.
+class Query : public DataSet {
+public:
+    explicit Query(Database* database = nullptr);
+
+    std::vector<std::string> SQL;  // one clause per line, joined with line breaks
+    bool RequestLive = false;
+
+    void ClearSQL() { SQL.clear(); params_.clear(); }
+    void AddSQL(const std::string& line) { SQL.push_back(line); }
+    std::string Text() const;
+    Param& ParamByName(const std::string& name);
+    void ExecSQL();
+    std::int64_t RowsAffected() const { return rowsAffected_; }
+
+protected:
+    Result Load() override;
+    std::string WriteTable() const override;
+    bool AppendedRowsGoLast() const override { return false; }
+
+private:
+    std::vector<Value> BoundValues(const std::string& sql) const;
+    std::vector<Param> params_;
+    std::int64_t rowsAffected_ = 0;
+    std::string liveTable_;
+};
+
+}  // namespace vt::data

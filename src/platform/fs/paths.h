@@ -1,0 +1,40 @@
+// The file-system boundary. The tool builds paths as Windows texts
+// ("<Source_Directory>\<SubProject_Name>\Source\X.CPP"); here they become Linux
+// paths, and existing names are found without regard to letter case.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vt::fs {
+
+// "\" becomes "/"; each component that exists under another letter case is
+// replaced by the existing name; missing components stay as written.
+std::string ToLinuxPath(const std::string& pathText);
+
+bool FileExists(const std::string& pathText);
+bool DirectoryExists(const std::string& pathText);
+bool DeleteFile(const std::string& pathText);
+
+// Creates every missing directory of the path; never changes the current directory.
+bool ForceDirectories(const std::string& pathText);
+
+// Copies a file; refuses (false) when the target exists.
+bool CopyFileNoOverwrite(const std::string& fromText, const std::string& toText);
+
+// Writes each line followed by CR LF. The file is written beside the target
+// and renamed over it, so a failed write leaves the old file as it was.
+bool WriteLinesCRLF(const std::string& pathText, const std::vector<std::string>& lines);
+
+std::optional<std::string> ReadFile(const std::string& pathText);
+
+// A name taken from a record may name a file inside a folder, but not leave it:
+// no "..", no separator ("/" or "\"), not empty.
+bool IsSafeFileName(const std::string& name);
+
+// Entries of a directory matching a mask ("*.DB", "*.*"), sorted; folders or files.
+std::vector<std::string> ListFiles(const std::string& dirText, const std::string& mask);
+std::vector<std::string> ListDirectories(const std::string& dirText);
+
+}  // namespace vt::fs

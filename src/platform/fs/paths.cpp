@@ -1,0 +1,211 @@
+// The file-system boundary: Windows path texts become Linux paths whose
+// existing components are found whatever their letter case; writes go through
+// a temporary file beside the target so a failed write never loses the old file.
+#include "platform/fs/paths.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace vt::fs {
+
+namespace stdfs = std::filesystem;
+
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+// Names in the Linux folder `dir` that pass `keep`, sorted by bytes.
+template <typename Keep>
+std::vector<std::string> ListEntries(const std::string& dir, Keep keep) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (stdfs::directory_iterator it(dir, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (keep(*it)) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The name in `dir` equal to `name` apart from letter case; the first in byte
+// order when there are several, so the choice never depends on the directory.
+std::optional<std::string> FindIgnoringCase(const std::string& dir, const std::string& name) {
+    for (const std::string& entry :
+         ListEntries(dir, [](const stdfs::directory_entry&) { return true; })) {
+        if (SameIgnoringCase(entry, name)) return entry;
+    }
+    return std::nullopt;
+}
+
+// "*" any run, "?" any one character; letter case is ignored.
+bool MatchesMask(const char* name, const char* mask) {
+    for (; *mask != '\0'; ++mask, ++name) {
+        if (*mask == '*') {
+            for (const char* rest = name;; ++rest) {
+                if (MatchesMask(rest, mask + 1)) return true;
+                if (*rest == '\0') return false;
+            }
+        }
+        if (*name == '\0' || (*mask != '?' && LowerAscii(*mask) != LowerAscii(*name)))
+            return false;
+    }
+    return *name == '\0';
+}
+
+bool MatchesMask(const std::string& name, const std::string& mask) {
+    // "*.*" names every file, also those without a dot, as the tool expects.
+    return mask == "*.*" || MatchesMask(name.c_str(), mask.c_str());
+}
+
+// Creates a new, empty file beside `target`; its path, or nullopt.
+std::optional<std::pair<int, std::string>> CreateTempBeside(const std::string& target) {
+    static std::atomic<unsigned> counter{0};
+    const stdfs::path dir = stdfs::path(target).parent_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = ".vt-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(counter++) + ".tmp";
+        const std::string path = (dir / name).string();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return std::make_pair(fd, path);
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ToLinuxPath(const std::string& pathText) {
+    std::string path = pathText;
+    std::replace(path.begin(), path.end(), '\\', '/');
+
+    // Walk the components, swapping each for the existing name under another
+    // case; once one is missing, nothing below it can exist.
+    std::string resolved;
+    size_t pos = 0;
+    bool resolving = true;
+    while (pos <= path.size()) {
+        const size_t slash = std::min(path.find('/', pos), path.size());
+        std::string component = path.substr(pos, slash - pos);
+        if (resolving && !component.empty() && component != "." && component != "..") {
+            const std::string dir = resolved.empty() ? "." : resolved;
+            std::error_code ec;
+            if (!stdfs::exists(stdfs::path(dir) / component, ec)) {
+                if (auto found = FindIgnoringCase(dir, component)) {
+                    component = *found;
+                } else {
+                    resolving = false;
+                }
+            }
+        }
+        resolved += component;
+        if (slash == path.size()) break;
+        resolved += '/';
+        pos = slash + 1;
+    }
+    return resolved;
+}
+
+bool FileExists(const std::string& pathText) {
+    std::error_code ec;
+    const auto status = stdfs::status(ToLinuxPath(pathText), ec);
+    return stdfs::exists(status) && !stdfs::is_directory(status);
+}
+
+bool DirectoryExists(const std::string& pathText) {
+    std::error_code ec;
+    return !pathText.empty() && stdfs::is_directory(ToLinuxPath(pathText), ec);
+}
+
+bool DeleteFile(const std::string& pathText) {
+    if (!FileExists(pathText)) return false;
+    return ::unlink(ToLinuxPath(pathText).c_str()) == 0;
+}
+
+bool ForceDirectories(const std::string& pathText) {
+    if (pathText.empty()) return false;
+    std::error_code ec;
+    stdfs::create_directories(ToLinuxPath(pathText), ec);
+    return DirectoryExists(pathText);
+}
+
+bool CopyFileNoOverwrite(const std::string& fromText, const std::string& toText) {
+    const std::string from = ToLinuxPath(fromText);
+    const std::string to = ToLinuxPath(toText);
+    std::error_code ec;
+    // A dangling link counts as taken: copying through it would write elsewhere.
+    if (!stdfs::is_regular_file(from, ec) || stdfs::exists(stdfs::symlink_status(to, ec)))
+        return false;
+    return stdfs::copy_file(from, to, stdfs::copy_options::none, ec) && !ec;
+}
+
+bool WriteLinesCRLF(const std::string& pathText, const std::vector<std::string>& lines) {
+    const std::string target = ToLinuxPath(pathText);
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+
+    const auto temp = CreateTempBeside(target);
+    if (!temp) return false;
+    const auto& [fd, tempPath] = *temp;
+    const bool written = WriteAll(fd, bytes);
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && std::rename(tempPath.c_str(), target.c_str()) == 0) return true;
+    ::unlink(tempPath.c_str());
+    return false;
+}
+
+std::optional<std::string> ReadFile(const std::string& pathText) {
+    std::ifstream in(ToLinuxPath(pathText), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+bool IsSafeFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+std::vector<std::string> ListFiles(const std::string& dirText, const std::string& mask) {
+    return ListEntries(ToLinuxPath(dirText), [&mask](const stdfs::directory_entry& entry) {
+        std::error_code ec;
+        return !entry.is_directory(ec) && MatchesMask(entry.path().filename().string(), mask);
+    });
+}
+
+std::vector<std::string> ListDirectories(const std::string& dirText) {
+    return ListEntries(ToLinuxPath(dirText), [](const stdfs::directory_entry& entry) {
+        std::error_code ec;
+        return entry.is_directory(ec);
+    });
+}
+
+}  // namespace vt::fs

@@ -1,0 +1,73 @@
+// The writers' way to disk. Each save reports one status sentence; the write
+// goes through src/platform/fs, which replaces the old file only once the new
+// one is complete.
+#include "text/file_helpers.h"
+
+#include "platform/fs/paths.h"
+
+namespace vt::text {
+
+namespace {
+
+std::string FailureSentence(const std::string& fileName) {
+    return "could not save the file '" + fileName + "'.";
+}
+
+std::string SuccessSentence(const std::string& fileName, const std::string& verb) {
+    return "the file '" + fileName + "' was " + verb + "d successfully.";
+}
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The tool builds every file name as a folder plus names from records, and
+// never writes ".." itself; a ".." component can only come from a record's
+// name, and would put the file outside the folder meant for it.
+bool LeavesItsFolder(const std::string& fileName) {
+    size_t start = 0;
+    for (size_t i = 0; i <= fileName.size(); ++i) {
+        if (i == fileName.size() || IsSeparator(fileName[i])) {
+            if (fileName.compare(start, i - start, "..") == 0) return true;
+            start = i + 1;
+        }
+    }
+    return false;
+}
+
+// The file name up to its last separator ("\" alone for a file in the root);
+// empty when the name has no folder part.
+std::string FolderOf(const std::string& fileName) {
+    const size_t last = fileName.find_last_of("\\/");
+    if (last == std::string::npos) return "";
+    return fileName.substr(0, last == 0 ? 1 : last);
+}
+
+}  // namespace
+
+std::string SaveListToFile(const StringList& list, const std::string& fileName) {
+    if (LeavesItsFolder(fileName)) return FailureSentence(fileName);
+    const bool existed = fs::FileExists(fileName);
+    const std::string folder = FolderOf(fileName);
+    if (!folder.empty()) ForceDirectoryPath(folder);  // a failure shows in the write
+    if (!fs::WriteLinesCRLF(fileName, list)) return FailureSentence(fileName);
+    return SuccessSentence(fileName, existed ? "replace" : "save");
+}
+
+std::string SaveTextToFile(const std::string& text, const std::string& fileName) {
+    if (LeavesItsFolder(fileName)) return FailureSentence(fileName);
+    const auto lines = TextToLines(text);
+    if (!lines) {
+        // An empty memo leaves no stale file of an earlier run behind.
+        fs::DeleteFile(fileName);
+        return FailureSentence(fileName);
+    }
+    return SaveListToFile(*lines, fileName);
+}
+
+bool ForceDirectoryPath(const std::string& path) { return fs::ForceDirectories(path); }
+
+bool CopyFileTo(const std::string& destination, const std::string& source,
+                bool /*failIfExists*/) {
+    return fs::CopyFileNoOverwrite(source, destination);
+}
+
+}  // namespace vt::text

@@ -1,0 +1,35 @@
+// Putting the writers' output on disk: the save helpers that return the status
+// sentence shown in the generation window, folder creation and a copy that
+// never overwrites. Paths are the tool's Windows-form texts; src/platform/fs
+// turns them into Linux paths.
+#pragma once
+
+#include <string>
+
+#include "text/text_helpers.h"
+
+namespace vt::text {
+
+// Writes the lines, each followed by CR LF, and returns one of
+//   "the file '<fileName>' was saved successfully."    (no file before)
+//   "the file '<fileName>' was replaced successfully." (a file existed)
+//   "could not save the file '<fileName>'."
+// Missing folders are created first. The old file stays as it was when the
+// write fails. A path with a ".." component (a record's name leaving its
+// folder) is refused with the "could not save" sentence and nothing is touched.
+std::string SaveListToFile(const StringList& list, const std::string& fileName);
+
+// As SaveListToFile with the lines of the text. An empty text writes nothing,
+// deletes a file of that name and returns the "could not save" sentence.
+std::string SaveTextToFile(const std::string& text, const std::string& fileName);
+
+// Creates every missing folder of the path; true when it names an existing
+// folder afterwards. Never changes the current directory.
+bool ForceDirectoryPath(const std::string& path);
+
+// Copies source to destination (destination first). A copy never overwrites:
+// an existing destination fails whatever the flag, which every caller sets.
+bool CopyFileTo(const std::string& destination, const std::string& source,
+                bool failIfExists = true);
+
+}  // namespace vt::text

@@ -1,0 +1,67 @@
+// Splits a pasted C declaration into words with the text helpers alone. What
+// it does not recognise stays in the middle entry or becomes empty entries;
+// method pre-generation reads the first three entries.
+#include "text/prototype_parser.h"
+
+namespace vt::text {
+
+namespace {
+
+std::string TrimBlanks(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+struct Parameter {
+    std::string type, marker, name;
+};
+
+// "Type name", or one of the FAR pointer forms; anything else is left empty.
+Parameter ParseParameter(const std::string& field) {
+    const std::string p = CollapseSpaces(TrimBlanks(field));
+    if (TextPartCount(p, " ") == 2) return {TextPart(p, " ", 0), "", TextPart(p, " ", 1)};
+    for (const char* farForm : {" FAR * ", " FAR *", " FAR*"}) {
+        if (p.find(farForm) != std::string::npos)
+            return {TextPart(p, farForm, 0) + "*", "FAR", TextPart(p, farForm, 1)};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<StringList> ParsePrototype(const std::string& declaration) {
+    if (declaration.empty()) return std::nullopt;
+    const std::string clean = CollapseSpaces(StripControlChars(declaration));
+
+    // The parameter text ends at the first ")" or at the second "(".
+    const std::string head = TextPart(clean, "(", 0);
+    const std::string parameterText = TextPart(TextPart(clean, "(", 1), ")", 0);
+
+    std::string returnType = TextPart(head, " ", 0);
+    const std::string name = TextPart(head, " ", TextPartCount(head, " ") - 1);
+    std::string middle = head;
+    if (returnType == "virtual") {
+        returnType = TextPart(head, " ", 1);
+        middle = RemoveText(middle, "virtual ");
+    }
+    middle = RemoveText(middle, returnType + " ");
+    middle = RemoveText(middle, " " + name);
+
+    StringList entries{returnType, middle, name};
+    const auto fields = SplitText(parameterText, ",");
+    if (!fields) {
+        entries.push_back("0");
+        return entries;
+    }
+    entries.push_back(std::to_string(fields->size()));
+    for (const std::string& field : *fields) {
+        Parameter parameter = ParseParameter(field);
+        entries.push_back(std::move(parameter.type));
+        entries.push_back(std::move(parameter.marker));
+        entries.push_back(std::move(parameter.name));
+    }
+    return entries;
+}
+
+}  // namespace vt::text

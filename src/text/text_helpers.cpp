@@ -1,0 +1,159 @@
+// String helpers on 8-bit texts: exact comparisons, the space character as the
+// only blank, LF as the line end. Their behaviour at empty inputs and at
+// separators on the ends is relied on by every writer.
+#include "text/text_helpers.h"
+
+#include <algorithm>
+
+namespace vt::text {
+
+std::string StripControlChars(const std::string& text) {
+    std::string result;
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= 32 && code <= 127) result += c;
+    }
+    return result;
+}
+
+std::string CollapseSpaces(const std::string& text) {
+    std::string result;
+    bool blankHeld = false;
+    for (char c : text) {
+        if (c == ' ') {
+            blankHeld = true;
+            continue;
+        }
+        if (blankHeld) result += ' ';
+        blankHeld = false;
+        result += c;
+    }
+    return result;
+}
+
+std::string RemoveChars(const std::string& text, const std::string& charSet) {
+    if (charSet.empty()) return text;
+    std::string result;
+    for (char c : text) {
+        if (charSet.find(c) == std::string::npos) result += c;
+    }
+    return result;
+}
+
+std::string RemoveText(const std::string& text, const std::string& part) {
+    if (part.empty()) return text;
+    std::string result = text;
+    // A deletion can only join a new occurrence that ends after the cut, so
+    // the next search starts part.size() - 1 characters before it.
+    size_t from = 0;
+    for (size_t at; (at = result.find(part, from)) != std::string::npos;) {
+        result.erase(at, part.size());
+        from = at >= part.size() - 1 ? at - (part.size() - 1) : 0;
+    }
+    return result;
+}
+
+std::string ReplaceAll(const std::string& text, const std::string& search,
+                       const std::string& replacement) {
+    if (text.empty() || search.empty() || search == replacement) return text;
+    constexpr int kMaxReplacements = 1'000'000;
+    std::string result;
+    size_t from = 0;
+    for (int count = 0; count < kMaxReplacements; ++count) {
+        const size_t at = text.find(search, from);
+        if (at == std::string::npos) break;
+        result.append(text, from, at - from);
+        result += replacement;
+        from = at + search.size();
+    }
+    result.append(text, from, std::string::npos);
+    return result;
+}
+
+std::optional<StringList> SplitText(const std::string& text, const std::string& separator) {
+    if (text.empty()) return std::nullopt;
+    StringList fields;
+    std::string field;
+    size_t matched = 0;  // characters of the separator matched so far
+    for (char c : text) {
+        if (matched < separator.size() && c == separator[matched]) {
+            if (++matched == separator.size()) {
+                fields.push_back(field);
+                field.clear();
+                matched = 0;
+            }
+            continue;
+        }
+        // The breaking character is kept as text, never tried as a new start.
+        field.append(separator, 0, matched);
+        field += c;
+        matched = 0;
+    }
+    field.append(separator, 0, matched);
+    if (!field.empty()) fields.push_back(field);
+    return fields;
+}
+
+std::string TextPart(const std::string& text, const std::string& separator, int index) {
+    const auto fields = SplitText(text, separator);
+    if (!fields || index < 0 || static_cast<size_t>(index) >= fields->size()) return "";
+    return (*fields)[static_cast<size_t>(index)];
+}
+
+int TextPartCount(const std::string& text, const std::string& separator) {
+    const auto fields = SplitText(text, separator);
+    return fields ? static_cast<int>(fields->size()) : 0;
+}
+
+std::optional<StringList> TextToLines(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    StringList lines;
+    AddTextLines(lines, text);
+    return lines;
+}
+
+void AddTextLines(StringList& list, const std::string& text) {
+    std::string line;
+    for (char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            list.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) list.push_back(line);
+}
+
+std::string LinesToText(const StringList& list) {
+    std::string text;
+    for (const std::string& line : list) text += line + '\n';
+    return text;
+}
+
+bool IsNewEntry(const StringList& list, const std::string& text) {
+    return !text.empty() && std::find(list.begin(), list.end(), text) == list.end();
+}
+
+std::string StripLowerPrefix(const std::string& name) {
+    for (size_t i = 0; i + 1 < name.size(); ++i) {
+        if (name[i] >= 'A' && name[i] <= 'Z') return name.substr(i);
+    }
+    return name;
+}
+
+std::string PadNumber(long long value, int width) {
+    const bool negative = value < 0;
+    // Through unsigned so that the smallest value has a magnitude too.
+    const unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(value)
+                 : static_cast<unsigned long long>(value);
+    std::string digits = std::to_string(magnitude);
+    const int digitsWidth = negative ? width - 1 : width;
+    if (static_cast<int>(digits.size()) < digitsWidth)
+        digits.insert(0, static_cast<size_t>(digitsWidth) - digits.size(), '0');
+    return negative ? "-" + digits : digits;
+}
+
+}  // namespace vt::text

@@ -1,0 +1,146 @@
+// The file-system boundary: Windows path texts onto a Linux tree, found
+// whatever their letter case, written so that a failed write keeps the old file.
+#include "platform/fs/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "support/file_size_limit.h"
+#include "support/scratch_dir.h"
+
+namespace vt::fs {
+namespace {
+
+using test::FileSizeLimit;
+using test::ScratchDir;
+
+TEST(ToLinuxPath, TurnsBackslashesIntoSlashesAndFindsExistingNamesWhateverTheirCase) {
+    ScratchDir dir;
+    dir.WriteFile("Source/Obj.H", "");
+    dir.WriteFile("Both/a.h", "");
+    dir.WriteFile("Both/A.H", "");
+    struct Case {
+        std::string written, expected;
+    } cases[] = {
+        {"SOURCE\\obj.h", "Source/Obj.H"},
+        {"source\\OBJ.H", "Source/Obj.H"},
+        {"SOURCE\\New\\x.h", "Source/New/x.h"},  // missing parts stay as written
+        {"nowhere\\SOURCE", "nowhere/SOURCE"},    // nothing below a missing part is looked up
+        {"Both\\a.h", "Both/a.h"},                // an exact name wins
+        {"Both\\A.h", "Both/A.H"},                // several matches: the first in byte order
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToLinuxPath(dir.WindowsPath(c.written)), dir.Path(c.expected)) << c.written;
+    }
+    EXPECT_EQ(ToLinuxPath("no\\such\\dir\\"), "no/such/dir/");
+    EXPECT_EQ(ToLinuxPath(""), "");
+}
+
+TEST(FileAndDirectoryTests, TellFilesFromFolders) {
+    ScratchDir dir;
+    dir.WriteFile("Sub/File.txt", "x");
+    EXPECT_TRUE(FileExists(dir.WindowsPath("sub\\FILE.TXT")));
+    EXPECT_FALSE(FileExists(dir.WindowsPath("sub")));
+    EXPECT_TRUE(DirectoryExists(dir.WindowsPath("SUB")));
+    EXPECT_FALSE(DirectoryExists(dir.WindowsPath("sub\\file.txt")));
+    EXPECT_FALSE(DirectoryExists(""));
+
+    EXPECT_FALSE(DeleteFile(dir.WindowsPath("sub")));
+    EXPECT_TRUE(dir.Exists("Sub"));
+    EXPECT_TRUE(DeleteFile(dir.WindowsPath("sub\\file.txt")));
+    EXPECT_FALSE(dir.Exists("Sub/File.txt"));
+    EXPECT_FALSE(DeleteFile(dir.WindowsPath("sub\\file.txt")));
+}
+
+TEST(ForceDirectories, CreatesTheWholeChainWithoutChangingTheCurrentDirectory) {
+    ScratchDir dir;
+    dir.WriteFile("Out/readme", "");
+    const auto before = std::filesystem::current_path();
+
+    EXPECT_TRUE(ForceDirectories(dir.WindowsPath("OUT\\a\\b\\")));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path("Out/a/b")));
+    EXPECT_FALSE(dir.Exists("OUT"));  // the existing folder was used, not a second one
+    EXPECT_TRUE(ForceDirectories(dir.WindowsPath("out\\A\\B")));
+    EXPECT_EQ(std::filesystem::current_path(), before);
+
+    EXPECT_FALSE(ForceDirectories(dir.WindowsPath("out\\readme\\c")));  // a file in the way
+    EXPECT_FALSE(ForceDirectories(""));
+}
+
+TEST(CopyFileNoOverwrite, CopiesOnlyOntoAFreeName) {
+    ScratchDir dir;
+    dir.WriteFile("from.ico", std::string("icon\0bytes", 10));
+    dir.WriteFile("taken.ico", "old");
+
+    EXPECT_TRUE(CopyFileNoOverwrite(dir.WindowsPath("FROM.ICO"), dir.WindowsPath("to.ico")));
+    EXPECT_EQ(dir.ReadFile("to.ico"), std::string("icon\0bytes", 10));
+
+    EXPECT_FALSE(CopyFileNoOverwrite(dir.WindowsPath("from.ico"), dir.WindowsPath("TAKEN.ICO")));
+    EXPECT_EQ(dir.ReadFile("taken.ico"), "old");
+    EXPECT_FALSE(CopyFileNoOverwrite(dir.WindowsPath("missing.ico"), dir.WindowsPath("new.ico")));
+    EXPECT_FALSE(dir.Exists("new.ico"));
+}
+
+// Everything in the folder, so a test sees temporary files left behind.
+std::vector<std::string> Entries(const ScratchDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(WriteLinesCRLF, EndsEveryLineWithCrLfAndReplacesTheExistingFile) {
+    ScratchDir dir;
+    dir.WriteFile("Obj.H", "old");
+    ASSERT_TRUE(WriteLinesCRLF(dir.WindowsPath("obj.h"), {"a", "", "b"}));
+    EXPECT_EQ(dir.ReadFile("Obj.H"), "a\r\n\r\nb\r\n");
+    ASSERT_TRUE(WriteLinesCRLF(dir.WindowsPath("empty.h"), {}));
+    EXPECT_EQ(dir.ReadFile("empty.h"), "");
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"Obj.H", "empty.h"}));
+
+    EXPECT_FALSE(WriteLinesCRLF(dir.WindowsPath("missing\\x.h"), {"a"}));
+    EXPECT_FALSE(WriteLinesCRLF(dir.Path(), {"a"}));  // a folder is not replaced
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"Obj.H", "empty.h"}));
+}
+
+TEST(WriteLinesCRLF, AFailedWriteLeavesTheOldFileAsItWas) {
+    ScratchDir dir;
+    dir.WriteFile("Obj.H", "old contents");
+    {
+        FileSizeLimit limit(4);
+        EXPECT_FALSE(WriteLinesCRLF(dir.WindowsPath("Obj.H"), {"a line longer than the limit"}));
+    }
+    EXPECT_EQ(dir.ReadFile("Obj.H"), "old contents");
+    EXPECT_EQ(Entries(dir), std::vector<std::string>{"Obj.H"});
+}
+
+TEST(IsSafeFileName, RefusesNamesThatLeaveTheirFolder) {
+    for (const std::string name : {"Obj.H", "a..b", ".hidden", "My Object"})
+        EXPECT_TRUE(IsSafeFileName(name)) << name;
+    for (const std::string& name :
+         std::vector<std::string>{"", ".", "..", "a/b", "a\\b", "..\\x", std::string("a\0b", 3)})
+        EXPECT_FALSE(IsSafeFileName(name)) << name;
+}
+
+TEST(ListFiles, MatchesTheMaskWhateverTheCaseAndSkipsFolders) {
+    ScratchDir dir;
+    for (const char* name : {"objects.db", "Props.Db", "x.dbx", "readme", "b.DB"})
+        dir.WriteFile(name, "");
+    std::filesystem::create_directories(dir.Path("folder.db"));
+    std::filesystem::create_directories(dir.Path("Sub"));
+
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(ListFiles(dir.Path(), "*.DB"), (Names{"Props.Db", "b.DB", "objects.db"}));
+    EXPECT_EQ(ListFiles(dir.Path(), "*.*"),
+              (Names{"Props.Db", "b.DB", "objects.db", "readme", "x.dbx"}));
+    EXPECT_EQ(ListFiles(dir.Path(), "?.db*"), (Names{"b.DB", "x.dbx"}));
+    EXPECT_EQ(ListFiles(dir.Path(), "READ*"), (Names{"readme"}));
+    EXPECT_EQ(ListFiles(dir.Path("missing"), "*.*"), Names{});
+    EXPECT_EQ(ListDirectories(dir.Path()), (Names{"Sub", "folder.db"}));
+}
+
+}  // namespace
+}  // namespace vt::fs

@@ -1,0 +1,125 @@
+// Saving writers' output: the status sentences, folder creation, the old file
+// kept when a write fails, and names from records that would leave their folder.
+#include "text/file_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/file_size_limit.h"
+#include "support/scratch_dir.h"
+
+namespace vt::text {
+namespace {
+
+using test::FileSizeLimit;
+using test::ScratchDir;
+
+std::string Saved(const std::string& name) { return "the file '" + name + "' was saved successfully."; }
+std::string Replaced(const std::string& name) {
+    return "the file '" + name + "' was replaced successfully.";
+}
+std::string NotSaved(const std::string& name) { return "could not save the file '" + name + "'."; }
+
+TEST(SaveListToFile, SavesThenReplacesAndNamesTheFileAsPassed) {
+    ScratchDir dir;
+    const std::string name = dir.WindowsPath("Source\\Obj.H");
+    EXPECT_EQ(SaveListToFile({"a", "", "b"}, name), Saved(name));
+    EXPECT_EQ(dir.ReadFile("Source/Obj.H"), "a\r\n\r\nb\r\n");
+
+    const std::string otherCase = dir.WindowsPath("SOURCE\\obj.h");
+    EXPECT_EQ(SaveListToFile({"c"}, otherCase), Replaced(otherCase));
+    EXPECT_EQ(dir.ReadFile("Source/Obj.H"), "c\r\n");
+    EXPECT_FALSE(dir.Exists("SOURCE"));
+}
+
+TEST(SaveListToFile, CreatesTheMissingFolderChainFirst) {
+    ScratchDir dir;
+    const std::string name = dir.WindowsPath("a\\b\\c.h");
+    EXPECT_EQ(SaveListToFile({"x"}, name), Saved(name));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path("a/b")));
+    EXPECT_EQ(dir.ReadFile("a/b/c.h"), "x\r\n");
+}
+
+TEST(SaveListToFile, AFileInTheWayOfTheFolderIsAFailure) {
+    ScratchDir dir;
+    dir.WriteFile("a", "a file");
+    const std::string name = dir.WindowsPath("a\\c.h");
+    EXPECT_EQ(SaveListToFile({"x"}, name), NotSaved(name));
+    EXPECT_EQ(dir.ReadFile("a"), "a file");
+}
+
+TEST(SaveListToFile, AFailedWriteSaysSaveAndKeepsTheOldFile) {
+    ScratchDir dir;
+    dir.WriteFile("Obj.H", "old");
+    const std::string name = dir.WindowsPath("Obj.H");
+    std::string status;
+    {
+        FileSizeLimit limit(2);
+        status = SaveListToFile({"new contents"}, name);
+    }
+    EXPECT_EQ(status, NotSaved(name));
+    EXPECT_EQ(dir.ReadFile("Obj.H"), "old");
+}
+
+TEST(SaveTextToFile, SavesTheLinesOfTheText) {
+    ScratchDir dir;
+    const std::string name = dir.WindowsPath("Defns.h");
+    EXPECT_EQ(SaveTextToFile("one\r\ntwo\n", name), Saved(name));
+    EXPECT_EQ(dir.ReadFile("Defns.h"), "one\r\ntwo\r\n");
+}
+
+TEST(SaveTextToFile, AnEmptyTextDeletesTheOldFileAndFails) {
+    ScratchDir dir;
+    dir.WriteFile("Defns.h", "old");
+    const std::string name = dir.WindowsPath("defns.h");
+    EXPECT_EQ(SaveTextToFile("", name), NotSaved(name));
+    EXPECT_FALSE(dir.Exists("Defns.h"));
+    EXPECT_EQ(SaveTextToFile("", name), NotSaved(name));
+}
+
+TEST(SaveHelpers, RefuseANameThatLeavesItsFolderAndTouchNothing) {
+    ScratchDir dir;
+    dir.WriteFile("Victim.H", "keep");
+    dir.WriteFile("Out/Source/Obj.H", "keep");
+    for (const std::string recordName : {"..\\..\\Victim", "../../Victim", "..\\Source\\Obj"}) {
+        const std::string name = dir.WindowsPath("Out\\Source\\") + recordName + ".H";
+        EXPECT_EQ(SaveListToFile({"x"}, name), NotSaved(name)) << recordName;
+        EXPECT_EQ(SaveTextToFile("x", name), NotSaved(name)) << recordName;
+        EXPECT_EQ(SaveTextToFile("", name), NotSaved(name)) << recordName;
+    }
+    EXPECT_EQ(dir.ReadFile("Victim.H"), "keep");
+    EXPECT_EQ(dir.ReadFile("Out/Source/Obj.H"), "keep");
+
+    // Dots inside a name are not a way out.
+    for (const std::string recordName : {"a..b", "..", "."}) {
+        const std::string name = dir.WindowsPath("Out\\Source\\") + recordName + ".H";
+        EXPECT_EQ(SaveListToFile({"x"}, name), Saved(name)) << recordName;
+    }
+}
+
+TEST(ForceDirectoryPath, CreatesTheSameFoldersWithOrWithoutATrailingBackslash) {
+    ScratchDir dir;
+    const auto before = std::filesystem::current_path();
+    EXPECT_TRUE(ForceDirectoryPath(dir.WindowsPath("a\\b\\")));
+    EXPECT_TRUE(ForceDirectoryPath(dir.WindowsPath("A\\B")));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path("a/b")));
+    EXPECT_FALSE(dir.Exists("A"));
+    EXPECT_EQ(std::filesystem::current_path(), before);
+    EXPECT_FALSE(ForceDirectoryPath(""));
+}
+
+TEST(CopyFileTo, TakesTheDestinationFirstAndNeverOverwrites) {
+    ScratchDir dir;
+    dir.WriteFile("Res/Sub.RES", "icon");
+    dir.WriteFile("Taken.RES", "old");
+    EXPECT_TRUE(CopyFileTo(dir.WindowsPath("Copy.RES"), dir.WindowsPath("res\\sub.res"), true));
+    EXPECT_EQ(dir.ReadFile("Copy.RES"), "icon");
+    EXPECT_FALSE(CopyFileTo(dir.WindowsPath("Taken.RES"), dir.WindowsPath("Res\\Sub.RES"), true));
+    EXPECT_FALSE(CopyFileTo(dir.WindowsPath("Taken.RES"), dir.WindowsPath("Res\\Sub.RES"), false));
+    EXPECT_EQ(dir.ReadFile("Taken.RES"), "old");
+    EXPECT_FALSE(CopyFileTo(dir.WindowsPath("New.RES"), dir.WindowsPath("Missing.RES"), true));
+}
+
+}  // namespace
+}  // namespace vt::text

@@ -56,9 +56,12 @@ public:
     const std::string& Path() const { return path_; }
     // Switches to another directory. The directory must exist; on failure a
     // DatabaseError is thrown and the connection keeps its previous directory.
+    // A directory without a database file gets an empty in-memory database, so
+    // its tables are reported missing and no file is created there.
     void SetDirectory(const std::string& directory);
 
-    // Statements that return no rows, values bound to ":Name" or "?" parameters in order.
+    // Runs each statement of the text in turn, values bound to their ":Name" or
+    // "?" parameters in order of appearance.
     void ExecSQL(const std::string& sql, const std::vector<Value>& params = {});
     std::int64_t RowsAffected() const;
     std::int64_t LastInsertKey() const;
@@ -79,7 +82,11 @@ public:
     sqlite3* Handle();  // DatabaseError when not connected
 
 private:
-    void OpenPath(const std::string& path);
+    // The Linux path of the alias's own directory.
+    std::string AliasPath() const;
+    // Opens the database file of a directory, or an empty in-memory database
+    // when the directory holds none (the tool creates no database).
+    static sqlite3* OpenHandle(const std::string& path);
 
     std::string name_;
     std::string aliasName_;

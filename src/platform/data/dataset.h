@@ -3,6 +3,7 @@
 // Edit/Post). Posting, deleting and appending write through to the database.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,7 +27,11 @@ public:
     virtual void StateChanged() {}
     // Before a post: put pending typed text into the record.
     virtual void UpdateData() {}
+    // A field of the current record was set, by code or by a control.
+    virtual void RecordChanged(Field& /*field*/) {}
 };
+
+class Statement;
 
 class DataSet {
 public:
@@ -104,19 +109,26 @@ protected:
     // Whether a posted new record moves to the end (key order) or stays where it was put.
     virtual bool AppendedRowsGoLast() const { return true; }
 
-    // Runs a select and reads every row; a leading "rowid" column is taken as the row id.
-    Result RunSelect(const std::string& sql, const std::vector<Value>& params, bool withRowId);
+    // Reads every row of a prepared select; with withRowId its first column is
+    // the row id, kept apart from the fields.
+    Result RunSelect(Statement& statement, bool withRowId);
+    // The open connection, opened on demand as datasets open their database.
+    sqlite3* Connection();
 
 private:
     void CheckActive() const;
     void CheckWritable() const;
+    // Posts a changed record and drops an unchanged one, as a move does first.
+    void CheckBrowseMode();
+    void TakeResult(Result result);
     void SetState(DataSetState state);
     void Scrolled();
+    void Notify(void (DataLink::*event)());
     void NotifyDataChanged();
     void NotifyStateChanged();
-    void StartNewRecord(bool append);
-    std::int64_t InsertRow(const std::vector<Value>& row);
-    void UpdateRow(std::int64_t rowId, const std::vector<Value>& row, const std::vector<bool>& changed);
+    void StartNewRecord(int position);
+    void WriteRecord();
+    std::vector<Value> ReadRow(std::int64_t rowId);
 
     Database* database_;
     DataSetState state_ = DataSetState::Inactive;
@@ -130,9 +142,10 @@ private:
     std::vector<Value> buffer_;
     std::vector<bool> changed_;
     int insertPos_ = -1;
+    bool modified_ = false;
     bool writable_ = false;
     int disableCount_ = 0;
-    bool pendingNotify_ = false;
+    bool stateChangedWhileDisabled_ = false;
     std::vector<DataLink*> links_;
 };
 
@@ -188,8 +201,8 @@ protected:
     bool AppendedRowsGoLast() const override { return false; }
 
 private:
-    std::vector<Value> BoundValues(const std::string& sql) const;
-    std::vector<Param> params_;
+    void BindParams(Statement& statement) const;
+    std::deque<Param> params_;  // a deque keeps earlier ParamByName references valid
     std::int64_t rowsAffected_ = 0;
     std::string liveTable_;
 };

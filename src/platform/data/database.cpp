@@ -1,0 +1,156 @@
+// Connections: opening the database file of the alias's (or a set) directory,
+// switching directories without losing the old one on failure, statements,
+// transactions and schema look-ups.
+#include "platform/data/database.h"
+
+#include <sqlite3.h>
+
+#include <optional>
+
+#include "platform/data/sql_text.h"
+#include "platform/data/statement.h"
+#include "platform/fs/paths.h"
+
+namespace vt::data {
+
+Database::Database(std::string name, std::string aliasName)
+    : name_(std::move(name)), aliasName_(std::move(aliasName)) {}
+
+Database::~Database() { Close(); }
+
+void Database::SetAliasName(const std::string& alias) {
+    if (Connected()) throw DatabaseError("Cannot change the alias of the open database '" + name_ + "'");
+    aliasName_ = alias;
+}
+
+std::string Database::AliasPath() const {
+    if (aliasName_.empty()) throw DatabaseError("The database '" + name_ + "' has no alias and no directory");
+    return fs::ToLinuxPath(Aliases::DirectoryOf(aliasName_));
+}
+
+sqlite3* Database::OpenHandle(const std::string& path) {
+    if (!fs::DirectoryExists(path)) throw DatabaseError("The directory '" + path + "' does not exist");
+    const std::string file = fs::ToLinuxPath(path + "/" + kDatabaseFileName);
+    const bool exists = fs::FileExists(file);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(exists ? file.c_str() : ":memory:", &db, SQLITE_OPEN_READWRITE, nullptr);
+    try {
+        if (rc != SQLITE_OK) ThrowEngineError(db);
+        // Reading the schema proves the file is a database we can use.
+        Statement check(db, "select count(*) from sqlite_master");
+        check.Run();
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    return db;
+}
+
+void Database::Open() {
+    if (Connected()) return;
+    const std::string path = path_.empty() ? AliasPath() : path_;
+    db_ = OpenHandle(path);
+    path_ = path;
+}
+
+void Database::Close() {
+    if (!db_) return;
+    sqlite3_close_v2(db_);  // rolls back an unfinished transaction
+    db_ = nullptr;
+    inTransaction_ = false;
+}
+
+void Database::SetDirectory(const std::string& directory) {
+    const std::string path = fs::ToLinuxPath(directory);
+    const auto fail = [&](const std::string& why) {
+        return DatabaseError("The database '" + name_ + "' could not be set to the directory '" + directory +
+                             "': " + why);
+    };
+    if (inTransaction_) throw fail("a transaction is active");
+    if (!fs::DirectoryExists(path)) throw fail("it does not exist");
+    if (Connected()) {
+        sqlite3* opened = nullptr;
+        try {
+            opened = OpenHandle(path);
+        } catch (const DatabaseError& e) {
+            throw fail(e.what());
+        }
+        sqlite3_close_v2(db_);
+        db_ = opened;
+    }
+    directory_ = directory;
+    path_ = path;
+}
+
+sqlite3* Database::Handle() {
+    if (!db_) throw DatabaseError("The database '" + name_ + "' is not open");
+    return db_;
+}
+
+void Database::ExecSQL(const std::string& sql, const std::vector<Value>& params) {
+    ExecuteAll(Handle(), sql, params);
+}
+
+std::int64_t Database::RowsAffected() const { return db_ ? sqlite3_changes64(db_) : 0; }
+
+std::int64_t Database::LastInsertKey() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+void Database::StartTransaction() {
+    if (inTransaction_) throw DatabaseError("A transaction is already active on the database '" + name_ + "'");
+    ExecSQL("begin");
+    inTransaction_ = true;
+}
+
+void Database::Commit() {
+    ExecSQL("commit");
+    inTransaction_ = false;
+}
+
+void Database::Rollback() {
+    // The engine may have rolled back already, after some errors.
+    if (db_ && !sqlite3_get_autocommit(db_)) ExecSQL("rollback");
+    inTransaction_ = false;
+}
+
+std::vector<std::string> Database::TableNames() {
+    Statement statement(Handle(),
+                        "select name from sqlite_master where type = 'table' and name not like 'sqlite\\_%' "
+                        "escape '\\' order by name");
+    std::vector<std::string> names;
+    while (statement.Step()) names.push_back(statement.ColumnValue(0).AsString());
+    return names;
+}
+
+namespace {
+
+// The stored name of a table named without regard to case or a trailing ".DB".
+std::optional<std::string> StoredName(const std::vector<std::string>& tables, const std::string& name) {
+    std::string_view bare = name;
+    if (EndsWithNoCase(bare, ".DB")) bare.remove_suffix(3);
+    for (const auto& table : tables) {
+        if (EqualsNoCase(table, bare)) return table;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string Database::ResolveTableName(const std::string& name) {
+    if (auto stored = StoredName(TableNames(), name)) return *stored;
+    throw DatabaseError("no such table: " + name);
+}
+
+bool Database::HasTable(const std::string& name) { return StoredName(TableNames(), name).has_value(); }
+
+std::vector<FieldInfo> Database::TableFields(const std::string& table) {
+    Statement statement(Handle(), "select name, type, pk from pragma_table_info(?)");
+    statement.Bind(1, Value(ResolveTableName(table)));
+    std::vector<FieldInfo> fields;
+    while (statement.Step()) {
+        fields.push_back({statement.ColumnValue(0).AsString(),
+                          KindFromDeclaredType(statement.ColumnValue(1).AsString(), statement.ColumnValue(2).AsInteger() != 0)});
+    }
+    return fields;
+}
+
+}  // namespace vt::data

@@ -1,0 +1,400 @@
+// The demo's records: components for zlib's stream, gzip header, dictionary and
+// file functions, a COM-style compressor interface and the utility functions.
+// Texts take the forms pre-generation expects: normalised structure
+// definitions, two-word parameters in the C declarations, known member modes.
+#include "demo_content.h"
+
+#include <vector>
+
+#include "demo_helpers.h"
+
+namespace vt::dbtool::demo {
+namespace {
+
+const std::vector<FlagSpec> kFlushFlags = {
+    {"Z_NO_FLUSH", "Lets the library decide how much to accumulate before producing output."},
+    {"Z_PARTIAL_FLUSH", "Flushes pending output without aligning it to a byte boundary."},
+    {"Z_SYNC_FLUSH", "Flushes all pending output and aligns it on a byte boundary."},
+    {"Z_FULL_FLUSH", "Flushes like Z_SYNC_FLUSH and resets the compression state."},
+    {"Z_FINISH", "Processes the remaining input and completes the stream."},
+    {"Z_BLOCK", "Stops at the next deflate block boundary."},
+};
+
+const std::vector<FlagSpec> kErrorCodeFlags = {
+    {"Z_STREAM_ERROR", "The stream state was inconsistent."},
+    {"Z_DATA_ERROR", "The input data was corrupted."},
+    {"Z_MEM_ERROR", "There was not enough memory."},
+    {"Z_BUF_ERROR", "No progress was possible."},
+};
+
+// The stream parameter of zlib's stream functions: the component passes its own structure.
+ParamSpec StreamParam(const std::string& structureName) {
+    return {"strm", "z_streamp", "strm", "z_streamp", "The z_stream structure of the component.", {},
+            "&f" + structureName};
+}
+
+// A stream parameter that names another component (a TZStream).
+ParamSpec StreamComponentParam(const std::string& suffix) {
+    return {"Stream", "TZStream" + suffix + "*", "strm", "z_streamp",
+            "The TZStream component whose stream is used.", {}, "", "NULL"};
+}
+
+ClosureSpec ErrorEvent(const std::string& name, const std::string& type) {
+    return {name, type, "Custom",
+            "typedef void __fastcall (__closure *" + type + ")(TObject* Sender, int ErrorCode);",
+            "The " + name + " event is triggered when a zlib call fails.",
+            {{"Sender", "TObject*", "Sender", "TObject*", "The component that raised the event."},
+             {"ErrorCode", "int", "ErrorCode", "int", "The zlib error code.", kErrorCodeFlags}}};
+}
+
+ObjectRef AddZStream(SubProjectBuilder& b, const std::string& suffix) {
+    const std::string o = "TZStream" + suffix;
+    ObjectRef obj = b.AddObject({
+        {"Object_Name", o},
+        {"Object_Ancestor", "TComponent"},
+        {"Object_Type", "Wrapper"},
+        {"Object_Description", "The " + o + " component compresses and decompresses data in memory "
+                               "with zlib's deflate and inflate streams."},
+        {"Structure_Defn", "struct z_stream {\nBytef* next_in;\nuInt avail_in;\nuLong total_in;\n"
+                           "Bytef* next_out;\nuInt avail_out;\nuLong total_out;\nchar* msg;\n"
+                           "int data_type;\nuLong adler;\nuLong reserved;\n};"},
+        {"Structure_Name", "z_stream"},
+        {"H_Include_Files", "#include \"zlib.h\""},
+        {"See_Also", "TGzHeaderList\nTZDictionary\nTZStream::Level"},
+    });
+    const std::string s = "fz_stream.";
+    b.AddProperty(obj, MemberProperty("AvailIn", "dword", "avail_in", "uInt", s + "avail_in",
+                                      "The number of bytes available at the input."));
+    b.AddProperty(obj, MemberProperty("TotalIn", "dword", "total_in", "uLong", s + "total_in",
+                                      "The total number of input bytes read so far.", "readonly"));
+    b.AddProperty(obj, MemberProperty("AvailOut", "dword", "avail_out", "uInt", s + "avail_out",
+                                      "The free space remaining at the output."));
+    b.AddProperty(obj, MemberProperty("TotalOut", "dword", "total_out", "uLong", s + "total_out",
+                                      "The total number of bytes output so far.", "readonly"));
+    b.AddProperty(obj, MemberProperty("Msg", "char*", "msg", "char*", s + "msg",
+                                      "The last error message, or NULL when there was none.", "readonly"));
+    b.AddProperty(obj, MemberProperty("Adler", "dword", "adler", "uLong", s + "adler",
+                                      "The Adler-32 or CRC-32 value of the uncompressed data.", "readonly"));
+    PropertyRef dataType = b.AddProperty(
+        obj, MemberProperty("DataType", "dword", "data_type", "int", s + "data_type",
+                            "The best guess about the data type: binary or text."));
+    AddFlags(b, dataType, {{"Z_BINARY", "The data looks binary."},
+                           {"Z_TEXT", "The data looks like text."},
+                           {"Z_UNKNOWN", "The data type is not known."}});
+    b.AddProperty(obj, CustomProperty("Level", "long", "The compression level, 0 to 9, or -1 for the default.",
+                                      "default=-1"));
+    PropertyRef strategy = b.AddProperty(
+        obj, CustomProperty("Strategy", "dword", "The compression strategy.", "default=0"));
+    AddFlags(b, strategy, {{"Z_FILTERED", "For data produced by a filter or predictor."},
+                           {"Z_HUFFMAN_ONLY", "Huffman encoding only, no string matching."},
+                           {"Z_RLE", "Limits match distances to one (run-length encoding)."},
+                           {"Z_FIXED", "Prevents the use of dynamic Huffman codes."}});
+    PropertyRef flush = b.AddProperty(
+        obj, CustomProperty("FlushMode", "dword", "How Deflate() flushes its output.", "default=0"));
+    AddFlags(b, flush, kFlushFlags);
+    FieldValues inflateFlush = CustomProperty("InflateFlushMode", "dword", "How Inflate() flushes its output.",
+                                              "default=0");
+    inflateFlush.insert(inflateFlush.end(), {{"Duplicate_Flags", "FlushMode"},
+                                             {"Duplicate_Flags_Index", flush.property}});
+    b.AddProperty(obj, inflateFlush);
+
+    const ParamSpec strm = StreamParam("z_stream");
+    const ParamSpec level = {"Level", "long", "level", "int", "The compression level, 0 to 9."};
+    const ParamSpec flushParam = {"Flush", "long", "flush", "int", "How to flush the output.", kFlushFlags};
+    AddMethod(b, obj, {"DeflateInit", "bool", "Generated", "int ZEXPORT deflateInit(z_streamp strm, int level);",
+                       "The DeflateInit() method prepares the stream for compression.", {strm, level},
+                       "Z_OK", {{"Callback_Link_Name", "OnAlloc"}}});
+    AddMethod(b, obj, {"Deflate", "bool", "Generated", "int ZEXPORT deflate(z_streamp strm, int flush);",
+                       "The Deflate() method compresses as much data as possible.", {strm, flushParam},
+                       "Z_OK\nZ_STREAM_END",
+                       {{"Linked_Errors", "Z_STREAM_ERROR\nZ_BUF_ERROR"},
+                        {"Linked_Events", "OnStreamError\nOnStreamError"}}});
+    AddMethod(b, obj, {"DeflateParams", "bool", "Generated",
+                       "int ZEXPORT deflateParams(z_streamp strm, int level, int strategy);",
+                       "The DeflateParams() method changes the level and strategy mid-stream.",
+                       {strm, level, {"Strategy", "long", "strategy", "int", "The compression strategy."}}});
+    AddMethod(b, obj, {"DeflateEnd", "bool", "Generated", "int ZEXPORT deflateEnd(z_streamp strm);",
+                       "The DeflateEnd() method frees the compression state.", {strm}});
+    AddMethod(b, obj, {"InflateInit", "bool", "Generated", "int ZEXPORT inflateInit(z_streamp strm);",
+                       "The InflateInit() method prepares the stream for decompression.", {strm}});
+    AddMethod(b, obj, {"Inflate", "bool", "Generated", "int ZEXPORT inflate(z_streamp strm, int flush);",
+                       "The Inflate() method decompresses as much data as possible.", {strm, flushParam},
+                       "Z_OK\nZ_STREAM_END"});
+    AddMethod(b, obj, {"InflateEnd", "bool", "Generated", "int ZEXPORT inflateEnd(z_streamp strm);",
+                       "The InflateEnd() method frees the decompression state.", {strm}});
+    AddMethod(b, obj, {"Reset", "void", "Custom", "",
+                       "The Reset() method ends any stream and clears the structure.", {}, "",
+                       {{"H_Definition", "void __fastcall Reset();"},
+                        {"CPP_Code", "void __fastcall " + o + "::Reset()\n{\ndeflateEnd(&fz_stream);\n"
+                                     "inflateEnd(&fz_stream);\nClear();\n}\n"}}});
+
+    AddEvent(b, obj, ErrorEvent("OnStreamError", "TZStreamErrorEvent"));
+    AddEvent(b, obj, {"OnStreamEnd", "TZStreamEndEvent", "Custom",
+                      "typedef void __fastcall (__closure *TZStreamEndEvent)(TObject* Sender, dword TotalOut);",
+                      "The OnStreamEnd event is triggered when the end of the stream is reached.",
+                      {{"Sender", "TObject*", "Sender", "TObject*", "The component."},
+                       {"TotalOut", "dword", "TotalOut", "dword", "The total number of bytes output."}}});
+    AddCallback(b, obj, {"OnAlloc", "TZAllocCallback", "Custom",
+                         "typedef void* __fastcall (__closure *TZAllocCallback)(TObject* Sender, dword Items, "
+                         "dword Size);",
+                         "The OnAlloc callback allocates memory for the stream's internal state.",
+                         {{"Sender", "TObject*", "Sender", "TObject*", "The component."},
+                          {"Items", "dword", "Items", "dword", "The number of items to allocate."},
+                          {"Size", "dword", "Size", "dword", "The size of one item."}}});
+    AddCallback(b, obj, {"OnFree", "TZFreeCallback", "Custom",
+                         "typedef void __fastcall (__closure *TZFreeCallback)(TObject* Sender, void* Address);",
+                         "The OnFree callback releases memory that OnAlloc allocated.",
+                         {{"Sender", "TObject*", "Sender", "TObject*", "The component."},
+                          {"Address", "void*", "Address", "void*", "The memory to release.",
+                           {{"Z_NULL", "Nothing to release; the callback returns at once."}}}}});
+    b.AddVariable(obj, {{"Variable_Name", "fWindowBits"}, {"Variable_Type", "int"}});
+    b.AddVariable(obj, {{"Variable_Name", "fMemLevel"}, {"Variable_Type", "int"}});
+    return obj;
+}
+
+ObjectRef AddGzHeaderList(SubProjectBuilder& b, const std::string& suffix) {
+    const std::string o = "TGzHeaderList" + suffix;
+    ObjectRef obj = b.AddObject({
+        {"Object_Name", o},
+        {"Object_Ancestor", "TComponent"},
+        {"Object_Type", "MultiWrapper"},
+        {"Object_Description", "The " + o + " component holds the gzip headers of a multi-member file."},
+        {"Structure_Defn", "struct gz_header {\nint text;\nuLong time;\nint xflags;\nint os;\n"
+                           "Bytef* extra;\nuInt extra_len;\nuInt extra_max;\nBytef* name;\n"
+                           "uInt name_max;\nBytef* comment;\nuInt comm_max;\nint hcrc;\nint done;\n};"},
+        {"Structure_Name", "gz_header"},
+        {"H_Include_Files", "#include \"zlib.h\""},
+        {"See_Also", "TZStream"},
+    });
+    const std::string s = "fgz_header[pArrayIndex].";
+    b.AddProperty(obj, MemberProperty("Text", "dword", "text", "int", s + "text",
+                                      "True when the file is probably text."));
+    b.AddProperty(obj, MemberProperty("Time", "dword", "time", "uLong", s + "time",
+                                      "The modification time of the compressed file."));
+    b.AddProperty(obj, MemberProperty("Os", "dword", "os", "int", s + "os",
+                                      "The operating system on which the file was compressed."));
+    b.AddProperty(obj, MemberProperty("ExtraLen", "dword", "extra_len", "uInt", s + "extra_len",
+                                      "The length of the extra field."));
+    b.AddProperty(obj, MemberProperty("Hcrc", "dword", "hcrc", "int", s + "hcrc",
+                                      "True when the header has a CRC."));
+    b.AddProperty(obj, MemberProperty("Done", "dword", "done", "int", s + "done",
+                                      "True when the header has been read completely.", "readonly"));
+    const ParamSpec head = {"head", "gz_headerp", "head", "gz_headerp", "The header of the component.", {},
+                            "&fgz_header[0]"};
+    AddMethod(b, obj, {"InflateGetHeader", "bool", "Generated",
+                       "int ZEXPORT inflateGetHeader(z_streamp strm, gz_headerp head);",
+                       "The InflateGetHeader() method has the stream fill in the header as it is read.",
+                       {StreamComponentParam(suffix), head}});
+    AddMethod(b, obj, {"DeflateSetHeader", "bool", "Generated",
+                       "int ZEXPORT deflateSetHeader(z_streamp strm, gz_headerp head);",
+                       "The DeflateSetHeader() method gives the stream the header to write.",
+                       {StreamComponentParam(suffix), head}});
+    AddEvent(b, obj, ErrorEvent("OnHeaderError", "TZHeaderErrorEvent"));
+    return obj;
+}
+
+ObjectRef AddZDictionary(SubProjectBuilder& b, const std::string& suffix) {
+    const std::string o = "TZDictionary" + suffix;
+    ObjectRef obj = b.AddObject({
+        {"Object_Name", o},
+        {"Object_Ancestor", "TComponent"},
+        {"Object_Type", "DynamicWrapper"},
+        {"Object_Description", "The " + o + " component holds a preset dictionary of any length."},
+        {"Structure_Defn", "struct z_dictionary {\nuInt dictLength;\nuLong adler;\nBytef dictionary[1];\n};"},
+        {"Structure_Name", "z_dictionary"},
+        {"H_Include_Files", "#include \"zlib.h\""},
+    });
+    const std::string s = "fz_dictionary->";
+    b.AddProperty(obj, MemberProperty("DictLength", "dword", "dictLength", "uInt", s + "dictLength",
+                                      "The number of bytes in the dictionary."));
+    b.AddProperty(obj, MemberProperty("Adler", "dword", "adler", "uLong", s + "adler",
+                                      "The Adler-32 value of the dictionary.", "readonly"));
+    const ParamSpec dictionary = {"dictionary", "Bytef*", "dictionary", "Bytef*", "The dictionary bytes.", {},
+                                  "fz_dictionary->dictionary"};
+    const ParamSpec length = {"dictLength", "uInt", "dictLength", "uInt", "The dictionary's length.", {},
+                              "fz_dictionary->dictLength"};
+    AddMethod(b, obj, {"DeflateSetDictionary", "bool", "Generated",
+                       "int ZEXPORT deflateSetDictionary(z_streamp strm, Bytef* dictionary, uInt dictLength);",
+                       "The DeflateSetDictionary() method gives a compression stream the dictionary.",
+                       {StreamComponentParam(suffix), dictionary, length}});
+    AddMethod(b, obj, {"InflateSetDictionary", "bool", "Generated",
+                       "int ZEXPORT inflateSetDictionary(z_streamp strm, Bytef* dictionary, uInt dictLength);",
+                       "The InflateSetDictionary() method gives a decompression stream the dictionary.",
+                       {StreamComponentParam(suffix), dictionary, length}});
+    return obj;
+}
+
+ObjectRef AddZCompressor(SubProjectBuilder& b, const std::string& suffix) {
+    const std::string o = "TZCompressor" + suffix;
+    ObjectRef obj = b.AddObject({
+        {"Object_Name", o},
+        {"Object_Ancestor", "TComponent"},
+        {"Object_Type", "Interface"},
+        {"Object_Description", "The " + o + " component wraps the IZCompressor COM interface, "
+                               "a compression service for whole buffers."},
+        {"Interface_Type", "LPZCOMPRESSOR"},
+        {"H_Include_Files", "#include \"zcompressor.h\""},
+        {"See_Also", "TZStream"},
+    });
+    b.AddProperty(obj, CustomProperty("Level", "long", "The compression level the compressor uses.", "default=-1"));
+    const FieldValues translated = {{"Return_Type_Translated", true}};
+    AddMethod(b, obj, {"Compress", "bool", "Generated",
+                       "virtual HRESULT STDMETHODCALLTYPE Compress(BYTE* pSource, DWORD cbSource, BYTE* pDest, "
+                       "DWORD* pcbDest);",
+                       "The Compress() method compresses a whole buffer.",
+                       {{"Source", "BYTE*", "pSource", "BYTE*", "The data to compress.", {}, "", "NULL"},
+                        {"SourceSize", "dword", "cbSource", "DWORD", "The size of the data."},
+                        {"Dest", "BYTE*", "pDest", "BYTE*", "The buffer for the result.", {}, "", "NULL"},
+                        {"DestSize", "dword*", "pcbDest", "DWORD*", "In: the buffer size. Out: the result size."}},
+                       "S_OK", translated});
+    AddMethod(b, obj, {"Decompress", "bool", "Generated",
+                       "virtual HRESULT STDMETHODCALLTYPE Decompress(BYTE* pSource, DWORD cbSource, BYTE* pDest, "
+                       "DWORD* pcbDest);",
+                       "The Decompress() method restores a buffer that Compress() made.",
+                       {{"Source", "BYTE*", "pSource", "BYTE*", "The compressed data.", {}, "", "NULL"},
+                        {"SourceSize", "dword", "cbSource", "DWORD", "The size of the compressed data."},
+                        {"Dest", "BYTE*", "pDest", "BYTE*", "The buffer for the result.", {}, "", "NULL"},
+                        {"DestSize", "dword*", "pcbDest", "DWORD*", "In: the buffer size. Out: the result size."}},
+                       "S_OK", translated});
+    AddEvent(b, obj, {"OnProgress", "TZProgressEvent", "Custom",
+                      "typedef void __fastcall (__closure *TZProgressEvent)(TObject* Sender, dword BytesDone, "
+                      "dword BytesTotal);",
+                      "The OnProgress event is triggered while a large buffer is being compressed.",
+                      {{"Sender", "TObject*", "Sender", "TObject*", "The component."},
+                       {"BytesDone", "dword", "BytesDone", "dword", "The bytes processed so far."},
+                       {"BytesTotal", "dword", "BytesTotal", "dword", "The bytes to process in all."}}});
+    b.AddVariable(obj, {{"Variable_Name", "fRefCount"}, {"Variable_Type", "dword"}});
+    return obj;
+}
+
+ObjectRef AddGzFile(SubProjectBuilder& b, const std::string& suffix) {
+    const std::string o = "TGzFile" + suffix;
+    ObjectRef obj = b.AddObject({
+        {"Object_Name", o},
+        {"Object_Ancestor", "TComponent"},
+        {"Object_Type", "Custom"},
+        {"Object_Description", "The " + o + " component reads and writes gzip files."},
+        {"H_Include_Files", "#include \"zlib.h\""},
+        {"Extra_CPP_Variables", "static const char* DefaultMode = \"rb\";"},
+    });
+    b.AddProperty(obj, CustomProperty("FileName", "AnsiString", "The name of the gzip file."));
+    b.AddProperty(obj, CustomProperty("Mode", "AnsiString", "The open mode, as for fopen, e.g. \"wb9\"."));
+    const ParamSpec file = {"file", "gzFile", "file", "gzFile", "The open gzip file.", {}, "fHandle"};
+    AddMethod(b, obj, {"Open", "bool", "Generated", "gzFile ZEXPORT gzopen(char* path, char* mode);",
+                       "The Open() method opens the gzip file.",
+                       {{"path", "char*", "path", "char*", "The file name.", {}, "fFileName.c_str()"},
+                        {"mode", "char*", "mode", "char*", "The open mode.", {}, "fMode.c_str()"}},
+                       ""});
+    AddMethod(b, obj, {"Read", "long", "Generated", "int ZEXPORT gzread(gzFile file, voidp buf, unsigned len);",
+                       "The Read() method reads and decompresses up to Length bytes.",
+                       {file,
+                        {"Buffer", "void*", "buf", "voidp", "Where the data goes.", {}, "", "NULL"},
+                        {"Length", "dword", "len", "unsigned", "The most bytes to read."}}});
+    AddMethod(b, obj, {"Write", "long", "Generated",
+                       "int ZEXPORT gzwrite(gzFile file, voidpc buf, unsigned len);",
+                       "The Write() method compresses and writes Length bytes.",
+                       {file,
+                        {"Buffer", "void*", "buf", "voidpc", "The data to write.", {}, "", "NULL"},
+                        {"Length", "dword", "len", "unsigned", "The number of bytes to write."}}});
+    AddMethod(b, obj, {"Flush", "bool", "Generated", "int ZEXPORT gzflush(gzFile file, int flush);",
+                       "The Flush() method flushes pending output to the file.",
+                       {file, {"Flush", "long", "flush", "int", "How to flush.", kFlushFlags}}});
+    AddMethod(b, obj, {"Close", "bool", "Generated", "int ZEXPORT gzclose(gzFile file);",
+                       "The Close() method flushes and closes the file.", {file}});
+    return obj;
+}
+
+ObjectRef AddZLibInfo(SubProjectBuilder& b, const std::string& suffix) {
+    const std::string o = "TZLibInfo" + suffix;
+    ObjectRef obj = b.AddObject({
+        {"Object_Name", o},
+        {"Object_Ancestor", "TComponent"},
+        {"Object_Type", "Custom"},
+        {"Object_Description", "The " + o + " component gives the library's version and its checksums."},
+        {"H_Include_Files", "#include \"zlib.h\""},
+    });
+    b.AddProperty(obj, CustomProperty("Version", "AnsiString", "The version of the zlib library in use.",
+                                      "nodefault", "readonly"));
+    const ParamSpec buf = {"Buffer", "Bytef*", "buf", "Bytef*", "The data.", {}, "", "NULL"};
+    const ParamSpec len = {"Length", "dword", "len", "uInt", "The number of bytes."};
+    AddMethod(b, obj, {"Adler32", "dword", "Generated", "uLong ZEXPORT adler32(uLong adler, Bytef* buf, uInt len);",
+                       "The Adler32() method updates a running Adler-32 checksum.",
+                       {{"Adler", "dword", "adler", "uLong", "The checksum so far."}, buf, len}, ""});
+    AddMethod(b, obj, {"Crc32", "dword", "Generated", "uLong ZEXPORT crc32(uLong crc, Bytef* buf, uInt len);",
+                       "The Crc32() method updates a running CRC-32.",
+                       {{"Crc", "dword", "crc", "uLong", "The CRC so far."}, buf, len}, ""});
+    AddMethod(b, obj, {"CompressBound", "dword", "Generated", "uLong ZEXPORT compressBound(uLong sourceLen);",
+                       "The CompressBound() method gives the most bytes that compressing can produce.",
+                       {{"SourceLength", "dword", "sourceLen", "uLong", "The size of the data."}}, ""});
+    // Left out of generation on purpose, so the writers' skipping has a case.
+    AddMethod(b, obj, {"CompileFlags", "dword", "Generated", "uLong ZEXPORT zlibCompileFlags(void);",
+                       "The CompileFlags() method tells the options the library was compiled with.", {}, "",
+                       {{"Do_Not_Generate", true}}});
+    return obj;
+}
+
+using ObjectMaker = ObjectRef (*)(SubProjectBuilder&, const std::string&);
+
+const std::vector<ObjectMaker> kObjects = {
+    AddZStream, AddGzHeaderList, AddZDictionary, AddZCompressor, AddGzFile, AddZLibInfo,
+};
+
+}  // namespace
+
+int ZLibObjectKinds() { return static_cast<int>(kObjects.size()); }
+
+void AddZLibObjects(SubProjectBuilder& b, int count) {
+    const int size = ZLibObjectKinds();
+    if (count <= 0) count = size;
+    for (int i = 0; i < count; ++i) {
+        const int round = i / size;
+        kObjects[i % size](b, round == 0 ? "" : std::to_string(round + 1));
+    }
+}
+
+void AddZLibGlossary(SubProjectBuilder& b) {
+    struct Entry {
+        const char* reference;
+        const char* description;
+        const char* keywords;
+    };
+    const Entry entries[] = {
+        {"Deflate", "The compression method of zlib: LZ77 matching followed by Huffman coding.",
+         "deflate\ndeflating\ncompression"},
+        {"Inflate", "The decompression of deflate data.", "inflate\ninflating\ndecompression"},
+        {"Adler-32", "A fast checksum of the uncompressed data, kept in zlib streams.",
+         "Adler-32\nadler32\nchecksum"},
+        {"CRC-32", "The cyclic redundancy check that gzip files carry.", "CRC-32\ncrc32"},
+        {"Preset Dictionary", "Bytes that both ends agree on before compressing, to improve the "
+                              "compression of short data.",
+         "dictionary\npreset dictionary"},
+    };
+    for (const Entry& e : entries) {
+        b.AddGlossaryEntry({{"Glossary_Reference", e.reference},
+                            {"Glossary_Description", e.description},
+                            {"Glossary_Keywords", e.keywords}});
+    }
+}
+
+void AddZLibExamples(SubProjectBuilder& b, const std::string& exampleRoot) {
+    b.AddExample({{"Example_Name", "ZPack"},
+                  {"Example_Directory", exampleRoot + "/ZPack"},
+                  {"Linked_Files", "MainForm\nAboutForm"},
+                  {"Example_Description", "Compresses and restores a file with TZStream."}});
+    b.AddExample({{"Example_Name", "GzView"},
+                  {"Example_Directory", exampleRoot + "/GzView"},
+                  {"Linked_Files", "ViewForm"},
+                  {"Example_Description", "Shows the headers and contents of a gzip file."}});
+}
+
+void FillExtrasSubProject(SubProjectBuilder& b) {
+    b.AddObject({{"Object_Name", "TZipArchive"},
+                 {"Object_Ancestor", "TComponent"},
+                 {"Object_Type", "Custom"},
+                 {"Object_Description", "The TZipArchive component will read zip archives."}});
+    b.AddGlossaryEntry({{"Glossary_Reference", "Zip Archive"},
+                        {"Glossary_Description", "A file holding several compressed files and a directory."},
+                        {"Glossary_Keywords", "zip\narchive"}});
+}
+
+}  // namespace vt::dbtool::demo

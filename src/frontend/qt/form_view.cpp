@@ -1,0 +1,207 @@
+// The window of one form and its bond with the model.
+#include "frontend/qt/form_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
+
+#include "frontend/qt/latin1.h"
+#include "frontend/qt/widgets.h"
+#include "platform/ui/application.h"
+#include "platform/ui/page_control.h"
+
+namespace vt::qt {
+
+namespace {
+
+// Where a control with no bounds of its own goes: one under another.
+constexpr int kMargin = 8;
+constexpr int kFlowGap = 6;
+constexpr int kFlowWidth = 160;
+
+template <class Fn>
+void Guarded(Fn action) {
+    if (ui::Application* app = ui::Application::Current()) {
+        app->Guard(action);
+    } else {
+        action();
+    }
+}
+
+}  // namespace
+
+FormView::FormView(ui::Form& form) : form_(form), window_(std::make_unique<QWidget>()) {
+    window_->setObjectName(ToQt(form.Name()));
+    window_->setAttribute(Qt::WA_QuitOnClose, false);
+    Build(form, nullptr);
+    form_.SetObserver(this);
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+}
+
+FormView::~FormView() {
+    qApp->removeEventFilter(this);
+    if (form_.Observer() == this) form_.SetObserver(nullptr);
+    // Tearing the widgets down must not reach the model through their signals.
+    for (auto& [control, widget] : widgets_) widget->blockSignals(true);
+}
+
+QWidget* FormView::WidgetOf(const ui::Control& control) const {
+    auto it = widgets_.find(&control);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+ui::Control* FormView::ControlOf(QWidget* widget) const {
+    for (; widget; widget = widget->parentWidget()) {
+        for (const auto& [control, drawn] : widgets_) {
+            if (drawn == widget) return const_cast<ui::Control*>(control);
+        }
+        if (widget == window_.get()) break;
+    }
+    return nullptr;
+}
+
+void FormView::Build(ui::Control& control, QWidget* parent) {
+    QWidget* widget = &control == &form_ ? window_.get() : MakeWidget(control, parent);
+    widgets_[&control] = widget;
+    for (ui::Control* child : control.Children()) Build(*child, widget);
+    // Tab order follows the model's.
+    if (&control == &form_) {
+        QWidget* previous = nullptr;
+        for (ui::Control* stop : form_.TabList()) {
+            if (QWidget* next = WidgetOf(*stop); next && previous) QWidget::setTabOrder(previous, next);
+            previous = WidgetOf(*stop);
+        }
+    }
+}
+
+void FormView::Arrange(const ui::Control& parent) {
+    QWidget* area = WidgetOf(parent);
+    if (!area) return;
+    // Controls without bounds go one under another, below those with bounds.
+    int flowTop = kMargin;
+    for (const ui::Control* child : parent.Children()) {
+        const ui::Bounds& b = child->GetBounds();
+        if (child->GetAlign() == ui::Align::None && !b.Empty()) flowTop = std::max(flowTop, b.top + b.height + kMargin);
+    }
+    for (const ui::Control* child : parent.Children()) {
+        QWidget* widget = WidgetOf(*child);
+        if (!widget || dynamic_cast<const ui::TabSheet*>(child)) continue;
+        const ui::Bounds& b = child->GetBounds();
+        if (child->GetAlign() == ui::Align::Client) {
+            widget->setGeometry(area->contentsRect());
+        } else if (b.Empty()) {
+            const QSize hint = widget->sizeHint();
+            widget->setGeometry(kMargin, flowTop, std::max(hint.width(), kFlowWidth), hint.height());
+            flowTop += hint.height() + kFlowGap;
+        } else {
+            widget->setGeometry(b.left, b.top, b.width, b.height);
+        }
+    }
+}
+
+void FormView::Shown() {
+    window_->setWindowTitle(ToQt(form_.Caption()));
+    const ui::Bounds& b = form_.GetBounds();
+    if (!b.Empty()) {
+        window_->resize(b.width, b.height);
+    } else {
+        // No size given: enough for the controls.
+        QRect used;
+        for (const ui::Control* child : form_.Children()) {
+            if (QWidget* widget = WidgetOf(*child)) used = used.united(widget->geometry());
+        }
+        window_->resize(std::max(used.right() + kMargin, 320), std::max(used.bottom() + kMargin, 200));
+    }
+    if (form_.GetPosition() == ui::Position::ScreenCenter && window_->screen()) {
+        QRect frame = window_->frameGeometry();
+        frame.moveCenter(window_->screen()->availableGeometry().center());
+        window_->move(frame.topLeft());
+    } else {
+        window_->move(b.left, b.top);
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    ShowFocus();
+}
+
+void FormView::Hidden() {
+    window_->hide();
+    window_->setWindowModality(Qt::NonModal);
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void FormView::RunModal() {
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    if (form_.GetModalResult() == ui::ModalResult::None && form_.Showing()) loop.exec();
+    modalLoop_ = nullptr;
+}
+
+void FormView::ControlChanged(ui::Control& control, ui::Change what) {
+    if (&control == &form_) {
+        if (what == ui::Change::Look) window_->setWindowTitle(ToQt(form_.Caption()));
+        if (what == ui::Change::Focus) ShowFocus();
+        if (what == ui::Change::Content && modalLoop_ && form_.GetModalResult() != ui::ModalResult::None) {
+            modalLoop_->quit();
+        }
+        return;
+    }
+    QWidget* widget = WidgetOf(control);
+    if (!widget) return;
+    switch (what) {
+        case ui::Change::Look:
+            SyncLook(control, widget);
+            if (control.Parent()) Arrange(*control.Parent());
+            break;
+        case ui::Change::Content: SyncContent(control, widget); break;
+        case ui::Change::Items: SyncItems(control, widget); break;
+        case ui::Change::Focus: break;
+    }
+}
+
+void FormView::FocusChanged(QWidget* now) {
+    if (!now || now->window() != window_.get() || !form_.Showing()) return;
+    ui::Control* control = ControlOf(now);
+    if (!control || control == form_.ActiveControl() || !control->CanFocus()) return;
+    Guarded([&] { control->SetFocus(); });
+}
+
+void FormView::ShowFocus() {
+    const ui::Control* active = form_.ActiveControl();
+    QWidget* widget = active ? WidgetOf(*active) : nullptr;
+    if (widget && window_->isVisible() && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool FormView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.get() && event->type() == QEvent::Close && form_.Showing()) {
+        event->ignore();
+        Guarded([&] { form_.UserClose(); });
+        return true;
+    }
+    if (event->type() == QEvent::Resize && watched->isWidgetType()) {
+        for (const auto& [control, widget] : widgets_) {
+            if (widget == watched) {
+                Arrange(*control);
+                break;
+            }
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    // The focused widget sees a key first; its parents would see it again.
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != window_.get() || widget != QApplication::focusWidget()) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!enter && key != Qt::Key_Escape) return false;
+    bool taken = false;
+    Guarded([&] { taken = form_.UserKey(enter ? ui::Key::Enter : ui::Key::Escape); });
+    return taken;
+}
+
+}  // namespace vt::qt

@@ -1,0 +1,52 @@
+// The Qt window of one form: builds a widget for every control, places them
+// (bounds, or filling the parent, or one under another when a control has
+// none), mirrors the model's changes at once, and brings focus changes, the
+// Enter and Escape keys and the close box back to the model.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "platform/ui/form.h"
+
+class QEventLoop;
+
+namespace vt::qt {
+
+class FormView : public QObject, public ui::FormObserver {
+public:
+    explicit FormView(ui::Form& form);
+    ~FormView() override;
+
+    ui::Form& Model() const { return form_; }
+    QWidget* Window() const { return window_.get(); }
+    QWidget* WidgetOf(const ui::Control& control) const;
+    // The control a widget (or a widget inside it) draws, or null.
+    ui::Control* ControlOf(QWidget* widget) const;
+
+    void Shown();
+    void Hidden();
+    // Runs a nested event loop until the form has a modal result or is hidden.
+    void RunModal();
+    // Places the children of a control's widget.
+    void Arrange(const ui::Control& parent);
+
+    void ControlChanged(ui::Control& control, ui::Change what) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build(ui::Control& control, QWidget* parent);
+    void FocusChanged(QWidget* now);
+    void ShowFocus();
+
+    ui::Form& form_;
+    std::unique_ptr<QWidget> window_;
+    std::map<const ui::Control*, QWidget*> widgets_;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+}  // namespace vt::qt

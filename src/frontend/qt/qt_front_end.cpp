@@ -1,0 +1,75 @@
+// The Qt front end: form windows, modal loops, message boxes and questions.
+#include "frontend/qt/qt_front_end.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPixmap>
+
+#include "frontend/qt/form_view.h"
+#include "frontend/qt/latin1.h"
+#include "platform/ui/application.h"
+
+namespace vt::qt {
+
+namespace {
+
+// Message boxes belong to the window the person is working in.
+QWidget* ActiveWindow() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+QtFrontEnd::QtFrontEnd() = default;
+
+QtFrontEnd::~QtFrontEnd() = default;
+
+FormView& QtFrontEnd::ViewOf(ui::Form& form) {
+    auto& view = views_[&form];
+    if (!view) view = std::make_unique<FormView>(form);
+    return *view;
+}
+
+QWidget* QtFrontEnd::WindowOf(ui::Form& form) { return ViewOf(form).Window(); }
+
+bool QtFrontEnd::SaveScreenshot(ui::Form& form, const std::string& file) {
+    QWidget* window = WindowOf(form);
+    QApplication::processEvents();
+    return window->grab().save(ToQt(file), "PNG");
+}
+
+void QtFrontEnd::ModalShowing(ui::Form& form) { WindowOf(form)->setWindowModality(Qt::ApplicationModal); }
+
+void QtFrontEnd::FormShown(ui::Form& form) { ViewOf(form).Shown(); }
+
+void QtFrontEnd::FormHidden(ui::Form& form) {
+    if (auto it = views_.find(&form); it != views_.end()) it->second->Hidden();
+}
+
+void QtFrontEnd::FormDestroying(ui::Form& form) { views_.erase(&form); }
+
+void QtFrontEnd::RunModal(ui::Form& form) { ViewOf(form).RunModal(); }
+
+void QtFrontEnd::RunMainLoop(ui::Application& app) {
+    if (!app.Terminated()) QApplication::exec();
+}
+
+void QtFrontEnd::Terminate() { QApplication::quit(); }
+
+void QtFrontEnd::MessageBox(const std::string& text, const std::string& caption) {
+    QMessageBox::information(ActiveWindow(), ToQt(caption), ToQt(text));
+}
+
+bool QtFrontEnd::AskYesNo(const std::string& text, const std::string& caption) {
+    return QMessageBox::question(ActiveWindow(), ToQt(caption), ToQt(text), QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void QtFrontEnd::ShowError(const std::string& text, const std::string& caption) {
+    QMessageBox::critical(ActiveWindow(), ToQt(caption), ToQt(text));
+}
+
+void QtFrontEnd::ProcessMessages() { QApplication::processEvents(); }
+
+// Qt Widgets plays no sound files; the notification is the system's bell.
+void QtFrontEnd::PlaySound(const std::string&) { QApplication::beep(); }
+
+}  // namespace vt::qt

@@ -1,0 +1,47 @@
+// The front end for people: draws every form with Qt Widgets, runs modal
+// showings in nested event loops, and shows message boxes and questions.
+// With QT_QPA_PLATFORM=offscreen it runs without a display.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/ui/front_end.h"
+
+class QWidget;
+
+namespace vt::qt {
+
+class FormView;
+
+class QtFrontEnd : public ui::FrontEnd {
+public:
+    // A QApplication must exist for as long as this front end does.
+    QtFrontEnd();
+    ~QtFrontEnd() override;
+
+    // The window of a form, built on first use.
+    QWidget* WindowOf(ui::Form& form);
+    FormView& ViewOf(ui::Form& form);
+    // Saves a PNG picture of a form's window; false when it cannot be written.
+    bool SaveScreenshot(ui::Form& form, const std::string& file);
+
+    void ModalShowing(ui::Form& form) override;
+    void FormShown(ui::Form& form) override;
+    void FormHidden(ui::Form& form) override;
+    void FormDestroying(ui::Form& form) override;
+    void RunModal(ui::Form& form) override;
+    void RunMainLoop(ui::Application& app) override;
+    void Terminate() override;
+    void MessageBox(const std::string& text, const std::string& caption) override;
+    bool AskYesNo(const std::string& text, const std::string& caption) override;
+    void ShowError(const std::string& text, const std::string& caption) override;
+    void ProcessMessages() override;
+    void PlaySound(const std::string& file) override;
+
+private:
+    std::map<ui::Form*, std::unique_ptr<FormView>> views_;
+};
+
+}  // namespace vt::qt

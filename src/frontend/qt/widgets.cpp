@@ -1,0 +1,395 @@
+// Widgets for the controls of the model. A person's input goes to the
+// control's User* action (errors shown by the application), after which the
+// widget shows the model again, so a refused action leaves no trace. Model
+// values are set with the widget's signals blocked, so they never echo back.
+#include "frontend/qt/widgets.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "frontend/qt/latin1.h"
+#include "platform/ui/application.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/data_controls.h"
+#include "platform/ui/file_controls.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/page_control.h"
+
+namespace vt::qt {
+
+namespace {
+
+// Runs a person's action on the model and shows the model's state after it.
+template <class Fn>
+void Act(ui::Control& control, QWidget* widget, Fn action) {
+    if (ui::Application* app = ui::Application::Current()) {
+        app->Guard(action);
+    } else {
+        action();
+    }
+    SyncContent(control, widget);
+}
+
+bool CtrlHeld() { return QGuiApplication::keyboardModifiers() & Qt::ControlModifier; }
+
+// Brings a double-click on a widget to its control.
+class DoubleClicks : public QObject {
+public:
+    DoubleClicks(ui::Control& control, QWidget* widget) : QObject(widget), control_(control), widget_(widget) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            Act(control_, widget_, [this] { control_.UserDblClick(); });
+            return true;
+        }
+        return false;
+    }
+
+private:
+    ui::Control& control_;
+    QWidget* widget_;
+};
+
+void ForwardDoubleClicks(ui::Control& control, QWidget* widget, QWidget* target) {
+    target->installEventFilter(new DoubleClicks(control, widget));
+}
+
+QWidget* MakeButton(ui::Button& button, QWidget* parent) {
+    auto* widget = new QPushButton(parent);
+    QObject::connect(widget, &QPushButton::clicked, widget, [&button, widget] {
+        Act(button, widget, [&] { button.UserClick(); });
+    });
+    return widget;
+}
+
+QWidget* MakeCheckBox(ui::CheckBox& box, QWidget* parent) {
+    auto* widget = new QCheckBox(parent);
+    QObject::connect(widget, &QCheckBox::clicked, widget, [&box, widget] {
+        Act(box, widget, [&] { box.UserClick(); });
+    });
+    return widget;
+}
+
+QWidget* MakeTextEdit(ui::TextControl& edit, QWidget* parent) {
+    if (auto* memo = dynamic_cast<ui::Memo*>(&edit)) {
+        auto* widget = new QPlainTextEdit(parent);
+        QObject::connect(widget, &QPlainTextEdit::textChanged, widget, [memo, widget] {
+            Act(*memo, widget, [&] { memo->UserType(FromQt(widget->toPlainText())); });
+        });
+        ForwardDoubleClicks(edit, widget, widget->viewport());
+        return widget;
+    }
+    if (auto* combo = dynamic_cast<ui::ComboBox*>(&edit)) {
+        auto* widget = new QComboBox(parent);
+        QObject::connect(widget, &QComboBox::activated, widget, [combo, widget](int index) {
+            Act(*combo, widget, [&] { combo->UserChoose(index); });
+        });
+        return widget;
+    }
+    auto* widget = new QLineEdit(parent);
+    QObject::connect(widget, &QLineEdit::textEdited, widget, [&edit, widget](const QString& text) {
+        Act(edit, widget, [&] { edit.UserType(FromQt(text)); });
+    });
+    ForwardDoubleClicks(edit, widget, widget);
+    return widget;
+}
+
+// A combo box is editable or not as the model says; its line edit comes and goes with that.
+void ConnectComboEdit(ui::ComboBox& combo, QComboBox* widget) {
+    if (QLineEdit* line = widget->lineEdit(); line && !line->property("vtConnected").toBool()) {
+        line->setProperty("vtConnected", true);
+        QObject::connect(line, &QLineEdit::textEdited, widget, [&combo, widget](const QString& text) {
+            Act(combo, widget, [&] { combo.UserType(FromQt(text)); });
+        });
+        ForwardDoubleClicks(combo, widget, line);
+    }
+}
+
+QWidget* MakeList(ui::ListBox& list, QWidget* parent) {
+    auto* widget = new QListWidget(parent);
+    // A click on a new entry changes the current row first; the click that
+    // follows must not run the handler a second time.
+    auto handled = std::make_shared<int>(-2);
+    QObject::connect(widget, &QListWidget::currentRowChanged, widget, [&list, widget, handled](int row) {
+        if (row < 0) return;
+        *handled = row;
+        Act(list, widget, [&] { list.UserClickItem(row, CtrlHeld()); });
+    });
+    QObject::connect(widget, &QListWidget::itemClicked, widget, [&list, widget, handled](QListWidgetItem* item) {
+        const int row = widget->row(item);
+        if (row == *handled) {
+            *handled = -2;
+            return;
+        }
+        Act(list, widget, [&] { list.UserClickItem(row, CtrlHeld()); });
+    });
+    QObject::connect(widget, &QListWidget::itemDoubleClicked, widget, [&list, widget](QListWidgetItem* item) {
+        const int row = widget->row(item);
+        if (auto* directories = dynamic_cast<ui::DirectoryListBox*>(&list)) {
+            Act(list, widget, [&] { directories->UserOpenItem(row); });
+        } else {
+            Act(list, widget, [&] { list.DblClick(); });
+        }
+    });
+    return widget;
+}
+
+QWidget* MakeRadioGroup(ui::RadioGroup& radio, QWidget* parent) {
+    auto* widget = new QGroupBox(parent);
+    new QVBoxLayout(widget);
+    auto* group = new QButtonGroup(widget);
+    QObject::connect(group, &QButtonGroup::idClicked, widget, [&radio, widget](int id) {
+        Act(radio, widget, [&] { radio.UserChoose(id); });
+    });
+    return widget;
+}
+
+QWidget* MakePageControl(ui::PageControl& pages, QWidget* parent) {
+    auto* widget = new QTabWidget(parent);
+    QObject::connect(widget, &QTabWidget::currentChanged, widget, [&pages, widget](int index) {
+        if (index < 0 || index >= pages.PageCount()) return;
+        Act(pages, widget, [&] { pages.UserChoosePage(*pages.Pages()[static_cast<std::size_t>(index)]); });
+    });
+    return widget;
+}
+
+QWidget* MakeTabSheet(ui::TabSheet& sheet, QWidget* parent) {
+    auto* page = new QWidget;
+    if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
+        QSignalBlocker block(tabs);
+        tabs->insertTab(sheet.PageIndex(), page, ToQt(sheet.Caption()));
+    } else {
+        page->setParent(parent);
+    }
+    return page;
+}
+
+QWidget* MakeGrid(ui::DBGrid& grid, QWidget* parent) {
+    auto* widget = new QTableWidget(parent);
+    widget->verticalHeader()->setVisible(false);
+    QObject::connect(widget, &QTableWidget::cellClicked, widget, [&grid, widget](int row, int) {
+        Act(grid, widget, [&] { grid.UserSelectRow(row); });
+    });
+    QObject::connect(widget, &QTableWidget::cellChanged, widget, [&grid, widget](int row, int column) {
+        const std::string text = FromQt(widget->item(row, column)->text());
+        Act(grid, widget, [&] { grid.UserSetCell(row, column, text); });
+    });
+    return widget;
+}
+
+QFont FontOf(const ui::Font& font) {
+    QFont qfont(ToQt(font.name));
+    qfont.setPointSize(font.size > 0 ? font.size : 8);
+    qfont.setBold(font.bold);
+    if (font.fixedPitch) {
+        qfont.setFamily("Monospace");
+        qfont.setStyleHint(QFont::TypeWriter);
+        qfont.setFixedPitch(true);
+    }
+    return qfont;
+}
+
+QColor ColorOf(ui::Color color) { return QColor(color.Red(), color.Green(), color.Blue()); }
+
+void SetItems(QListWidget* list, const std::vector<std::string>& items) {
+    bool same = list->count() == static_cast<int>(items.size());
+    for (int i = 0; same && i < list->count(); ++i) same = FromQt(list->item(i)->text()) == items[static_cast<std::size_t>(i)];
+    if (same) return;
+    list->clear();
+    for (const std::string& item : items) list->addItem(ToQt(item));
+}
+
+}  // namespace
+
+QWidget* MakeWidget(ui::Control& control, QWidget* parent) {
+    QWidget* widget = nullptr;
+    if (auto* button = dynamic_cast<ui::Button*>(&control)) {
+        widget = MakeButton(*button, parent);
+    } else if (auto* box = dynamic_cast<ui::CheckBox*>(&control)) {
+        widget = MakeCheckBox(*box, parent);
+    } else if (auto* text = dynamic_cast<ui::TextControl*>(&control)) {
+        widget = MakeTextEdit(*text, parent);
+    } else if (auto* list = dynamic_cast<ui::ListBox*>(&control)) {
+        widget = MakeList(*list, parent);
+    } else if (auto* radio = dynamic_cast<ui::RadioGroup*>(&control)) {
+        widget = MakeRadioGroup(*radio, parent);
+    } else if (auto* pages = dynamic_cast<ui::PageControl*>(&control)) {
+        widget = MakePageControl(*pages, parent);
+    } else if (auto* sheet = dynamic_cast<ui::TabSheet*>(&control)) {
+        widget = MakeTabSheet(*sheet, parent);
+    } else if (auto* grid = dynamic_cast<ui::DBGrid*>(&control)) {
+        widget = MakeGrid(*grid, parent);
+    } else if (dynamic_cast<ui::Label*>(&control)) {
+        widget = new QLabel(parent);
+    } else if (dynamic_cast<ui::GroupBox*>(&control)) {
+        widget = new QGroupBox(parent);
+    } else {
+        widget = new QWidget(parent);
+    }
+    widget->setObjectName(ToQt(control.Name()));
+    SyncItems(control, widget);
+    SyncLook(control, widget);
+    SyncContent(control, widget);
+    return widget;
+}
+
+void SyncLook(ui::Control& control, QWidget* widget) {
+    QSignalBlocker block(widget);
+    const QString caption = ToQt(control.Caption());
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        button->setText(caption);
+        button->setDefault(static_cast<ui::Button&>(control).IsDefault());
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        box->setText(caption);
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(ToQt(ui::StripAccelerators(control.Caption())));
+        if (auto* plain = dynamic_cast<ui::Label*>(&control)) label->setWordWrap(plain->WordWrap());
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(ToQt(ui::StripAccelerators(control.Caption())));
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+        auto& model = static_cast<ui::Memo&>(control);
+        memo->setReadOnly(model.ReadOnly());
+        memo->setLineWrapMode(model.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        const ui::ScrollBars bars = model.GetScrollBars();
+        const bool vertical = bars == ui::ScrollBars::Vertical || bars == ui::ScrollBars::Both;
+        const bool horizontal = bars == ui::ScrollBars::Horizontal || bars == ui::ScrollBars::Both;
+        memo->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        memo->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setReadOnly(static_cast<ui::TextControl&>(control).ReadOnly());
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        auto& model = static_cast<ui::ComboBox&>(control);
+        combo->setEditable(model.Editable());
+        ConnectComboEdit(model, combo);
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        const bool multi = static_cast<ui::ListBox&>(control).MultiSelect();
+        list->setSelectionMode(multi ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    }
+    if (auto* sheet = dynamic_cast<ui::TabSheet*>(&control)) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(widget->parentWidget() ? widget->parentWidget()->parentWidget() : nullptr)) {
+            QSignalBlocker blockTabs(tabs);
+            const int index = tabs->indexOf(widget);
+            tabs->setTabText(index, caption);
+            tabs->setTabVisible(index, sheet->Visible());
+            tabs->setTabEnabled(index, sheet->Enabled());
+        }
+    } else if (!widget->isWindow()) {
+        widget->setVisible(control.Visible());
+    }
+    widget->setEnabled(control.Enabled());
+    widget->setToolTip(ToQt(control.Hint()));
+    widget->setFont(FontOf(control.GetFont()));
+    QPalette palette = widget->palette();
+    const QColor ink = ColorOf(control.GetFont().color);
+    palette.setColor(QPalette::WindowText, ink);
+    palette.setColor(QPalette::Text, ink);
+    palette.setColor(QPalette::ButtonText, ink);
+    if (control.GetColor()) {
+        palette.setColor(QPalette::Window, ColorOf(*control.GetColor()));
+        palette.setColor(QPalette::Base, ColorOf(*control.GetColor()));
+        palette.setColor(QPalette::Button, ColorOf(*control.GetColor()));
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+void SyncContent(ui::Control& control, QWidget* widget) {
+    QSignalBlocker block(widget);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+        // The widget shows lines without CR; what a person types comes back with LF.
+        QString text = ToQt(static_cast<ui::Memo&>(control).Text());
+        text.remove(QChar('\r'));
+        if (memo->toPlainText() != text) memo->setPlainText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        const QString text = ToQt(static_cast<ui::TextControl&>(control).Text());
+        if (line->text() != text) line->setText(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        auto& model = static_cast<ui::ComboBox&>(control);
+        if (combo->isEditable()) {
+            QSignalBlocker blockLine(combo->lineEdit());
+            if (combo->currentText() != ToQt(model.Text())) combo->setEditText(ToQt(model.Text()));
+        } else {
+            combo->setCurrentIndex(model.ItemIndex());
+        }
+    } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        box->setChecked(static_cast<ui::CheckBox&>(control).Checked());
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        auto& model = static_cast<ui::ListBox&>(control);
+        list->setCurrentRow(model.ItemIndex(), QItemSelectionModel::NoUpdate);
+        for (int i = 0; i < list->count(); ++i) list->item(i)->setSelected(model.Selected(i));
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+        auto& model = static_cast<ui::PageControl&>(control);
+        tabs->setCurrentIndex(model.ActivePageIndex());
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget); group && dynamic_cast<ui::RadioGroup*>(&control)) {
+        auto& model = static_cast<ui::RadioGroup&>(control);
+        const auto buttons = group->findChild<QButtonGroup*>()->buttons();
+        for (QAbstractButton* button : buttons) {
+            QSignalBlocker blockButton(button);
+            button->setChecked(group->findChild<QButtonGroup*>()->id(button) == model.ItemIndex());
+        }
+    } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+        auto& grid = static_cast<ui::DBGrid&>(control);
+        const std::vector<std::string> columns = grid.ColumnNames();
+        const auto rows = grid.ReadRows();
+        table->clear();
+        table->setColumnCount(static_cast<int>(columns.size()));
+        table->setRowCount(static_cast<int>(rows.size()));
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            table->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(ToQt(columns[c])));
+        }
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                table->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(ToQt(rows[r][c])));
+            }
+        }
+        if (grid.Row() >= 0) table->selectRow(grid.Row());
+    }
+}
+
+void SyncItems(ui::Control& control, QWidget* widget) {
+    QSignalBlocker block(widget);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        SetItems(list, static_cast<ui::ListBox&>(control).Items.Items());
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const auto& items = static_cast<ui::ComboBox&>(control).Items.Items();
+        QStringList texts;
+        for (const std::string& item : items) texts << ToQt(item);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+        if (shown != texts) {
+            combo->clear();
+            combo->addItems(texts);
+        }
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget); group && dynamic_cast<ui::RadioGroup*>(&control)) {
+        auto* buttons = group->findChild<QButtonGroup*>();
+        for (QAbstractButton* button : buttons->buttons()) {
+            buttons->removeButton(button);
+            delete button;
+        }
+        const auto& items = static_cast<ui::RadioGroup&>(control).Items.Items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            auto* button = new QRadioButton(ToQt(items[i]), group);
+            group->layout()->addWidget(button);
+            buttons->addButton(button, static_cast<int>(i));
+        }
+    }
+    SyncContent(control, widget);
+}
+
+}  // namespace vt::qt

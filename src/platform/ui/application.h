@@ -1,0 +1,79 @@
+// The application: owns every form (created once, in order, the first being
+// the main form), runs the main loop through its front end, shows messages
+// and questions, and shows an error that escapes a handler in a message box
+// so that the program goes on.
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/form.h"
+#include "platform/ui/front_end.h"
+
+namespace vt::ui {
+
+class Application {
+public:
+    // One application at a time; it is the one that forms and ShowMessage use.
+    explicit Application(FrontEnd& frontEnd);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application* Current();
+    static Application& Instance();  // throws when there is none
+
+    FrontEnd& Front() const { return *frontEnd_; }
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& title) { title_ = title; }
+
+    // Constructs a form, keeps it until the application ends and runs its
+    // OnCreate. The first form created is the main form.
+    template <class F, class... Args>
+    F& CreateForm(Args&&... args) {
+        auto form = std::make_unique<F>(std::forward<Args>(args)...);
+        F& ref = *form;
+        forms_.push_back(std::move(form));
+        ref.Created();
+        return ref;
+    }
+    Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    Form* FindForm(const std::string& name) const;
+    std::vector<Form*> Forms() const;
+
+    // Shows the main form and runs until the main form closes.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    void MessageBox(const std::string& text, const std::string& caption = "");
+    bool AskYesNo(const std::string& text, const std::string& caption = "");
+    void ProcessMessages() { frontEnd_->ProcessMessages(); }
+    void PlaySound(const std::string& file) { frontEnd_->PlaySound(file); }
+
+    // The default error display: the error's message in a message box.
+    void HandleException(std::exception_ptr error);
+    // Runs a person's action; an error that escapes it is shown, not thrown.
+    template <class Fn>
+    void Guard(Fn&& action) {
+        try {
+            action();
+        } catch (...) {
+            HandleException(std::current_exception());
+        }
+    }
+
+private:
+    FrontEnd* frontEnd_;
+    std::string title_;
+    std::vector<std::unique_ptr<Form>> forms_;
+    bool terminated_ = false;
+};
+
+// A message box with an OK button on the current application.
+void ShowMessage(const std::string& text);
+
+}  // namespace vt::ui

@@ -1,0 +1,94 @@
+// The control base: registration with the parent and the form, focus, and
+// the click events shared by every kind of control.
+#include "platform/ui/control.h"
+
+#include <algorithm>
+
+#include "platform/ui/form.h"
+
+namespace vt::ui {
+
+Control::Control(Control* parent, std::string name)
+    : name_(std::move(name)), parent_(parent), form_(parent ? parent->form_ : nullptr) {
+    if (parent_) {
+        tabOrder_ = static_cast<int>(parent_->children_.size());
+        parent_->children_.push_back(this);
+    }
+    if (form_) form_->Register(this);
+}
+
+Control::~Control() {
+    if (form_ && form_ != this) form_->Unregister(this);
+    if (parent_) std::erase(parent_->children_, this);
+}
+
+void Control::SetVisible(bool visible) { Assign(visible_, visible); }
+
+void Control::SetEnabled(bool enabled) { Assign(enabled_, enabled); }
+
+bool Control::Usable() const {
+    for (const Control* c = this; c; c = c->parent_) {
+        if (!c->ShownInParent() || !c->enabled_) return false;
+    }
+    return true;
+}
+
+void Control::SetFontColor(Color color) {
+    Font font = font_;
+    font.color = color;
+    SetFont(font);
+}
+
+void Control::SetFontSize(int points) {
+    Font font = font_;
+    font.size = points;
+    SetFont(font);
+}
+
+void Control::SetFixedPitch(bool fixedPitch) {
+    Font font = font_;
+    font.fixedPitch = fixedPitch;
+    SetFont(font);
+}
+
+bool Control::Focused() const { return form_ && form_->ActiveControl() == this; }
+
+void Control::SetFocus() {
+    if (form_ && CanFocus()) form_->FocusControl(this);
+}
+
+void Control::Click() {
+    if (OnClick) OnClick();
+}
+
+void Control::DblClick() {
+    if (OnDblClick) OnDblClick();
+}
+
+bool Control::UserClick() {
+    if (!Usable()) return false;
+    SetFocus();
+    Pressed();
+    return true;
+}
+
+bool Control::UserDblClick() {
+    if (!Usable()) return false;
+    SetFocus();
+    DblClick();
+    return true;
+}
+
+void Control::DoEnter() {
+    if (OnEnter) OnEnter();
+}
+
+void Control::DoExit() {
+    if (OnExit) OnExit();
+}
+
+void Control::Changed(Change what) {
+    if (form_ && form_->Observer()) form_->Observer()->ControlChanged(*this, what);
+}
+
+}  // namespace vt::ui

@@ -1,0 +1,186 @@
+// Showing, modal runs, focus, keys and the control registry of a form.
+#include "platform/ui/form.h"
+
+#include <algorithm>
+
+#include "platform/ui/application.h"
+#include "platform/ui/controls.h"
+
+namespace vt::ui {
+
+namespace {
+
+FrontEnd* CurrentFrontEnd() {
+    Application* app = Application::Current();
+    return app ? &app->Front() : nullptr;
+}
+
+void AddTabStops(const Control& parent, std::vector<Control*>& list) {
+    std::vector<Control*> children = parent.Children();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Control* a, const Control* b) { return a->TabOrder() < b->TabOrder(); });
+    for (Control* child : children) {
+        if (child->CanFocus() && child->TabStop()) list.push_back(child);
+        AddTabStops(*child, list);
+    }
+}
+
+}  // namespace
+
+Form::Form(std::string name) : Control(nullptr, std::move(name)) {
+    form_ = this;
+    visible_ = false;
+}
+
+Form::~Form() = default;
+
+void Form::Show() {
+    if (Visible()) return;
+    visible_ = true;
+    if (OnShow) OnShow();
+    if (!active_ || !active_->CanFocus()) {
+        std::vector<Control*> tabs = TabList();
+        if (!tabs.empty()) FocusControl(tabs.front());
+    }
+    Repaint();
+    if (FrontEnd* front = CurrentFrontEnd()) front->FormShown(*this);
+}
+
+void Form::Hide() {
+    if (!Visible()) return;
+    visible_ = false;
+    if (OnHide) OnHide();
+    if (FrontEnd* front = CurrentFrontEnd()) front->FormHidden(*this);
+}
+
+ModalResult Form::ShowModal() {
+    FrontEnd* front = CurrentFrontEnd();
+    if (!front) throw std::logic_error("No application is running");
+    if (Visible() || modal_) throw std::logic_error("Cannot make a visible window modal");
+    modalResult_ = ModalResult::None;
+    modal_ = true;
+    try {
+        front->ModalShowing(*this);
+        Show();
+        if (modalResult_ == ModalResult::None) front->RunModal(*this);
+    } catch (...) {
+        modal_ = false;
+        Hide();
+        throw;
+    }
+    if (modalResult_ == ModalResult::None) modalResult_ = ModalResult::Cancel;
+    const ModalResult result = modalResult_;
+    modal_ = false;
+    if (OnClose) OnClose();
+    Hide();
+    return result;
+}
+
+void Form::Close() {
+    if (modal_) {
+        SetModalResult(ModalResult::Cancel);
+        return;
+    }
+    if (OnClose) OnClose();
+    Hide();
+    Application* app = Application::Current();
+    if (app && app->MainForm() == this) app->Terminate();
+}
+
+void Form::Repaint() {
+    if (painting_ || !OnPaint) return;
+    painting_ = true;
+    try {
+        OnPaint();
+    } catch (...) {
+        painting_ = false;
+        throw;
+    }
+    painting_ = false;
+}
+
+void Form::FocusControl(Control* control) {
+    if (control == active_) return;
+    if (Control* old = active_) old->DoExit();
+    active_ = control;
+    Changed(Change::Focus);
+    if (control) control->DoEnter();
+}
+
+std::vector<Control*> Form::TabList() const {
+    std::vector<Control*> list;
+    AddTabStops(*this, list);
+    return list;
+}
+
+void Form::SelectNext(bool forward) {
+    std::vector<Control*> tabs = TabList();
+    if (tabs.empty()) return;
+    const int count = static_cast<int>(tabs.size());
+    auto at = std::find(tabs.begin(), tabs.end(), active_);
+    int index = at == tabs.end() ? (forward ? -1 : 0) : static_cast<int>(at - tabs.begin());
+    index = (index + (forward ? 1 : count - 1)) % count;
+    FocusControl(tabs[static_cast<std::size_t>(index)]);
+}
+
+bool Form::UserKey(Key key) {
+    if (active_ && active_->WantsKey(key)) return false;
+    switch (key) {
+        case Key::Tab:
+        case Key::ShiftTab:
+            SelectNext(key == Key::Tab);
+            return true;
+        case Key::Enter: {
+            // The focused button is the active one; otherwise the default button.
+            Button* button = dynamic_cast<Button*>(active_);
+            if (!button) button = FindButton(true);
+            if (!button) return false;
+            button->Click();
+            return true;
+        }
+        case Key::Escape: {
+            Button* button = FindButton(false);
+            if (!button) return false;
+            button->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Form::UserAccelerator(char letter) {
+    for (Control* control : controls_) {
+        if (control->TakesFocus() && control->Usable() && AcceleratorOf(control->Caption()) == letter) {
+            control->UserClick();
+            return true;
+        }
+    }
+    return false;
+}
+
+Button* Form::FindButton(bool wantDefault) const {
+    for (Control* control : controls_) {
+        auto* button = dynamic_cast<Button*>(control);
+        if (button && (wantDefault ? button->IsDefault() : button->IsCancel()) && button->CanFocus()) return button;
+    }
+    return nullptr;
+}
+
+Control* Form::FindControl(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void Form::Register(Control* control) {
+    controls_.push_back(control);
+    if (!control->Name().empty()) byName_.emplace(control->Name(), control);
+}
+
+void Form::Unregister(Control* control) {
+    std::erase(controls_, control);
+    auto it = byName_.find(control->Name());
+    if (it != byName_.end() && it->second == control) byName_.erase(it);
+    if (active_ == control) active_ = nullptr;
+}
+
+}  // namespace vt::ui

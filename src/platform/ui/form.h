@@ -1,0 +1,93 @@
+// A window of the tool: a Form subclass holds its controls as members and
+// sets their handlers in its constructor. The form shows and hides itself,
+// runs modally through the front end, keeps the focus, handles Enter, Escape
+// and Tab, and finds its controls by name for the script runner.
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace vt::ui {
+
+class Button;
+
+class Form : public Control {
+public:
+    explicit Form(std::string name);
+    ~Form() override;
+
+    // Showing. Show runs OnShow, gives the focus to the first control in tab
+    // order unless OnShow placed it, and repaints. Hide runs OnHide.
+    void Show();
+    void Hide();
+    void SetVisible(bool visible) override { visible ? Show() : Hide(); }
+    bool Showing() const { return Visible(); }
+    // Shows the form and lets the front end run it until it has a modal
+    // result; then runs OnClose, hides it and returns the result.
+    ModalResult ShowModal();
+    bool Modal() const { return modal_; }
+    ModalResult GetModalResult() const { return modalResult_; }
+    // While the form is modal, a result other than None ends its showing.
+    void SetModalResult(ModalResult result) { Assign(modalResult_, result, Change::Content); }
+    // A modal form closes with Cancel; another runs OnClose and hides, and the
+    // main form ends the program.
+    void Close();
+    Position GetPosition() const { return position_; }
+    void SetPosition(Position position) { Assign(position_, position); }
+
+    Handler OnCreate, OnShow, OnHide, OnClose, OnPaint;
+    // Runs OnPaint at once. A paint that asks for another paint is not nested.
+    void Repaint();
+    // Called once by the application after construction.
+    void Created() { if (OnCreate) OnCreate(); }
+
+    // Focus and keys.
+    Control* ActiveControl() const { return active_; }
+    void FocusControl(Control* control);
+    // The focusable controls in tab order (depth first, by tab order within a parent).
+    std::vector<Control*> TabList() const;
+    void SelectNext(bool forward = true);
+    // What a person's keys do: Enter clicks the focused button or else the
+    // default button; Escape clicks the first usable cancel button; Tab and
+    // Shift+Tab move the focus. Returns false when no control took the key.
+    bool UserKey(Key key);
+    // Alt + letter: clicks (or, for a label-less control, focuses) the first
+    // usable control whose caption marks that letter.
+    bool UserAccelerator(char letter);
+    // The window's close box.
+    void UserClose() { Close(); }
+
+    // Controls by name, in creation order.
+    Control* FindControl(const std::string& name) const;
+    template <class T>
+    T& Get(const std::string& name) const {
+        T* control = dynamic_cast<T*>(FindControl(name));
+        if (!control) throw std::invalid_argument("No control '" + name + "' of that kind on " + Name());
+        return *control;
+    }
+    const std::vector<Control*>& AllControls() const { return controls_; }
+
+    FormObserver* Observer() const { return observer_; }
+    void SetObserver(FormObserver* observer) { observer_ = observer; }
+
+private:
+    friend class Control;
+    void Register(Control* control);
+    void Unregister(Control* control);
+    Button* FindButton(bool wantDefault) const;
+
+    std::vector<Control*> controls_;
+    std::map<std::string, Control*> byName_;
+    Control* active_ = nullptr;
+    FormObserver* observer_ = nullptr;
+    ModalResult modalResult_ = ModalResult::None;
+    Position position_ = Position::Designed;
+    bool modal_ = false;
+    bool painting_ = false;
+};
+
+}  // namespace vt::ui

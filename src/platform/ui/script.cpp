@@ -1,0 +1,321 @@
+// The script runner: reading a script, finding forms and controls by name,
+// performing each line as a person's action, and answering modal windows and
+// questions from the lines that follow them.
+#include "platform/ui/script.h"
+
+#include <cctype>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/data_controls.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/page_control.h"
+
+namespace vt::ui {
+
+namespace {
+
+// A line that names what is not there, or asks what cannot be done.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Words separated by blanks; "..." holds blanks, with \" \\ and \n inside;
+// a # outside quotes starts a comment.
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+        } else if (line[i] == '#') {
+            break;
+        } else if (line[i] == '"') {
+            std::string word;
+            for (++i; i < line.size() && line[i] != '"'; ++i) {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    ++i;
+                    word += line[i] == 'n' ? '\n' : line[i];
+                } else {
+                    word += line[i];
+                }
+            }
+            if (i >= line.size()) throw ScriptError("unclosed quote");
+            ++i;
+            words.push_back(word);
+        } else {
+            std::size_t end = i;
+            while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+            words.push_back(line.substr(i, end - i));
+            i = end;
+        }
+    }
+    return words;
+}
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        if (c == '\n') {
+            quoted += "\\n";
+            continue;
+        }
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A number from 0 below `count`.
+int NumberBelow(int count, const std::string& word) {
+    bool number = !word.empty() && word.size() < 9;
+    for (char c : word) number = number && std::isdigit(static_cast<unsigned char>(c));
+    const int index = number ? std::stoi(word) : -1;
+    if (index < 0 || index >= count) throw ScriptError("no entry " + word);
+    return index;
+}
+
+// An entry named by its number (from 0) or by its text.
+int EntryOf(const std::vector<std::string>& entries, const std::string& word) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i] == word) return static_cast<int>(i);
+    }
+    return NumberBelow(static_cast<int>(entries.size()), word);
+}
+
+std::vector<std::string> PageCaptions(const PageControl& pages) {
+    std::vector<std::string> captions;
+    for (const TabSheet* page : pages.Pages()) captions.push_back(StripAccelerators(page->Caption()));
+    return captions;
+}
+
+Key KeyNamed(const std::string& name) {
+    static const std::map<std::string, Key> kKeys = {
+        {"enter", Key::Enter}, {"return", Key::Enter}, {"escape", Key::Escape}, {"esc", Key::Escape},
+        {"tab", Key::Tab},     {"shift+tab", Key::ShiftTab},
+    };
+    auto it = kKeys.find(Lower(name));
+    if (it == kKeys.end()) throw ScriptError("no key " + name);
+    return it->second;
+}
+
+}  // namespace
+
+std::string ValueOf(const Control& control) {
+    if (auto* text = dynamic_cast<const TextControl*>(&control)) return text->Text();
+    if (auto* box = dynamic_cast<const CheckBox*>(&control)) return box->Checked() ? "True" : "False";
+    if (auto* list = dynamic_cast<const ListBox*>(&control)) {
+        return list->ItemIndex() >= 0 ? list->Items[list->ItemIndex()] : std::string();
+    }
+    if (auto* radio = dynamic_cast<const RadioGroup*>(&control)) {
+        return radio->ItemIndex() >= 0 ? radio->Items[radio->ItemIndex()] : std::string();
+    }
+    if (auto* pages = dynamic_cast<const PageControl*>(&control)) {
+        return pages->ActivePage() ? StripAccelerators(pages->ActivePage()->Caption()) : std::string();
+    }
+    return StripAccelerators(control.Caption());
+}
+
+ScriptRunner::ScriptRunner(Application& app, HeadlessFrontEnd& front, std::ostream& out)
+    : app_(app), front_(front), out_(out) {
+    front_.SetEcho(&out_);
+    front_.MainLoop = [this] { Run(); };
+    front_.FallbackModal = [this](Form& form) { RunModal(form); };
+    front_.FallbackQuestion = [this](const std::string&) { return AnswerQuestion(); };
+}
+
+ScriptRunner::~ScriptRunner() {
+    front_.SetEcho(nullptr);
+    front_.MainLoop = nullptr;
+    front_.FallbackModal = nullptr;
+    front_.FallbackQuestion = nullptr;
+}
+
+void ScriptRunner::Load(const std::string& text) {
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        ++number;
+        try {
+            std::vector<std::string> words = Words(line);
+            if (!words.empty()) commands_.push_back({number, std::move(words)});
+        } catch (const ScriptError& e) {
+            Fail(number, e.what());
+        }
+        start = end + 1;
+    }
+}
+
+void ScriptRunner::Run() {
+    RunUntil([] { return false; });
+    if (Form* main = app_.MainForm(); main && main->Showing() && !app_.Terminated()) {
+        app_.Guard([&] { main->Close(); });
+    }
+}
+
+template <class Done>
+void ScriptRunner::RunUntil(Done done) {
+    while (next_ < commands_.size() && !done() && !app_.Terminated()) {
+        const Command& command = commands_[next_++];
+        try {
+            Perform(command);
+        } catch (const ScriptError& e) {
+            Fail(command.line, e.what());
+        }
+    }
+}
+
+void ScriptRunner::RunModal(Form& form) {
+    modals_.push_back(&form);
+    RunUntil([&] { return form.GetModalResult() != ModalResult::None || !form.Showing(); });
+    modals_.pop_back();
+    if (form.GetModalResult() == ModalResult::None && next_ >= commands_.size()) {
+        out_ << "end of script: " << form.Name() << " is cancelled\n";
+    }
+}
+
+bool ScriptRunner::AnswerQuestion() {
+    if (next_ < commands_.size() && Lower(commands_[next_].words[0]) == "answer" && commands_[next_].words.size() == 2) {
+        const std::string answer = Lower(commands_[next_++].words[1]);
+        return answer == "yes";
+    }
+    out_ << "no answer in the script: No\n";
+    return false;
+}
+
+void ScriptRunner::Perform(const Command& command) {
+    const std::vector<std::string>& w = command.words;
+    const std::string verb = Lower(w[0]);
+    auto args = [&](std::size_t count) {
+        if (w.size() != count + 1) throw ScriptError(verb + " takes " + std::to_string(count) + " argument(s)");
+    };
+    // A person's action: an error in the tool's handlers is shown as the
+    // program shows it; an action the control refuses fails the line.
+    auto act = [&](auto&& action, const std::string& refusal) {
+        bool done = true;
+        app_.Guard([&] { done = action(); });
+        if (!done) throw ScriptError(refusal);
+    };
+
+    if (verb == "click") {
+        args(1);
+        Control& control = Target(w[1]);
+        act([&] { return control.UserClick(); }, w[1] + " cannot be clicked");
+    } else if (verb == "dblclick") {
+        args(1);
+        Control& control = Target(w[1]);
+        act([&] { return control.UserDblClick(); }, w[1] + " cannot be clicked");
+    } else if (verb == "type") {
+        args(2);
+        auto* edit = dynamic_cast<TextControl*>(&Target(w[1]));
+        if (!edit) throw ScriptError(w[1] + " takes no typing");
+        act([&] { return edit->UserType(w[2]); }, w[1] + " takes no typing now");
+    } else if (verb == "select" || verb == "ctrl-select" || verb == "dblselect") {
+        args(2);
+        Control& control = Target(w[1]);
+        if (auto* list = dynamic_cast<ListBox*>(&control)) {
+            const int index = EntryOf(list->Items.Items(), w[2]);
+            if (verb == "dblselect") {
+                act([&] { return list->UserDblClickItem(index); }, w[1] + " cannot be clicked");
+            } else {
+                act([&] { return list->UserClickItem(index, verb == "ctrl-select"); }, w[1] + " cannot be clicked");
+            }
+        } else if (auto* combo = dynamic_cast<ComboBox*>(&control)) {
+            const int index = EntryOf(combo->Items.Items(), w[2]);
+            act([&] { return combo->UserChoose(index); }, w[1] + " cannot be changed");
+        } else if (auto* radio = dynamic_cast<RadioGroup*>(&control)) {
+            const int index = EntryOf(radio->Items.Items(), w[2]);
+            act([&] { return radio->UserChoose(index); }, w[1] + " cannot be changed");
+        } else if (auto* pages = dynamic_cast<PageControl*>(&control)) {
+            TabSheet* page = pages->Pages()[static_cast<std::size_t>(EntryOf(PageCaptions(*pages), w[2]))];
+            act([&] { return pages->UserChoosePage(*page); }, w[1] + " cannot be changed");
+        } else if (auto* grid = dynamic_cast<DBGrid*>(&control)) {
+            const int row = NumberBelow(grid->BoundDataSet() ? grid->BoundDataSet()->RecordCount() : 0, w[2]);
+            act([&] { return grid->UserSelectRow(row); }, "no row " + w[2]);
+        } else {
+            throw ScriptError(w[1] + " has no entries");
+        }
+    } else if (verb == "key") {
+        args(2);
+        Form& form = FormNamed(w[1]);
+        const std::string key = Lower(w[2]);
+        if (key.size() == 5 && key.rfind("alt+", 0) == 0) {
+            act([&] { return form.UserAccelerator(key[4]); }, "nothing takes " + w[2]);
+        } else {
+            const Key k = KeyNamed(key);
+            act([&] { form.UserKey(k); return true; }, "");
+        }
+    } else if (verb == "focus") {
+        args(1);
+        Control& control = Target(w[1]);
+        if (!control.CanFocus()) throw ScriptError(w[1] + " cannot take the focus");
+        act([&] { control.SetFocus(); return true; }, "");
+    } else if (verb == "close") {
+        args(1);
+        Form& form = FormNamed(w[1]);
+        act([&] { form.UserClose(); return true; }, "");
+    } else if (verb == "answer") {
+        args(1);
+        const auto result = ModalResultFromName(w[1]);
+        if (!result || *result == ModalResult::None) throw ScriptError("no answer " + w[1]);
+        if (modals_.empty()) throw ScriptError("no question or window is waiting for an answer");
+        modals_.back()->SetModalResult(*result);
+    } else if (verb == "print") {
+        args(1);
+        Control& control = Target(w[1]);
+        out_ << w[1] << " = " << Quoted(ValueOf(control)) << '\n';
+        if (auto* list = dynamic_cast<ListBox*>(&control)) {
+            for (int i = 0; i < list->Items.Count(); ++i) {
+                out_ << "  " << (list->Selected(i) ? '*' : ' ') << ' ' << i << ' ' << list->Items[i] << '\n';
+            }
+        }
+    } else if (verb == "dump") {
+        args(1);
+        Form& form = FormNamed(w[1]);
+        out_ << form.Name() << " = " << Quoted(form.Caption()) << '\n';
+        for (const Control* control : form.AllControls()) {
+            out_ << "  " << control->Name() << " = " << Quoted(ValueOf(*control))
+                 << (control->Usable() ? "" : "  (not usable)") << '\n';
+        }
+    } else if (verb == "expect") {
+        args(2);
+        const std::string value = ValueOf(Target(w[1]));
+        if (value != w[2]) throw ScriptError("expected " + w[1] + " = " + Quoted(w[2]) + ", found " + Quoted(value));
+    } else {
+        throw ScriptError("unknown command " + w[0]);
+    }
+}
+
+Form& ScriptRunner::FormNamed(const std::string& name) const {
+    Form* form = app_.FindForm(name);
+    if (!form) throw ScriptError("no form " + name);
+    return *form;
+}
+
+Control& ScriptRunner::Target(const std::string& target) const {
+    const std::size_t dot = target.find('.');
+    Form& form = FormNamed(target.substr(0, dot));
+    if (dot == std::string::npos) return form;
+    Control* control = form.FindControl(target.substr(dot + 1));
+    if (!control) throw ScriptError("no control " + target);
+    return *control;
+}
+
+void ScriptRunner::Fail(int line, const std::string& what) {
+    ++failures_;
+    out_ << "line " << line << ": " << what << '\n';
+}
+
+}  // namespace vt::ui

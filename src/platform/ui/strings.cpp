@@ -1,0 +1,80 @@
+// The item list of the list controls and the LF line helpers they share.
+#include "platform/ui/strings.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vt::ui {
+
+int Strings::IndexOf(const std::string& text) const {
+    auto it = std::find(items_.begin(), items_.end(), text);
+    return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
+int Strings::Add(const std::string& text) {
+    items_.push_back(text);
+    Changed();
+    return Count() - 1;
+}
+
+void Strings::Insert(int index, const std::string& text) {
+    if (index < 0 || index > Count()) throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    items_.insert(items_.begin() + index, text);
+    Changed();
+}
+
+void Strings::Delete(int index) {
+    if (index < 0 || index >= Count()) throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    items_.erase(items_.begin() + index);
+    Changed();
+}
+
+void Strings::Set(int index, const std::string& text) {
+    std::string& item = items_.at(static_cast<std::size_t>(index));
+    if (item == text) return;
+    item = text;
+    Changed();
+}
+
+void Strings::Clear() {
+    if (items_.empty()) return;
+    items_.clear();
+    Changed();
+}
+
+void Strings::Assign(const std::vector<std::string>& items) {
+    if (items_ == items) return;
+    items_ = items;
+    Changed();
+}
+
+std::string Strings::Text() const { return JoinLines(items_); }
+
+void Strings::SetText(const std::string& text) { Assign(SplitLines(text)); }
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i) text += '\n';
+        text += lines[i];
+    }
+    return text;
+}
+
+}  // namespace vt::ui

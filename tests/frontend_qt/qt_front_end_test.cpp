@@ -1,0 +1,191 @@
+// The Qt front end, offscreen: a form is drawn, a click and typing through Qt
+// reach the model's handlers, model changes show at once, a modal showing
+// runs in a nested loop, texts survive Latin-1, and a screenshot is written.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <filesystem>
+
+#include "frontend/qt/qt_front_end.h"
+#include "platform/ui/application.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/page_control.h"
+
+namespace vt::qt {
+namespace {
+
+using namespace vt::ui;
+
+// One QApplication for the whole binary. It is never destroyed: destroying it
+// among the exit handlers, after Qt's own globals, crashes.
+QApplication& QtApp() {
+    static int argc = 1;
+    static char name[] = "test_frontend_qt";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class SampleForm : public Form {
+public:
+    SampleForm() : Form("SampleForm") {
+        SetCaption("Sample");
+        SetBounds(0, 0, 400, 300);
+        TitleLabel.SetBounds(8, 8, 200, 20);
+        TitleLabel.SetCaption("Search && Replace");
+        NameEdit.SetBounds(8, 32, 200, 24);
+        NameEdit.OnChange = [this] { ++changes; };
+        SelectListBox.SetBounds(8, 60, 200, 80);
+        SelectListBox.Items.Assign({"Alpha", "Beta"});
+        SelectListBox.OnClick = [this] { clicked = SelectListBox.ItemIndex(); };
+        ReadyCheckBox.SetBounds(220, 8, 120, 20);
+        ReadyCheckBox.SetCaption("Ready");
+        PageControl1.SetBounds(220, 40, 170, 100);
+        FirstSheet.SetCaption("First");
+        SecondSheet.SetCaption("Second");
+        OkButton.SetCaption("&OK");
+        OkButton.SetBounds(8, 260, 80, 28);
+        OkButton.SetModalResult(ModalResult::OK);
+        OkButton.OnClick = [this] { ++okClicks; };
+    }
+    Label TitleLabel{this, "TitleLabel"};
+    Edit NameEdit{this, "NameEdit"};
+    ListBox SelectListBox{this, "SelectListBox"};
+    CheckBox ReadyCheckBox{this, "ReadyCheckBox"};
+    PageControl PageControl1{this, "PageControl1"};
+    TabSheet FirstSheet{&PageControl1, "FirstSheet"};
+    TabSheet SecondSheet{&PageControl1, "SecondSheet"};
+    Button OkButton{this, "OkButton"};
+    Button CancelButton{this, "CancelButton"};
+    int okClicks = 0;
+    int cancelClicks = 0;
+    int nameExits = 0;
+    int changes = 0;
+    int clicked = -1;
+};
+
+class QtFrontEndTest : public ::testing::Test {
+protected:
+    QApplication& qt = QtApp();
+    QtFrontEnd front;
+    Application app{front};
+    SampleForm& form = app.CreateForm<SampleForm>();
+
+    template <class W>
+    W* Find(const char* name) {
+        W* widget = front.WindowOf(form)->findChild<W*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+};
+
+TEST_F(QtFrontEndTest, AClickThroughQtRunsTheModelsHandler) {
+    form.Show();
+    EXPECT_TRUE(front.WindowOf(form)->isVisible());
+    Find<QPushButton>("OkButton")->click();
+    EXPECT_EQ(form.okClicks, 1);
+    form.OkButton.SetEnabled(false);
+    EXPECT_FALSE(Find<QPushButton>("OkButton")->isEnabled());
+}
+
+TEST_F(QtFrontEndTest, ModelChangesShowAtOnce) {
+    form.Show();
+    EXPECT_EQ(Find<QLabel>("TitleLabel")->text(), "Search & Replace");
+    form.TitleLabel.SetCaption("Other");
+    form.NameEdit.SetText("TObject");
+    form.SelectListBox.Items.Add("Gamma");
+    form.SelectListBox.SetItemIndex(2);
+    form.ReadyCheckBox.SetChecked(true);
+    form.PageControl1.SetActivePage(&form.SecondSheet);
+    form.SetCaption("Editing");
+    EXPECT_EQ(Find<QLabel>("TitleLabel")->text(), "Other");
+    EXPECT_EQ(Find<QLineEdit>("NameEdit")->text(), "TObject");
+    EXPECT_EQ(Find<QListWidget>("SelectListBox")->count(), 3);
+    EXPECT_EQ(Find<QListWidget>("SelectListBox")->currentRow(), 2);
+    EXPECT_TRUE(Find<QCheckBox>("ReadyCheckBox")->isChecked());
+    EXPECT_EQ(Find<QTabWidget>("PageControl1")->currentIndex(), 1);
+    EXPECT_EQ(front.WindowOf(form)->windowTitle(), "Editing");
+    EXPECT_EQ(form.changes, 0) << "what code sets runs no handler";
+    EXPECT_EQ(form.clicked, -1);
+}
+
+TEST_F(QtFrontEndTest, APersonsInputReachesTheModel) {
+    form.Show();
+    QLineEdit* edit = Find<QLineEdit>("NameEdit");
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(edit, &key);
+    EXPECT_EQ(form.NameEdit.Text(), "a");
+    EXPECT_EQ(form.changes, 1);
+
+    Find<QListWidget>("SelectListBox")->setCurrentRow(1);
+    EXPECT_EQ(form.clicked, 1);
+    Find<QCheckBox>("ReadyCheckBox")->click();
+    EXPECT_TRUE(form.ReadyCheckBox.Checked());
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    EXPECT_EQ(form.PageControl1.ActivePage(), &form.SecondSheet);
+}
+
+TEST_F(QtFrontEndTest, FocusAndTheEnterAndEscapeKeysGoThroughTheModel) {
+    form.CancelButton.SetCancel(true);
+    form.CancelButton.OnClick = [this] { ++form.cancelClicks; };
+    form.NameEdit.OnExit = [this] { ++form.nameExits; };
+    form.Show();
+    QApplication::processEvents();
+    Find<QListWidget>("SelectListBox")->setFocus();
+    EXPECT_EQ(form.ActiveControl(), &form.SelectListBox);
+    EXPECT_EQ(form.nameExits, 1);
+    form.NameEdit.SetFocus();
+    EXPECT_TRUE(Find<QLineEdit>("NameEdit")->hasFocus());
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(Find<QLineEdit>("NameEdit"), &escape);
+    EXPECT_EQ(form.cancelClicks, 1);
+    form.OkButton.SetDefault(true);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(Find<QLineEdit>("NameEdit"), &enter);
+    EXPECT_EQ(form.okClicks, 1);
+}
+
+TEST_F(QtFrontEndTest, EveryByteSurvivesTheWayThroughAWidget) {
+    std::string bytes;
+    for (int c = 32; c < 256; ++c) bytes += static_cast<char>(c);
+    form.Show();
+    form.NameEdit.SetText(bytes);
+    QLineEdit* edit = Find<QLineEdit>("NameEdit");
+    edit->end(false);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Exclam, Qt::NoModifier, "!");
+    QApplication::sendEvent(edit, &key);
+    EXPECT_EQ(form.NameEdit.Text(), bytes + "!");
+}
+
+TEST_F(QtFrontEndTest, ShowModalRunsANestedLoopUntilAButtonGivesTheResult) {
+    QTimer::singleShot(0, [&] { Find<QPushButton>("OkButton")->click(); });
+    EXPECT_EQ(form.ShowModal(), ModalResult::OK);
+    EXPECT_FALSE(front.WindowOf(form)->isVisible());
+    EXPECT_EQ(form.okClicks, 1);
+
+    QTimer::singleShot(0, [&] { front.WindowOf(form)->close(); });
+    EXPECT_EQ(form.ShowModal(), ModalResult::Cancel);
+}
+
+TEST_F(QtFrontEndTest, AScreenshotIsAPicture) {
+    form.Show();
+    const std::string file = (std::filesystem::temp_directory_path() / "vt-qt-screenshot.png").string();
+    ASSERT_TRUE(front.SaveScreenshot(form, file));
+    QPixmap picture(QString::fromStdString(file));
+    EXPECT_EQ(picture.width(), 400);
+    EXPECT_EQ(picture.height(), 300);
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace vt::qt

@@ -1,0 +1,186 @@
+// Forms: showing, focus and exit order, tab order, the default and cancel
+// keys, modal results, and repaints that set unchanged values.
+#include <gtest/gtest.h>
+
+#include "platform_ui/sample_forms.h"
+
+namespace vt::ui::testing {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+class FormTest : public ::testing::Test {
+protected:
+    HeadlessApp h;
+    EditorForm& form = h.app.CreateForm<EditorForm>();
+};
+
+TEST_F(FormTest, ShowRunsOnShowFocusesTheFirstTabStopAndPaints) {
+    form.Show();
+    EXPECT_EQ(form.trace, (Trace{"FormShow", "NameEditEnter", "FormPaint"}));
+    EXPECT_TRUE(form.NameEdit.Focused());
+    form.Show();  // already shown: nothing runs again
+    EXPECT_EQ(form.trace.size(), 3u);
+}
+
+TEST_F(FormTest, FocusMovedByCodeRunsExitBeforeEnter) {
+    form.Show();
+    form.trace.clear();
+    form.NotesMemo.SetFocus();
+    form.NameEdit.SetFocus();
+    form.NameEdit.SetFocus();  // already there: nothing
+    EXPECT_EQ(form.trace, (Trace{"NameEditExit", "NotesMemoEnter", "NotesMemoExit", "NameEditEnter"}));
+}
+
+TEST_F(FormTest, ClickingAButtonLeavesTheEditBeforeTheClickRuns) {
+    form.Show();
+    form.NameEdit.UserType("abc");
+    form.trace.clear();
+    form.CloseButton.UserClick();
+    EXPECT_EQ(form.trace, (Trace{"NameEditExit", "CloseButtonClick"}));
+}
+
+TEST_F(FormTest, HiddenDisabledAndInactivePageControlsTakeNeitherFocusNorClicks) {
+    form.Show();
+    form.trace.clear();
+    form.OtherEdit.SetFocus();  // its page is not the active one
+    EXPECT_TRUE(form.NameEdit.Focused());
+    EXPECT_FALSE(form.DisabledCancelButton.UserClick());
+    EXPECT_FALSE(form.OtherEdit.UserType("x"));
+    EXPECT_TRUE(form.trace.empty());
+
+    form.PageControl1.SetActivePage(&form.OtherSheet);  // by code: no OnChange
+    EXPECT_TRUE(form.OtherEdit.CanFocus());
+    EXPECT_FALSE(form.NotesMemo.CanFocus());
+    EXPECT_TRUE(form.trace.empty());
+    EXPECT_TRUE(form.PageControl1.UserChoosePage(form.NotesSheet));
+    EXPECT_EQ(form.trace, (Trace{"PageControl1Change"}));
+}
+
+TEST_F(FormTest, TabWalksTheUsableControlsInTabOrderAndWraps) {
+    form.Show();
+    std::vector<std::string> visited;
+    for (int i = 0; i < 5; ++i) {
+        form.UserKey(Key::Tab);
+        visited.push_back(form.ActiveControl()->Name());
+    }
+    EXPECT_EQ(visited, (Trace{"SelectListBox", "NotesMemo", "OkButton", "CloseButton", "NameEdit"}));
+    form.UserKey(Key::ShiftTab);
+    EXPECT_EQ(form.ActiveControl()->Name(), "CloseButton");
+}
+
+TEST_F(FormTest, EscapeClicksTheFirstUsableCancelButton) {
+    form.Show();
+    form.trace.clear();
+    EXPECT_TRUE(form.UserKey(Key::Escape));
+    EXPECT_EQ(form.trace, (Trace{"CloseButtonClick"}));
+    form.CloseButton.SetEnabled(false);
+    EXPECT_FALSE(form.UserKey(Key::Escape));
+}
+
+TEST_F(FormTest, EnterClicksTheFocusedButtonElseTheDefaultButtonButAMemoKeepsIt) {
+    form.Show();
+    form.trace.clear();
+    form.UserKey(Key::Enter);  // focus in the edit: the default button
+    form.CloseButton.SetFocus();
+    form.UserKey(Key::Enter);  // focus on a button: that button
+    form.NotesMemo.SetFocus();
+    EXPECT_FALSE(form.UserKey(Key::Enter));
+    EXPECT_EQ(form.trace, (Trace{"OkButtonClick", "NameEditExit", "CloseButtonClick", "NotesMemoEnter"}));
+}
+
+TEST_F(FormTest, AcceleratorsClickTheMarkedControlAndDoubleAmpersandIsNoMark) {
+    EXPECT_EQ(StripAccelerators("E&xit && close"), "Exit & close");
+    EXPECT_EQ(AcceleratorOf("E&xit && close"), 'x');
+    EXPECT_EQ(AcceleratorOf("Search && Replace"), 0);
+    form.Show();
+    form.trace.clear();
+    EXPECT_TRUE(form.UserAccelerator('x'));
+    EXPECT_EQ(form.trace, (Trace{"NameEditExit", "CloseButtonClick"}));
+    EXPECT_FALSE(form.UserAccelerator('q'));
+}
+
+TEST_F(FormTest, ShowModalReturnsTheClickedButtonsResultAfterCloseAndHide) {
+    h.ui.WhenShown("EditorForm", [](Form& f) { f.Get<Button>("OkButton").UserClick(); });
+    EXPECT_EQ(form.ShowModal(), ModalResult::OK);
+    EXPECT_FALSE(form.Showing());
+    EXPECT_EQ(form.trace, (Trace{"FormShow", "NameEditEnter", "FormPaint", "NameEditExit", "OkButtonClick",
+                                 "FormClose", "FormHide"}));
+}
+
+TEST_F(FormTest, ModalShowingWithoutAResultEndsAsCancel) {
+    struct Case {
+        const char* what;
+        HeadlessFrontEnd::ModalAct act;
+    };
+    const Case cases[] = {
+        {"no answer scripted", nullptr},
+        {"window closed", [](Form& f) { f.UserClose(); }},
+        {"escape", [](Form& f) { f.UserKey(Key::Escape); }},  // a cancel button without a result
+    };
+    for (const Case& c : cases) {
+        if (c.act) h.ui.WhenShown("EditorForm", c.act);
+        EXPECT_EQ(form.ShowModal(), ModalResult::Cancel) << c.what;
+        EXPECT_FALSE(form.Showing()) << c.what;
+    }
+    EXPECT_EQ(h.ui.PendingAnswers(), 0);
+}
+
+TEST_F(FormTest, AModalFormCannotBeShownModallyAgainWhileVisible) {
+    form.Show();
+    EXPECT_THROW(form.ShowModal(), std::logic_error);
+}
+
+// Counts what a front end would be told.
+struct ChangeCounter : FormObserver {
+    int changes = 0;
+    void ControlChanged(Control&, Change) override { ++changes; }
+};
+
+TEST_F(FormTest, APaintThatSetsUnchangedValuesChangesNothingAndDoesNotNest) {
+    int paints = 0;
+    form.OnPaint = [&] {
+        ++paints;
+        form.SetCaption("Editing 'A'");
+        form.OkButton.SetEnabled(false);
+        form.OkButton.SetFontColor(colors::Navy);
+        form.SelectListBox.Items.Assign({"A", "B"});
+        form.SelectListBox.SetItemIndex(0);
+        form.Repaint();  // asks again from inside: not nested
+    };
+    ChangeCounter counter;
+    form.SetObserver(&counter);
+    form.Repaint();
+    EXPECT_EQ(paints, 1);
+    EXPECT_GT(counter.changes, 0);
+    counter.changes = 0;
+    form.Repaint();
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(counter.changes, 0);
+}
+
+TEST(QuestionFormTest, EnterAndEscapeBothAnswerNoAndTheCaptionIsConsumed) {
+    HeadlessApp h;
+    auto& question = h.app.CreateForm<QuestionForm>();
+    h.ui.WhenShown("QuestionForm", [](Form& f) { f.UserKey(Key::Enter); });
+    h.ui.WhenShown("QuestionForm", [](Form& f) { f.UserKey(Key::Escape); });
+    h.ui.WhenShown("QuestionForm", [](Form& f) { f.Get<Button>("YesButton").UserClick(); });
+    question.SetCaption("Delete 'A'?");
+    EXPECT_EQ(question.ShowModal(), ModalResult::No);
+    EXPECT_EQ(question.QuestionLabel.Caption(), "Delete 'A'?");
+    EXPECT_EQ(question.ShowModal(), ModalResult::No);  // no new caption: the question is "Important"
+    EXPECT_EQ(question.QuestionLabel.Caption(), "Important");
+    EXPECT_EQ(question.ShowModal(), ModalResult::Yes);
+    EXPECT_EQ(h.ui.ModalCaptions("QuestionForm"), (Trace{"Delete 'A'?", "Important", "Important"}));
+}
+
+TEST(ColorTest, NamesAndRgb) {
+    EXPECT_EQ(ColorByName("clNavy"), colors::Navy);
+    EXPECT_EQ(ColorByName("green"), colors::Green);
+    EXPECT_EQ(ColorByName("#FF8000"), Color::Rgb(255, 128, 0));
+    EXPECT_EQ(ColorByName("clNothing"), std::nullopt);
+    EXPECT_EQ(ColorByName("#12345"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vt::ui::testing

@@ -1,0 +1,126 @@
+// List boxes, combo boxes and radio groups: selection by code and by a
+// person, multiple selection, and what a changed item list does to it.
+#include <gtest/gtest.h>
+
+#include "platform_ui/sample_forms.h"
+
+namespace vt::ui::testing {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+class ListTest : public ::testing::Test {
+protected:
+    void SetUp() override { list.Items.Assign({"Alpha", "Beta", "Gamma"}); }
+    HeadlessApp h;
+    EditorForm& form = h.app.CreateForm<EditorForm>();
+    ListBox& list = form.SelectListBox;
+};
+
+TEST_F(ListTest, SingleSelectionFollowsTheItemIndex) {
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(list.SelCount(), 0);
+    list.SetItemIndex(2);
+    EXPECT_TRUE(list.Selected(2));
+    list.SetSelected(0, true);
+    EXPECT_EQ(list.ItemIndex(), 0);
+    EXPECT_EQ(list.SelCount(), 1);
+    list.SetItemIndex(7);  // out of range: none
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(list.SelCount(), 0);
+    EXPECT_TRUE(form.trace.empty()) << "selection by code runs no handler";
+}
+
+TEST_F(ListTest, MultipleSelectionKeepsAFlagPerEntry) {
+    form.Show();
+    list.SetMultiSelect(true);
+    list.SetSelected(0, true);
+    list.SetSelected(2, true);
+    list.SetItemIndex(1);  // moves the current entry only
+    EXPECT_EQ(list.SelCount(), 2);
+    EXPECT_FALSE(list.Selected(1));
+
+    list.UserClickItem(1);  // a plain click selects that entry alone
+    EXPECT_EQ(list.SelCount(), 1);
+    list.UserClickItem(2, true);  // Ctrl+click adds
+    list.UserClickItem(1, true);  // and takes away
+    EXPECT_EQ(list.SelCount(), 1);
+    EXPECT_TRUE(list.Selected(2));
+    list.SelectAll();
+    EXPECT_EQ(list.SelCount(), 3);
+    list.Items.Add("Delta");  // a new entry comes unselected
+    EXPECT_EQ(list.SelCount(), 3);
+    EXPECT_FALSE(list.Selected(3));
+    list.Items.Clear();
+    EXPECT_EQ(list.SelCount(), 0);
+    EXPECT_EQ(list.ItemIndex(), -1);
+}
+
+TEST_F(ListTest, APersonsClickSelectsThenRunsOnClickAndADoubleClickFollowsIt) {
+    form.Show();
+    form.trace.clear();
+    EXPECT_TRUE(list.UserDblClickItem(1));
+    EXPECT_EQ(form.trace, (Trace{"NameEditExit", "SelectListBoxClick 1", "SelectListBoxDblClick"}));
+    EXPECT_FALSE(list.UserClickItem(3));
+    list.SetEnabled(false);
+    EXPECT_FALSE(list.UserClickItem(0));
+    EXPECT_EQ(list.ItemIndex(), 1);
+}
+
+TEST_F(ListTest, ItemsOutOfRangeThrowAndShrinkingLosesTheSelection) {
+    EXPECT_THROW(list.Items.Delete(3), std::out_of_range);
+    EXPECT_THROW(list.Items[5], std::out_of_range);
+    list.SetItemIndex(2);
+    list.Items.Delete(2);
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(list.Items.IndexOf("Beta"), 1);
+    EXPECT_EQ(list.Items.IndexOf("Zeta"), -1);
+}
+
+TEST(ComboAndRadioTest, ChoosingByAPersonRunsTheHandlersAndByCodeNone) {
+    HeadlessApp h;
+    Form& form = h.app.CreateForm<Form>("Sample");
+    ComboBox combo(&form, "Combo");
+    RadioGroup radio(&form, "Radio");
+    Trace trace;
+    combo.OnClick = [&] { trace.push_back("click " + combo.Text()); };
+    combo.OnChange = [&] { trace.push_back("change " + combo.Text()); };
+    radio.OnClick = [&] { trace.push_back("radio " + std::to_string(radio.ItemIndex())); };
+    form.Show();
+    combo.Items.Assign({"TComponent", "TPersistent"});
+    radio.Items.Assign({"Objects", "Properties"});
+
+    combo.SetItemIndex(1);
+    radio.SetItemIndex(1);
+    EXPECT_EQ(combo.Text(), "TPersistent");
+    EXPECT_TRUE(trace.empty());
+    combo.UserType("TLabel");
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    combo.UserChoose(0);
+    radio.UserChoose(0);
+    EXPECT_EQ(trace, (Trace{"change TLabel", "click TComponent", "change TComponent", "radio 0"}));
+    radio.Items.Assign({"Only"});
+    EXPECT_EQ(radio.ItemIndex(), 0);
+    radio.SetItemIndex(4);
+    EXPECT_EQ(radio.ItemIndex(), -1);
+}
+
+TEST(MemoTest, LinesSplitAtLineFeedsAndTheTextKeepsItsLineEnds) {
+    HeadlessApp h;
+    Form& form = h.app.CreateForm<Form>("Sample");
+    Memo memo(&form, "Memo");
+    form.Show();
+    memo.SetText("a\r\nb\n");
+    EXPECT_EQ(memo.Lines(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(memo.Text(), "a\r\nb\n");
+    memo.Clear();
+    memo.AddLine("one");
+    memo.AddLine("");
+    memo.AddLine("three");
+    EXPECT_EQ(memo.Text(), "one\n\nthree");
+    memo.SetReadOnly(true);
+    EXPECT_FALSE(memo.UserType("x"));
+}
+
+}  // namespace
+}  // namespace vt::ui::testing

@@ -80,7 +80,7 @@ ObjectRef AddZStream(SubProjectBuilder& b, const std::string& suffix) {
                             "The best guess about the data type: binary or text."));
     AddFlags(b, dataType, {{"Z_BINARY", "The data looks binary."},
                            {"Z_TEXT", "The data looks like text."},
-                           {"Z_UNKNOWN", "The data type is not known."}});
+                           {"Z_UNKNOWN", "The data type is not known.", true}});
     b.AddProperty(obj, CustomProperty("Level", "long", "The compression level, 0 to 9, or -1 for the default.",
                                       "default=-1"));
     PropertyRef strategy = b.AddProperty(
@@ -177,6 +177,10 @@ ObjectRef AddGzHeaderList(SubProjectBuilder& b, const std::string& suffix) {
                                       "The length of the extra field."));
     b.AddProperty(obj, MemberProperty("Hcrc", "dword", "hcrc", "int", s + "hcrc",
                                       "True when the header has a CRC."));
+    PropertyRef xflags = b.AddProperty(obj, MemberProperty("XFlags", "dword", "xflags", "int", s + "xflags",
+                                                           "The extra flags that the compressor set."));
+    AddFlags(b, xflags, {{"GZ_XFL_SLOWEST", "The compressor used maximum compression, the slowest algorithm."},
+                         {"GZ_XFL_FASTEST", "The compressor used the fastest algorithm."}});
     b.AddProperty(obj, MemberProperty("Done", "dword", "done", "int", s + "done",
                                       "True when the header has been read completely.", "readonly"));
     const ParamSpec head = {"head", "gz_headerp", "head", "gz_headerp", "The header of the component.", {},

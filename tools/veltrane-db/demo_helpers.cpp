@@ -75,7 +75,7 @@ FieldValues CustomProperty(const std::string& name, const std::string& type, con
 void AddFlags(SubProjectBuilder& b, PropertyRef property, const std::vector<FlagSpec>& flags) {
     for (const FlagSpec& flag : flags) {
         FieldValues fields = FlagFields("PropertyFlag", "PropertyFlag_Description", flag);
-        fields.emplace_back("No_IDE_Access", false);
+        fields.emplace_back("No_IDE_Access", flag.hidden);
         b.AddPropertyFlag(property, fields);
     }
 }

@@ -13,6 +13,8 @@ namespace vt::dbtool::demo {
 struct FlagSpec {
     std::string name;
     std::string description;
+    // Property flags only: kept out of the Object Inspector (No_IDE_Access).
+    bool hidden = false;
 };
 
 // A parameter of a method, event or callback, linked to the parameter of the

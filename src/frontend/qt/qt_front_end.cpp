@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProcess>
 
 #include "frontend/qt/form_view.h"
 #include "frontend/qt/latin1.h"
@@ -69,7 +70,12 @@ void QtFrontEnd::ShowError(const std::string& text, const std::string& caption) 
 
 void QtFrontEnd::ProcessMessages() { QApplication::processEvents(); }
 
-// Qt Widgets plays no sound files; the notification is the system's bell.
-void QtFrontEnd::PlaySound(const std::string&) { QApplication::beep(); }
+// Qt Widgets plays no sound files: a named file goes to the desktop's sound
+// player, started detached so the tool goes on at once; otherwise, or when no
+// player can be started, the notification is the system's bell.
+void QtFrontEnd::PlaySound(const std::string& file) {
+    if (!file.empty() && QProcess::startDetached("paplay", {QString::fromLocal8Bit(file.c_str())})) return;
+    QApplication::beep();
+}
 
 }  // namespace vt::qt

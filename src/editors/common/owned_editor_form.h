@@ -1,0 +1,113 @@
+// The window shared by the parameter and flag editors: a list of the records
+// that belong to the current records of other editors, with Prev/Next, Create,
+// Delete, a name edit whose rename is carried into the description, the
+// description memo and the "Do not generate" box. A concrete editor names its
+// table and owners and gives its own texts; everything else is here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editors/common/owned_records.h"
+#include "editors/common/pregen_checks.h"
+#include "platform/data/dataset.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/data_controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/list_box.h"
+
+namespace vt::editors {
+
+// What an owned-record editor is: its table and fields and its fixed texts.
+struct OwnedEditorShape {
+    std::string formName;          // "MethodParamsForm"
+    std::string designCaption;     // "Method Parameters"
+    std::string tableName;         // "MethodParameters.DB"
+    OwnedShape records;            // key, name, owner's counter, child tables
+    std::string descriptionField;  // "MethodParam_Desc"
+    std::string numberLabelName;   // "ParameterNumberLabel"
+    std::string numberPrefix;      // "Param #"
+    std::string noRecordsNumber;   // "No Parameters"
+    std::string noRecordsCaption;  // "Editting Method Parameters"
+    std::string createCaption;     // "&Create a new Parameter"
+    std::string deleteCaption;     // "&Delete current Parameter"
+    std::string doNotGenerateCaption;
+    // First values of a new record after its owner keys: the name, the
+    // description "The " + name + newDescriptionEnd, then Do_Not_Generate false.
+    std::string newName;
+    std::string newDescriptionEnd;
+    // Logical fields that pre-generation turns from null into false.
+    std::vector<std::string> logicalFields;
+    CountTexts count;  // the owner's counter against the list
+};
+
+class OwnedEditorForm : public ui::Form {
+public:
+    void FormShow();
+    void FormHide();
+    void FormPaint();
+    void UpdateList();
+    void TableBeforeOpen();
+    void TableNewRecord();
+    void SelectListBoxClick();
+    void PrevButtonClick();
+    void NextButtonClick();
+    void CreateButtonClick();
+    void DeleteButtonClick();
+    void NameEditEnter();
+    void NameEditExit();
+    void DescriptionMemoDblClick();
+    // The check of the current record: null logical fields become false, and
+    // the owner's counter is compared with the list after asking.
+    void PreGenerateButtonClick();
+
+    data::Table Table;
+    data::Query TempQuery;
+    // A name that the next list refill selects; set by an opener.
+    std::string SelectName;
+
+    ui::Label NumberLabel;
+    ui::ListBox SelectListBox{this, "SelectListBox"};
+    ui::Button PrevButton{this, "PrevButton"};
+    ui::Button NextButton{this, "NextButton"};
+    ui::Button CreateButton{this, "CreateButton"};
+    ui::Button DeleteButton{this, "DeleteButton"};
+    ui::Label NameLabel{this, "NameLabel"};
+    ui::DBEdit NameEdit{this, "NameEdit"};
+    ui::Label DescriptionLabel{this, "DescriptionLabel"};
+    ui::DBMemo DescriptionMemo{this, "DescriptionMemo"};
+    ui::DBCheckBox DoNotGenerateCheckBox{this, "DoNotGenerateCheckBox"};
+    ui::Button PreGenerateButton{this, "PreGenerateButton"};
+    ui::Button CloseButton{this, "CloseButton"};
+
+protected:
+    explicit OwnedEditorForm(OwnedEditorShape shape);
+
+    // The owners' tables, outermost first; the last one counts the records.
+    virtual OwnerKeys Owners() const = 0;
+    // Sets the window's bounds when it is shown.
+    virtual void Place() = 0;
+    virtual std::string RecordCaption() = 0;    // with a current record
+    virtual std::string CreatingCaption() = 0;  // while a record is created
+    virtual std::string DeleteQuestion() = 0;
+    virtual std::string ZoomCaption() = 0;      // the large memo editor's
+    // Fields of a new record besides the shared ones.
+    virtual void FillNewRecord() {}
+    // Texts and states of the editor's own controls at each repaint.
+    virtual void PaintOwnControls(bool /*hasRecords*/) {}
+    // After create has put the new record in edit.
+    virtual void AfterCreate() {}
+    // On leaving the name edit, before the rename is carried.
+    virtual void BeforeRename() {}
+
+    std::string Field(const std::string& name) { return Text(Table, name); }
+    const OwnedEditorShape& Shape() const { return shape_; }
+
+    OwnedRecords Records;
+    std::string OldName;
+
+private:
+    OwnedEditorShape shape_;
+};
+
+}  // namespace vt::editors

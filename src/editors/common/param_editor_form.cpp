@@ -1,0 +1,86 @@
+// The shared parameter editor: owners, placement, texts and new records.
+#include "editors/common/param_editor_form.h"
+
+#include "app/forms.h"
+#include "app/project_form.h"
+#include "editors/common/editor_layout.h"
+#include "editors/common/enabled.h"
+#include "editors/objects/objects_form.h"
+
+namespace vt::editors {
+
+namespace {
+
+OwnedEditorShape ShapeOf(const ParamEditorKind& kind) {
+    return OwnedEditorShape{
+        kind.formName,
+        kind.member + " Parameters",
+        kind.table + ".DB",
+        {kind.param + "_Index", kind.param + "_Name", "Num_Parameters", {kind.flagTable}},
+        kind.param + "_Desc",
+        "ParameterNumberLabel",
+        "Param #",
+        "No Parameters",
+        "Editting " + kind.member + " Parameters",
+        "&Create a new Parameter",
+        "&Delete current Parameter",
+        kind.doNotGenerateCaption,
+        kind.newName,
+        kind.newDescriptionEnd,
+        kind.logicalFields,
+        kind.count,
+    };
+}
+
+}  // namespace
+
+ParamEditorForm::ParamEditorForm(ParamEditorKind kind) : OwnedEditorForm(ShapeOf(kind)), kind_(std::move(kind)) {
+    TypeLabel.SetBounds(kEditorContentLeft, 42, 56, 16);
+    TypeEdit.SetBounds(kEditorContentLeft + 56, 38, 200, 24);
+    FlagsLabel.SetBounds(kEditorContentLeft + 280, 42, 200, 16);
+    TypeLabel.SetCaption("Type:");
+    FlagsLabel.SetCaption(kind_.noFlags);
+    TypeEdit.Bind(&Table, kind_.param + "_Type");
+}
+
+OwnerKeys ParamEditorForm::Owners() const {
+    return {{"Object_Index", &ObjectsForm->ObjectsTable}, {kind_.member + "_Index", &MemberTable()}};
+}
+
+// Right of the main window's list column, so that the member editor's list stays in sight.
+void ParamEditorForm::Place() { PlaceOver(*this, *ProjectForm, ProjectForm->DescriptionMemo.Left()); }
+
+std::string ParamEditorForm::MemberText() const {
+    return Text(ObjectsForm->ObjectsTable, "Object_Name") + "::" + Text(MemberTable(), kind_.member + "_Name");
+}
+
+std::string ParamEditorForm::RecordCaption() {
+    return "Editting the '" + MemberText() + "( " + Field(kind_.param + "_Name") + " )' " + kind_.member +
+           " Parameter";
+}
+
+std::string ParamEditorForm::CreatingCaption() {
+    return "Creating a new Parameter for the '" + MemberText() + "' " + kind_.member;
+}
+
+std::string ParamEditorForm::DeleteQuestion() {
+    return "Really delete '" + MemberText() + "( " + Field(kind_.param + "_Name") + " )'?";
+}
+
+std::string ParamEditorForm::ZoomCaption() {
+    return MemberText() + "( " + Field(kind_.param + "_Name") + " ) - Description";
+}
+
+void ParamEditorForm::FillNewRecord() {
+    Table.FieldByName(kind_.param + "_Type").SetAsString("dword");
+    Table.FieldByName("Num_Flags").SetAsInteger(0);
+}
+
+void ParamEditorForm::PaintOwnControls(bool hasRecords) {
+    FlagsLabel.SetCaption(hasRecords ? CounterText(Table.FieldByName("Num_Flags").AsInteger(), "1 Param Flag",
+                                                   " Param Flags")
+                                     : kind_.noFlags);
+    vt::editors::SetEnabled({&TypeLabel, &TypeEdit}, hasRecords);
+}
+
+}  // namespace vt::editors

@@ -1,0 +1,55 @@
+// The parameter editors of methods, events and callbacks: the same window
+// over MethodParameters, EventParameters or CallbackParameters, owned by the
+// object editor's current object and the member editor's current member.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editors/common/owned_editor_form.h"
+
+namespace vt::editors {
+
+// The names that tell the three parameter editors apart.
+struct ParamEditorKind {
+    std::string formName;     // "MethodParamsForm"
+    std::string member;       // "Method": Method_Name, Method_Index and the captions' kind word
+    std::string param;        // "MethodParam": MethodParam_Index, _Name, _Type, _Desc
+    std::string table;        // "MethodParameters"
+    std::string flagTable;    // "MethodParameterFlags"
+    std::string newName;      // "NewParameter"
+    std::string newDescriptionEnd;
+    std::string noFlags;      // the flag label with no parameter
+    std::string doNotGenerateCaption;
+    std::vector<std::string> logicalFields;
+    CountTexts count;
+};
+
+class ParamEditorForm : public OwnedEditorForm {
+public:
+    ui::Label TypeLabel{this, "TypeLabel"};
+    ui::DBEdit TypeEdit{this, "TypeEdit"};
+    ui::Label FlagsLabel{this, "FlagsLabel"};
+
+protected:
+    explicit ParamEditorForm(ParamEditorKind kind);
+
+    // The member editor's table, whose current record owns the parameters.
+    virtual data::Table& MemberTable() const = 0;
+
+    OwnerKeys Owners() const override;
+    void Place() override;
+    std::string RecordCaption() override;
+    std::string CreatingCaption() override;
+    std::string DeleteQuestion() override;
+    std::string ZoomCaption() override;
+    void FillNewRecord() override;
+    void PaintOwnControls(bool hasRecords) override;
+
+private:
+    // "Object::Member" of the current member.
+    std::string MemberText() const;
+    ParamEditorKind kind_;
+};
+
+}  // namespace vt::editors

@@ -1,0 +1,115 @@
+// Parameter insertion from a declaration, shared by the method, event and
+// callback editors.
+#include "editors/common/param_insertion.h"
+
+#include "editors/common/owned_records.h"
+#include "text/text_helpers.h"
+
+namespace vt::editors {
+
+namespace {
+
+using text::ReplaceAll;
+using text::TextPart;
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// How a row matched a declared parameter.
+enum class Match { None, The, Plain };
+
+// The first row, from the top, that names the declared parameter; the query
+// is left on that row.
+Match FindRow(data::Query& rows, const std::string& nameField, const std::string& name, const std::string& shortName) {
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const std::string rowName = rows.FieldByName(nameField).AsString();
+        if (rowName == "The" + name || rowName == "The" + shortName) return Match::The;
+        if (rows.FieldByName("LinkedParam_Name").AsString() == name || rowName == name || rowName == shortName) {
+            return Match::Plain;
+        }
+    }
+    return Match::None;
+}
+
+// Replaces `search` by `replacement` in the member's H_Definition when it occurs there.
+void ReplaceInDefinition(data::DataSet& member, const std::string& search, const std::string& replacement) {
+    data::Field& definition = member.FieldByName("H_Definition");
+    if (definition.AsString().find(search) == std::string::npos) return;
+    member.Edit();
+    definition.SetAsString(ReplaceAll(definition.AsString(), search, replacement));
+    member.Post();
+}
+
+}  // namespace
+
+std::string DeclaredParamList(const std::string& declaration, int listAfterParen) {
+    const std::string afterParen = TextPart(text::StripControlChars(declaration), "(", listAfterParen);
+    return Trimmed(text::CollapseSpaces(TextPart(afterParen, ")", 0)));
+}
+
+void InsertParams(const ParamInsertionShape& shape, data::Query& paramsQuery, data::DataSet& member,
+                  std::int64_t objectIndex, const std::string& declaration) {
+    std::string list = DeclaredParamList(declaration, shape.listAfterParen);
+    if (shape.rewriteFar) list = ReplaceAll(ReplaceAll(list, " FAR *", "* "), " FAR* ", "* ");
+    const auto params = text::SplitText(list, ", ");
+    if (!params) return;
+
+    const std::int64_t memberIndex = member.FieldByName(shape.memberKey).AsInteger();
+    const std::string nameField = shape.paramPrefix + "_Name";
+    const std::string descField = shape.paramPrefix + "_Desc";
+    paramsQuery.Close();
+    paramsQuery.ClearSQL();
+    paramsQuery.AddSQL("select * from " + shape.paramTable);
+    paramsQuery.AddSQL(" where Object_Index=" + std::to_string(objectIndex));
+    paramsQuery.AddSQL(" and " + shape.memberKey + "=" + std::to_string(memberIndex));
+    paramsQuery.AddSQL(" order by " + shape.paramPrefix + "_Index");
+    paramsQuery.RequestLive = true;
+    paramsQuery.Open();
+
+    for (int i = 0; i < static_cast<int>(params->size()); ++i) {
+        const std::string& param = (*params)[i];
+        const std::string type = TextPart(param, " ", 0);
+        const std::string name = TextPart(param, " ", 1);
+        const std::string shortName = text::StripLowerPrefix(name);
+        switch (FindRow(paramsQuery, nameField, name, shortName)) {
+            case Match::None:
+                if (!AskYesNo("'" + shortName + "' parameter not found. Add to DB?")) break;
+                paramsQuery.Append();
+                paramsQuery.FieldByName("Object_Index").SetAsInteger(objectIndex);
+                paramsQuery.FieldByName(shape.memberKey).SetAsInteger(memberIndex);
+                paramsQuery.FieldByName(nameField).SetAsString(shortName);
+                paramsQuery.FieldByName(shape.paramPrefix + "_Type").SetAsString(type);
+                paramsQuery.FieldByName("LinkedParam_Index").SetAsInteger(i);
+                paramsQuery.FieldByName("LinkedParam_Name").SetAsString(name);
+                paramsQuery.FieldByName("LinkedParam_Type").SetAsString(type);
+                paramsQuery.FieldByName(descField).SetAsString("The " + shortName + " parameter ...");
+                paramsQuery.FieldByName("Do_Not_Generate").SetAsBoolean(false);
+                paramsQuery.Post();
+                member.Edit();
+                member.FieldByName("Num_Parameters").SetAsInteger(member.FieldByName("Num_Parameters").AsInteger() + 1);
+                member.Post();
+                break;
+            case Match::The: {
+                if (!AskYesNo("Strip 'THE' from DB parameter '" + shortName + "'?")) break;
+                paramsQuery.Edit();
+                paramsQuery.FieldByName(nameField).SetAsString(shortName);
+                data::Field& desc = paramsQuery.FieldByName(descField);
+                desc.SetAsString(ReplaceAll(ReplaceAll(desc.AsString(), "The" + shortName, shortName), "The" + name,
+                                            shortName));
+                paramsQuery.Post();
+                ReplaceInDefinition(member, "The" + name, shortName);
+                ReplaceInDefinition(member, "The" + shortName, shortName);
+                break;
+            }
+            case Match::Plain:
+                break;
+        }
+    }
+    CheckCount(member, "Num_Parameters", paramsQuery.RecordCount(), shape.count, shape.askContinue);
+    paramsQuery.Close();
+}
+
+}  // namespace vt::editors

@@ -1,0 +1,43 @@
+// The shared steps of member, parameter and flag pre-generation.
+#include "editors/common/pregen_checks.h"
+
+#include "app/forms.h"
+#include "editors/common/owned_records.h"
+#include "generation/code_generation_form.h"
+#include "platform/ui/application.h"
+
+namespace vt::editors {
+
+void RewriteRecord(data::DataSet& table, const std::function<void()>& rewrite) {
+    table.PostIfEditing();
+    table.Edit();
+    rewrite();
+    table.Post();
+}
+
+void FalseWhenNull(data::DataSet& table, const std::vector<std::string>& fields) {
+    for (const std::string& name : fields) {
+        data::Field& field = table.FieldByName(name);
+        if (field.IsNull()) field.SetAsBoolean(false);
+    }
+}
+
+void CheckCount(data::DataSet& owner, const std::string& counterField, int actual, const CountTexts& texts,
+                bool askContinue) {
+    const std::int64_t stored = owner.FieldByName(counterField).AsInteger();
+    if (stored == actual) return;
+    ui::ShowMessage(texts.first + "\n" + texts.storedLabel + std::to_string(stored) + "\n" + texts.actualLabel +
+                    std::to_string(actual));
+    if (AskYesNo(texts.fixupQuestion)) {
+        owner.Edit();
+        owner.FieldByName(counterField).SetAsInteger(actual);
+        owner.Post();
+    }
+    if (askContinue) AskContinuePreGeneration();
+}
+
+void AskContinuePreGeneration() {
+    if (!AskYesNo("Continue Pre-Generation?")) CodeGenerationForm->PreGenAbort.SetChecked(true);
+}
+
+}  // namespace vt::editors

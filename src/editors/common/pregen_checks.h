@@ -1,0 +1,39 @@
+// Steps that every member, parameter and flag pre-generation shares: the
+// record's own rewrites posted at once, the check of a stored counter against
+// the records there are, and the question whether to go on.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/data/dataset.h"
+
+namespace vt::editors {
+
+// Posts a pending edit, puts the current record in edit, lets `rewrite` set
+// its fields and posts it.
+void RewriteRecord(data::DataSet& table, const std::function<void()>& rewrite);
+
+// Sets each of the named logical fields that is null to false (record in edit).
+void FalseWhenNull(data::DataSet& table, const std::vector<std::string>& fields);
+
+// The words of a counter check; its message reads
+// first "\n" storedLabel <stored> "\n" actualLabel <actual>.
+struct CountTexts {
+    std::string first;          // "Number of methods is different to what the object reckons"
+    std::string storedLabel;    // "ObjectNumMethods == "
+    std::string actualLabel;    // "Actual Methods == "
+    std::string fixupQuestion;  // "Fixup # of Methods for this Object?"
+};
+
+// When the owner's stored counter differs from `actual`: shows the message,
+// asks the fix-up question (Yes stores `actual` and posts the owner), then,
+// when `askContinue`, asks whether to continue pre-generation.
+void CheckCount(data::DataSet& owner, const std::string& counterField, int actual, const CountTexts& texts,
+                bool askContinue = true);
+
+// Asks "Continue Pre-Generation?"; any answer but Yes ticks the abort option.
+void AskContinuePreGeneration();
+
+}  // namespace vt::editors

@@ -1,0 +1,87 @@
+// Refill, selection and previous/next of an editor's record list.
+// The list query repeats the table's filter and key order, which is what keeps
+// entry i and record i of the table together.
+#include "editors/common/record_list.h"
+
+namespace vt::editors {
+
+namespace {
+
+// Bound controls follow the table once, after the walk, even when it throws.
+class FrozenControls {
+public:
+    explicit FrozenControls(data::DataSet& dataSet) : dataSet_(dataSet) { dataSet_.DisableControls(); }
+    ~FrozenControls() { dataSet_.EnableControls(); }
+    FrozenControls(const FrozenControls&) = delete;
+    FrozenControls& operator=(const FrozenControls&) = delete;
+
+private:
+    data::DataSet& dataSet_;
+};
+
+}  // namespace
+
+RecordList::RecordList(data::Table& table, ui::ListBox& list, data::Query& query, std::string keyField,
+                       std::string nameField)
+    : table_(table), list_(list), query_(query), keyField_(std::move(keyField)), nameField_(std::move(nameField)) {}
+
+std::int64_t RecordList::CurrentKey() const {
+    if (!table_.Active() || table_.IsEmpty()) return 0;
+    return table_.FieldByName(keyField_).AsInteger();
+}
+
+void RecordList::Refill() {
+    list_.Items.Clear();
+    list_.SetItemIndex(-1);
+    if (!table_.Active()) return;
+
+    const std::int64_t current = CurrentKey();
+    query_.Close();
+    query_.ClearSQL();
+    const std::string tableName = table_.GetDatabase()->ResolveTableName(table_.TableName());
+    query_.AddSQL("select " + keyField_ + ", " + nameField_ + " from " + tableName);
+    if (table_.Filtered && !table_.Filter.empty()) query_.AddSQL(" where (" + table_.Filter + ")");
+    query_.AddSQL(" order by " + keyField_);
+    query_.Open();
+    int position = -1;
+    for (query_.First(); !query_.Eof(); query_.Next()) {
+        if (query_.FieldByName(keyField_).AsInteger() == current) position = list_.Items.Count();
+        list_.Items.Add(query_.FieldByName(nameField_).AsString());
+    }
+    query_.Close();
+    list_.SetItemIndex(position);
+    list_.Click();
+}
+
+void RecordList::Refill(std::string& selectName) {
+    Refill();
+    if (!selectName.empty()) {
+        const int index = list_.Items.IndexOf(selectName);
+        if (index >= 0) Select(index);
+    }
+    selectName.clear();
+}
+
+bool RecordList::MoveToSelection() {
+    if (!table_.Active()) return false;
+    table_.PostIfEditing();
+    FrozenControls frozen(table_);
+    table_.First();
+    if (list_.ItemIndex() > 0) table_.MoveBy(list_.ItemIndex());
+    return true;
+}
+
+void RecordList::SelectPrevious() {
+    if (list_.ItemIndex() > 0) Select(list_.ItemIndex() - 1);
+}
+
+void RecordList::SelectNext() {
+    if (list_.ItemIndex() < list_.Items.Count() - 1) Select(list_.ItemIndex() + 1);
+}
+
+void RecordList::Select(int index) {
+    list_.SetItemIndex(index);
+    list_.Click();
+}
+
+}  // namespace vt::editors

@@ -1,0 +1,59 @@
+// The list of an editor window kept aligned by position with its table:
+// entry i names record i of the table as filtered, both in key order.
+//
+// Usage (one member per editor, built from the editor's own controls):
+//   RecordList list_{GlossaryTable, SelectListBox, TempQuery, "Glossary_Index", "Glossary_Reference"};
+//   UpdateGlossaryList()  -> list_.Refill();            (or list_.Refill(SelectName))
+//   SelectListBoxClick()  -> if (list_.MoveToSelection()) Repaint();
+//   PrevButtonClick()     -> list_.SelectPrevious();    NextButtonClick() -> list_.SelectNext();
+// Refill and the previous/next moves end by running the list's OnClick, so the
+// editor's own click handler (with whatever it adds) moves the table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/data/dataset.h"
+#include "platform/ui/list_box.h"
+
+namespace vt::editors {
+
+class RecordList {
+public:
+    // `query` is a scratch query of the editor on the table's database; the
+    // list is read through it with the table's own filter, so both agree.
+    RecordList(data::Table& table, ui::ListBox& list, data::Query& query, std::string keyField,
+               std::string nameField);
+
+    // Clears the list; when the table is open, lists every record's name in key
+    // order, selects the record that was current (by key) and runs the list's
+    // click handler.
+    void Refill();
+    // The same, then selects the first entry equal to `selectName` (when it is
+    // not empty) and runs the click handler again; `selectName` is emptied.
+    void Refill(std::string& selectName);
+
+    // Posts a pending edit and moves the table to the selected entry (to its
+    // first record with none selected), the bound controls refreshed once.
+    // Returns false, doing nothing, when the table is closed.
+    bool MoveToSelection();
+
+    // Select the entry before or after the current one and run the click
+    // handler; nothing at either end. From no selection, next selects the first.
+    void SelectPrevious();
+    void SelectNext();
+
+    // The key of the table's current record, 0 when it has none.
+    std::int64_t CurrentKey() const;
+
+private:
+    void Select(int index);
+
+    data::Table& table_;
+    ui::ListBox& list_;
+    data::Query& query_;
+    std::string keyField_;
+    std::string nameField_;
+};
+
+}  // namespace vt::editors

@@ -1,0 +1,21 @@
+// Carrying a typed rename into the record's description texts.
+#include "editors/common/rename.h"
+
+#include "text/text_helpers.h"
+
+namespace vt::editors {
+
+bool CarryRename(data::DataSet& table, const std::string& nameField, const std::string& oldName,
+                 const std::vector<std::string>& fields) {
+    if (!table.Editing()) return false;
+    const std::string newName = table.FieldByName(nameField).AsString();
+    if (newName == oldName) return false;
+    for (const std::string& name : fields) {
+        data::Field& field = table.FieldByName(name);
+        field.SetAsString(text::ReplaceAll(field.AsString(), oldName, newName));
+    }
+    table.Post();
+    return true;
+}
+
+}  // namespace vt::editors

@@ -1,0 +1,105 @@
+// The see-also verifier of the object editor: tests the current object's list
+// line by line, repairs member references' parentheses, writes the repaired
+// list back and leaves its verdict in SeeAlsoValid.
+#include "editors/objects/see_also_verifier.h"
+
+#include <optional>
+
+#include "editors/objects/objects_form.h"
+#include "platform/ui/application.h"
+
+namespace vt::editors::objects {
+
+namespace {
+
+std::optional<std::int64_t> FindObjectIndex(data::Query& query, const std::string& name) {
+    query.Close();
+    query.ClearSQL();
+    query.AddSQL("select Object_Index from Objects where Object_Name=:Name order by Object_Index");
+    query.ParamByName("Name").SetAsString(name);
+    query.Open();
+    std::optional<std::int64_t> index;
+    if (!query.IsEmpty()) index = query.FieldByName("Object_Index").AsInteger();
+    query.Close();
+    return index;
+}
+
+bool HasMember(data::Query& query, const std::string& table, const std::string& nameField,
+               std::int64_t objectIndex, const std::string& name) {
+    query.Close();
+    query.ClearSQL();
+    query.AddSQL("select " + nameField + " from " + table + " where Object_Index=" + std::to_string(objectIndex) +
+                 " and " + nameField + "=:Name");
+    query.ParamByName("Name").SetAsString(name);
+    query.Open();
+    const bool found = !query.IsEmpty();
+    query.Close();
+    return found;
+}
+
+}  // namespace
+
+SeeAlsoCheck CheckSeeAlso(data::Query& query, const std::string& objectName, const text::StringList& lines) {
+    SeeAlsoCheck check{true, false, lines, "'" + objectName + "' See-Also's:\n\n"};
+    for (std::size_t i = 0; i < check.lines.size(); ++i) {
+        std::string& line = check.lines[i];
+        const std::string objectPart = text::TextPart(line, "::", 0);
+        std::string memberPart = text::TextPart(line, "::", 1);
+        check.report += "#" + std::to_string(i) + ": " + line + "\n";
+
+        const std::optional<std::int64_t> objectIndex = FindObjectIndex(query, objectPart);
+        if (!objectIndex) {
+            check.report += "ERROR: no object exists\n";
+            check.valid = false;
+            break;
+        }
+        if (line.find("::") == std::string::npos) continue;
+
+        const bool paren = memberPart.find_first_of("()") != std::string::npos;
+        if (paren) memberPart = text::RemoveChars(memberPart, "()");
+        const bool property = HasMember(query, "Properties", "Property_Name", *objectIndex, memberPart);
+        const bool callable = HasMember(query, "Methods", "Method_Name", *objectIndex, memberPart) ||
+                              HasMember(query, "Events", "Event_Name", *objectIndex, memberPart) ||
+                              HasMember(query, "Callbacks", "Callback_Name", *objectIndex, memberPart);
+        if (!property && !callable) {
+            check.report += "ERROR: no property, method, event or callback exists\nThe_Object='" + objectPart +
+                            "'\nThe_Rest='" + memberPart + "'\n\n" + (paren ? "()" : "");
+            check.valid = false;
+            break;
+        }
+        if (property && paren) {
+            line = objectPart + "::" + memberPart;
+        } else if (callable && !paren) {
+            line = objectPart + "::" + memberPart + "()";
+        } else {
+            continue;
+        }
+        check.report += "fixed\n";
+        check.fixed = true;
+    }
+    return check;
+}
+
+}  // namespace vt::editors::objects
+
+void TObjectsForm::PreGenSeeAlsoButtonClick() {
+    using namespace vt::editors::objects;
+    SeeAlsoValid = false;
+    const std::string name = ObjectsTable.FieldByName("Object_Name").AsString();
+    const vt::text::StringList lines =
+        vt::text::TextToLines(ObjectsTable.FieldByName("See_Also").AsString()).value_or(vt::text::StringList{});
+    if (lines.empty()) {
+        vt::ui::ShowMessage("NOTE: There are ZERO See-Also's for the '" + name + "' Object");
+        return;
+    }
+    const SeeAlsoCheck check = CheckSeeAlso(TempQuery, name, lines);
+    SeeAlsoValid = check.valid;
+    if (!check.valid) {
+        vt::ui::ShowMessage("NOTE: See-Also's corrupted\n" + check.report);
+    } else if (check.fixed) {
+        vt::ui::ShowMessage("NOTE: See-Also's WERE corrupted, now FIXED.\n" + check.report);
+        ObjectsTable.Edit();
+        ObjectsTable.FieldByName("See_Also").SetAsString(vt::text::LinesToText(check.lines));
+        ObjectsTable.Post();
+    }
+}

@@ -1,0 +1,148 @@
+// The structure member scan and the object editor's Auto-Insert Properties
+// and Verify Properties, which compare a wrapper object's structure members
+// with its property records.
+#include "editors/objects/structure_members.h"
+
+#include <cctype>
+
+#include "editors/objects/line_breaks.h"
+#include "editors/objects/objects_form.h"
+#include "platform/ui/application.h"
+#include "text/text_helpers.h"
+
+namespace vt::editors::objects {
+
+namespace {
+
+std::string Lower(std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return text;
+}
+
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+
+// "reserved" or "dwreserved" followed by exactly one digit.
+bool IsNumberedReserved(const std::string& lowerName, const std::string& stem) {
+    return lowerName.size() == stem.size() + 1 && lowerName.compare(0, stem.size(), stem) == 0 &&
+           IsDigit(lowerName.back());
+}
+
+bool IsSkipped(const StructureMember& member, ReservedRule rule) {
+    const std::string name = Lower(member.name);
+    if (member.type == "union" || name == "reserved" || name == "dwreserved" ||
+        IsNumberedReserved(name, "reserved")) {
+        return true;
+    }
+    if (name.compare(0, 10, "dwreserved") != 0) return false;
+    return rule == ReservedRule::Verify || IsNumberedReserved(name, "dwreserved");
+}
+
+StructureMember ParseMemberLine(std::string line) {
+    line = text::ReplaceAll(line, " FAR *", "* ");
+    line = text::ReplaceAll(line, " FAR* ", "* ");
+    StructureMember member{text::TextPart(line, " ", 0), text::TextPart(line, " ", 1), ""};
+    if (member.type == "const") {
+        member.type = "const " + text::TextPart(line, " ", 1);
+        member.name = text::TextPart(line, " ", 2);
+    }
+    member.name = text::TextPart(member.name, ";", 0);
+    member.propertyName = text::StripLowerPrefix(member.name);
+    return member;
+}
+
+}  // namespace
+
+std::vector<StructureMember> ScanStructureMembers(const std::string& structureDefn, ReservedRule rule) {
+    const text::StringList lines = SplitAtLineBreaks(structureDefn);
+    std::vector<StructureMember> members;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        // An empty line (a comment cut away) declares nothing.
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        if (line.find_first_of("{}") != std::string::npos) continue;
+        StructureMember member = ParseMemberLine(line);
+        if (!IsSkipped(member, rule)) members.push_back(std::move(member));
+    }
+    return members;
+}
+
+bool IsWrapperKind(const std::string& objectType) {
+    return objectType == "Wrapper" || objectType == "MultiWrapper" || objectType == "DynamicWrapper";
+}
+
+std::string MemberReference(const std::string& objectType, const std::string& structureName,
+                            const std::string& memberName) {
+    const std::string member = text::TextPart(memberName, "[", 0);
+    if (objectType == "MultiWrapper") return "f" + structureName + "[pArrayIndex]." + member;
+    if (objectType == "DynamicWrapper") return "f" + structureName + "->" + member;
+    return "f" + structureName + "." + member;
+}
+
+int CountMemberProperties(data::Query& query, std::int64_t objectIndex, const StructureMember& member) {
+    query.Close();
+    query.ClearSQL();
+    query.AddSQL("select Property_Index from Properties where Object_Index=" + std::to_string(objectIndex));
+    query.AddSQL(" and (Property_Name=:PropertyName or Member_Name=:MemberName)");
+    query.ParamByName("PropertyName").SetAsString(member.propertyName);
+    query.ParamByName("MemberName").SetAsString(member.name);
+    query.Open();
+    const int count = query.RecordCount();
+    query.Close();
+    return count;
+}
+
+void InsertRecord(data::Query& query, const std::string& table, const FieldValues& fields) {
+    std::string names, markers;
+    for (const auto& [name, value] : fields) {
+        names += (names.empty() ? "" : ", ") + name;
+        markers += (markers.empty() ? ":" : ", :") + name;
+    }
+    query.Close();
+    query.ClearSQL();
+    query.AddSQL("insert into " + table + " (" + names + ")");
+    query.AddSQL(" values (" + markers + ")");
+    for (const auto& [name, value] : fields) query.ParamByName(name).value = value;
+    query.ExecSQL();
+}
+
+}  // namespace vt::editors::objects
+
+void TObjectsForm::AddPropertiesButtonClick() {
+    using namespace vt::editors::objects;
+    const std::string type = ObjectsTable.FieldByName("Object_Type").AsString();
+    if (!IsWrapperKind(type)) return;
+    const std::int64_t objectIndex = ObjectsTable.FieldByName("Object_Index").AsInteger();
+    const std::string objectName = ObjectsTable.FieldByName("Object_Name").AsString();
+    const std::string structureName = ObjectsTable.FieldByName("Structure_Name").AsString();
+    for (const StructureMember& member :
+         ScanStructureMembers(ObjectsTable.FieldByName("Structure_Defn").AsString(), ReservedRule::AutoInsert)) {
+        const std::string what = "[" + objectName + "] '" + member.type + " " + member.name + "'";
+        const int found = CountMemberProperties(TempQuery, objectIndex, member);
+        if (found > 1) {
+            vt::ui::ShowMessage("Error: Found multiple property records for the member: " + what);
+        } else if (found == 0) {
+            InsertRecord(TempQuery, "Properties",
+                         {{"Object_Index", objectIndex},
+                          {"Property_Name", member.propertyName},
+                          {"Property_Mode", "Member"},
+                          {"Property_Type", "unknown"},
+                          {"Property_Description", "..."},
+                          {"Member_Mode", ""},
+                          {"Member_Name", member.name},
+                          {"Member_Type", member.type},
+                          {"Member_Reference", MemberReference(type, structureName, member.name)}});
+            vt::ui::ShowMessage("inserted a property record for the member: " + what);
+        }
+    }
+}
+
+void TObjectsForm::VerifyButtonClick() {
+    using namespace vt::editors::objects;
+    if (!IsWrapperKind(ObjectsTable.FieldByName("Object_Type").AsString())) return;
+    const std::int64_t objectIndex = ObjectsTable.FieldByName("Object_Index").AsInteger();
+    PropertiesValid = true;
+    for (const StructureMember& member :
+         ScanStructureMembers(ObjectsTable.FieldByName("Structure_Defn").AsString(), ReservedRule::Verify)) {
+        if (CountMemberProperties(TempQuery, objectIndex, member) == 0) PropertiesValid = false;
+    }
+}

@@ -1,0 +1,75 @@
+// The generation window itself: showing and painting, the object selection,
+// the progress label and status lists that every run reports to, and the lock
+// that keeps a second run from starting inside the first.
+#include "generation/code_generation_form.h"
+
+#include "app/forms.h"
+#include "app/project_form.h"
+
+void TCodeGenerationForm::FormShow() {
+    SetBounds(ProjectForm->Left(), ProjectForm->Top(), ProjectForm->Width(), ProjectForm->Height());
+    FillObjectSelection({});
+}
+
+void TCodeGenerationForm::FormPaint() {
+    SetCaption("Generating Code");
+    PageControl1Change();
+}
+
+void TCodeGenerationForm::FillObjectSelection(const std::set<std::string>& keep) {
+    SelectObjectsListBox.Items.Clear();
+    SelectObjectsListBox.SetItemIndex(-1);
+    vt::generation::Requery(ObjectsQuery, {"select * from Objects", " order by Object_Name, Object_Index"});
+    for (ObjectsQuery.First(); !ObjectsQuery.Eof(); ObjectsQuery.Next()) {
+        const std::string name = ObjectsQuery.FieldByName("Object_Name").AsString();
+        const int entry = SelectObjectsListBox.Items.Add(name);
+        if (keep.count(name) != 0) SelectObjectsListBox.SetSelected(entry, true);
+    }
+    // The caret stands on the first entry without selecting it.
+    if (!SelectObjectsListBox.Items.Empty()) SelectObjectsListBox.SetItemIndex(0);
+    ObjectsQuery.Close();
+}
+
+std::set<std::string> TCodeGenerationForm::SelectedObjectNames() const {
+    std::set<std::string> names;
+    for (int i = 0; i < SelectObjectsListBox.Items.Count(); ++i) {
+        if (SelectObjectsListBox.Selected(i)) names.insert(SelectObjectsListBox.Items[i]);
+    }
+    return names;
+}
+
+void TCodeGenerationForm::SelectAllObjectsButtonClick() { SelectObjectsListBox.SelectAll(); }
+
+// Shown modally by the main window, the window ends with OK.
+void TCodeGenerationForm::CloseButtonClick() {
+    if (Modal()) {
+        SetModalResult(vt::ui::ModalResult::OK);
+    } else {
+        Close();
+    }
+}
+
+void TCodeGenerationForm::ShowProgress(const std::string& text, vt::ui::Color color) {
+    ProgressLabel.SetCaption(text);
+    ProgressLabel.SetFontColor(color);
+}
+
+void TCodeGenerationForm::AddStatus(vt::ui::ListBox& list, const std::string& line) {
+    list.SetItemIndex(list.Items.Add(line));
+}
+
+void TCodeGenerationForm::EnableRunCommands(bool enabled) {
+    for (vt::ui::Control* command : std::initializer_list<vt::ui::Control*>{
+             &BitBtn16, &PreGenerateButton, &GenerateCodeButton, &GenerateHelpButton, &GenerateHTMLButton,
+             &CloseButton, &BitBtn4, &EditButton}) {
+        command->SetEnabled(enabled);
+    }
+}
+
+TCodeGenerationForm::RunLock::RunLock(TCodeGenerationForm& form) : form_(form) {
+    if (form_.runDepth_++ == 0) form_.EnableRunCommands(false);
+}
+
+TCodeGenerationForm::RunLock::~RunLock() {
+    if (--form_.runDepth_ == 0) form_.EnableRunCommands(true);
+}

@@ -1,0 +1,233 @@
+// The generation window: the object selection, the database status page and
+// one page each for the pre-generation, code, help and HTML runs, with the
+// pre-generation settings that every pre-generation routine of the tool reads.
+// One instance, CodeGenerationForm, is created at start-up (app/forms.h).
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "generation/code_run.h"
+#include "platform/data/dataset.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/page_control.h"
+#include "text/text_helpers.h"
+
+namespace vt::generation {
+class PreGenObjectEditor;
+}
+
+class TCodeGenerationForm : public vt::ui::Form {
+public:
+    TCodeGenerationForm();
+
+    // Window and selection (code_generation_form.cpp).
+    void FormShow();
+    void FormPaint();
+    void SelectAllObjectsButtonClick();
+    void CloseButtonClick();
+    // The names of the selected entries of SelectObjectsListBox. The runs match
+    // objects to the selection by name, so a list left over from before the
+    // object editor changed the objects never stands for another object.
+    std::set<std::string> SelectedObjectNames() const;
+
+    // Database status page (status_page.cpp).
+    void PageControl1Change();
+    void ObjectsListBoxClick();
+    void ObjectsExtraListBoxClick();
+    void ObjectsListBoxDblClick();
+    void EditButtonClick();
+    void SelectObjectsListBoxDblClick();
+
+    // Pre-generation run (pregeneration_run.cpp). The button drives ObjectsForm;
+    // RunPreGeneration takes any editor that offers the same routines.
+    void PreGenerateButtonClick();
+    void RunPreGeneration(vt::generation::PreGenObjectEditor& editor);
+
+    // Code generation run and its writers (code_run_driver.cpp).
+    void GenerateCodeButtonClick();
+    void GenerateProject();
+    void GenerateSubProject();
+    void GenerateInstallFiles();
+    void GenerateObjectH();
+    void GenerateObjectCPP();
+    // Filled by the build-kit writers.
+    void GenerateBCB1Projects() {}
+    void GenerateBCB3Projects() {}
+    void GenerateBCB4Projects() {}
+    void GenerateBCB5Projects() {}
+    // Filled by the example writers.
+    void GenerateExampleProjects() {}
+    // Filled by the help writers.
+    void GenerateHelpButtonClick() {}
+    // Filled by the HTML writers.
+    void GenerateHTMLButtonClick() {}
+
+    // Commands and option presets (generation_commands.cpp).
+    void BitBtn16Click();
+    void BitBtn4Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void CodeGenAllButtonClick();
+    void BitBtn10Click();
+    void PreGenAllButtonClick();
+    void BitBtn12Click();
+    void HelpGenAllButtonClick();
+    void BitBtn8Click();
+    void HTMLGenAllButtonClick();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn14Click();
+    void BitBtn15Click();
+
+    // Puts a writer's step into the progress label: the text, then its colour.
+    void ShowProgress(const std::string& text, vt::ui::Color color);
+    // Appends a line to a status list and selects it, which scrolls it into view.
+    static void AddStatus(vt::ui::ListBox& list, const std::string& line);
+    // True while a run works; the commands that start runs or close the window are disabled.
+    bool Running() const { return runDepth_ > 0; }
+
+    // Queries on the sub-project database (SubProjectsQuery: on the project
+    // database); each writer sets their SQL before use.
+    vt::data::Query ObjectsQuery, TempQuery, TempQuery1, GlossaryQuery, ExampleQuery, SubProjectsQuery;
+    vt::data::Query FlagsQuery, PropertiesQuery, MethodsQuery, EventsQuery, CallbacksQuery, VariablesQuery,
+        ParamsQuery;
+
+    // The flag-name lists, parallel by position, filled only while a code run works.
+    vt::text::StringList MangledFlagNames;
+    vt::text::StringList FlagIndexTexts;
+
+    // False only while the pre-generation run performs an object's second pass.
+    bool PreGenFirstPass = true;
+
+    // Outside the pages.
+    vt::ui::Label ProgressLabel{this, "ProgressLabel"};
+    vt::ui::Label SelectObjectsLabel{this, "SelectObjectsLabel"};
+    vt::ui::ListBox SelectObjectsListBox{this, "SelectObjectsListBox"};
+    vt::ui::Button SelectAllObjectsButton{this, "SelectAllObjectsButton"};
+    vt::ui::PageControl PageControl1{this, "PageControl1"};
+
+    vt::ui::TabSheet StatusSheet{&PageControl1, "StatusSheet"};
+    vt::ui::Label ObjectsExtraLabel{&StatusSheet, "ObjectsExtraLabel"};
+    vt::ui::ListBox ObjectsListBox{&StatusSheet, "ObjectsListBox"};
+    vt::ui::ListBox ObjectsExtraListBox{&StatusSheet, "ObjectsExtraListBox"};
+    vt::ui::Button EditButton{&StatusSheet, "EditButton"};
+
+    // The pre-generation settings, read by every pre-generation routine at the
+    // moment it reaches its test. Nothing stores them between program runs.
+    vt::ui::TabSheet PreGenSheet{&PageControl1, "PreGenSheet"};
+    vt::ui::Label Label3{&PreGenSheet, "Label3"};
+    vt::ui::CheckBox PreGenObjects{&PreGenSheet, "PreGenObjects"};
+    vt::ui::CheckBox PreGenProperties{&PreGenSheet, "PreGenProperties"};
+    vt::ui::CheckBox PreGenMethods{&PreGenSheet, "PreGenMethods"};
+    vt::ui::CheckBox PreGenEvents{&PreGenSheet, "PreGenEvents"};
+    vt::ui::CheckBox PreGenCallbacks{&PreGenSheet, "PreGenCallbacks"};
+    vt::ui::CheckBox PreGenSeeAlso{&PreGenSheet, "PreGenSeeAlso"};
+    vt::ui::CheckBox PreGenDescription{&PreGenSheet, "PreGenDescription"};
+    vt::ui::Label Label6{&PreGenSheet, "Label6"};
+    vt::ui::CheckBox PreGenVerify{&PreGenSheet, "PreGenVerify"};
+    vt::ui::CheckBox PreGenShowMessage{&PreGenSheet, "PreGenShowMessage"};
+    vt::ui::CheckBox VerifyCustomCode{&PreGenSheet, "VerifyCustomCode"};
+    vt::ui::Button BitBtn10{&PreGenSheet, "BitBtn10"};
+    vt::ui::Button PreGenAllButton{&PreGenSheet, "PreGenAllButton"};
+    // The stop signal: routines only tick it; runs and cascades test it.
+    vt::ui::CheckBox PreGenAbort{&PreGenSheet, "PreGenAbort"};
+    vt::ui::Label Label5{&PreGenSheet, "Label5"};
+    // Lines written by the pre-generation run and the member pre-generation.
+    vt::ui::ListBox PreGenStatusListBox{&PreGenSheet, "PreGenStatusListBox"};
+    vt::ui::Button BitBtn5{&PreGenSheet, "BitBtn5"};
+    vt::ui::Button PreGenerateButton{&PreGenSheet, "PreGenerateButton"};
+
+    vt::ui::TabSheet CodeSheet{&PageControl1, "CodeSheet"};
+    vt::ui::Label Label2{&CodeSheet, "Label2"};
+    vt::ui::CheckBox CodeCheckBox{&CodeSheet, "CodeCheckBox"};
+    vt::ui::CheckBox ProjectCheckBox{&CodeSheet, "ProjectCheckBox"};
+    vt::ui::CheckBox SubProjectCheckBox{&CodeSheet, "SubProjectCheckBox"};
+    vt::ui::CheckBox InstallCheckBox{&CodeSheet, "InstallCheckBox"};
+    vt::ui::CheckBox BCB1CheckBox{&CodeSheet, "BCB1CheckBox"};
+    vt::ui::CheckBox BCB3CheckBox{&CodeSheet, "BCB3CheckBox"};
+    vt::ui::CheckBox BCB4CheckBox{&CodeSheet, "BCB4CheckBox"};
+    vt::ui::CheckBox BCB5CheckBox{&CodeSheet, "BCB5CheckBox"};
+    vt::ui::CheckBox ExampleCheckBox{&CodeSheet, "ExampleCheckBox"};
+    vt::ui::CheckBox DebugCheckBox{&CodeSheet, "DebugCheckBox"};
+    vt::ui::Button BitBtn1{&CodeSheet, "BitBtn1"};
+    vt::ui::Button CodeGenAllButton{&CodeSheet, "CodeGenAllButton"};
+    vt::ui::Button BitBtn2{&CodeSheet, "BitBtn2"};
+    vt::ui::Button BitBtn3{&CodeSheet, "BitBtn3"};
+    vt::ui::Label Label7{&CodeSheet, "Label7"};
+    vt::ui::ListBox CodeStatusListBox{&CodeSheet, "CodeStatusListBox"};
+    vt::ui::Button BitBtn6{&CodeSheet, "BitBtn6"};
+    vt::ui::Button GenerateCodeButton{&CodeSheet, "GenerateCodeButton"};
+
+    vt::ui::TabSheet HelpSheet{&PageControl1, "HelpSheet"};
+    vt::ui::Label Label4{&HelpSheet, "Label4"};
+    vt::ui::CheckBox HLPCheckBox{&HelpSheet, "HLPCheckBox"};
+    vt::ui::CheckBox HLPSubProjectCheckBox{&HelpSheet, "HLPSubProjectCheckBox"};
+    vt::ui::CheckBox HLPGlossaryCheckBox{&HelpSheet, "HLPGlossaryCheckBox"};
+    vt::ui::Button BitBtn12{&HelpSheet, "BitBtn12"};
+    vt::ui::Button HelpGenAllButton{&HelpSheet, "HelpGenAllButton"};
+    vt::ui::Label Label8{&HelpSheet, "Label8"};
+    vt::ui::ListBox HelpStatusListBox{&HelpSheet, "HelpStatusListBox"};
+    vt::ui::Button BitBtn14{&HelpSheet, "BitBtn14"};
+    vt::ui::Button GenerateHelpButton{&HelpSheet, "GenerateHelpButton"};
+
+    vt::ui::TabSheet HTMLSheet{&PageControl1, "HTMLSheet"};
+    vt::ui::Label Label1{&HTMLSheet, "Label1"};
+    vt::ui::CheckBox HTMLCheckBox{&HTMLSheet, "HTMLCheckBox"};
+    vt::ui::CheckBox HTMLProjectCheckBox{&HTMLSheet, "HTMLProjectCheckBox"};
+    vt::ui::CheckBox HTMLSubProjectCheckBox{&HTMLSheet, "HTMLSubProjectCheckBox"};
+    vt::ui::CheckBox HTMLGlossaryCheckBox{&HTMLSheet, "HTMLGlossaryCheckBox"};
+    vt::ui::CheckBox CheckBox1{&HTMLSheet, "CheckBox1"};
+    vt::ui::CheckBox CheckBox2{&HTMLSheet, "CheckBox2"};
+    vt::ui::CheckBox CheckBox3{&HTMLSheet, "CheckBox3"};
+    vt::ui::CheckBox CheckBox4{&HTMLSheet, "CheckBox4"};
+    vt::ui::Button BitBtn8{&HTMLSheet, "BitBtn8"};
+    vt::ui::Button HTMLGenAllButton{&HTMLSheet, "HTMLGenAllButton"};
+    vt::ui::Label Label9{&HTMLSheet, "Label9"};
+    vt::ui::ListBox HTMLStatusListBox{&HTMLSheet, "HTMLStatusListBox"};
+    vt::ui::Button BitBtn15{&HTMLSheet, "BitBtn15"};
+    vt::ui::Button GenerateHTMLButton{&HTMLSheet, "GenerateHTMLButton"};
+
+    vt::ui::Button BitBtn4{this, "BitBtn4"};
+    vt::ui::Button BitBtn16{this, "BitBtn16"};
+    vt::ui::Button CloseButton{this, "CloseButton"};
+
+private:
+    // Disables the commands that start runs or close the window while a run
+    // works, and enables them again however the run ends. Runs nest ("Generate
+    // Everything" runs the others); only the outermost lock changes the buttons.
+    class RunLock {
+    public:
+        explicit RunLock(TCodeGenerationForm& form);
+        ~RunLock();
+        RunLock(const RunLock&) = delete;
+        RunLock& operator=(const RunLock&) = delete;
+
+    private:
+        TCodeGenerationForm& form_;
+    };
+
+    // code_generation_form_layout.cpp
+    void BuildLayout();
+    void WireHandlers();
+
+    // Refills SelectObjectsListBox from the database, selecting the names in `keep`.
+    void FillObjectSelection(const std::set<std::string>& keep);
+    // Opens the object editor modally on `name`, then refills the selection.
+    void EditObject(const std::string& name);
+    void EnableRunCommands(bool enabled);
+
+    // The code run's pieces.
+    vt::generation::CodeRun MakeCodeRun();
+    void GenerateSelectedObjects();
+    void PreGenerateSelected(vt::generation::PreGenObjectEditor& editor);
+    void PreGenerateObject(vt::generation::PreGenObjectEditor& editor);
+    void FinishPreGeneration();
+
+    void PlayNotificationSound();
+
+    int runDepth_ = 0;
+};

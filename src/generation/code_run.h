@@ -1,0 +1,41 @@
+// What the component writers read of the generation window during a code run:
+// the current project and sub-project records, the objects query standing on
+// the object being written, the window's member queries, the flag-name lists
+// and the status list. The window fills one of these and hands it to a writer.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/data/dataset.h"
+#include "text/text_helpers.h"
+
+namespace vt::generation {
+
+struct CodeRun {
+    data::Table& ProjectsTable;     // the main window's current Projects record
+    data::Table& SubProjectsTable;  // the main window's current SubProjects record
+    data::Query& ObjectsQuery;      // stands on the object being written; writers never move it
+    data::Query& PropertiesQuery;
+    data::Query& FlagsQuery;
+    data::Query& MethodsQuery;
+    data::Query& ParamsQuery;
+    data::Query& EventsQuery;
+    data::Query& CallbacksQuery;
+    data::Query& VariablesQuery;
+    const text::StringList& MangledFlagNames;
+    const text::StringList& FlagIndexTexts;
+    // Appends a status sentence to the page's status list and selects it.
+    std::function<void(const std::string&)> AddStatus;
+    // Shows a message box (allocation failures and the like).
+    std::function<void(const std::string&)> ShowMessage;
+    // Puts the writer's current step into the progress label, in green.
+    std::function<void(const std::string&)> ShowProgress = {};
+};
+
+// Runs a query the writers' way: close it, set its SQL lines, open it.
+// Values named ":Name" in the lines are bound from `params` in order of appearance.
+void Requery(data::Query& query, const text::StringList& lines,
+             const std::vector<std::pair<std::string, data::Value>>& params = {});
+
+}  // namespace vt::generation

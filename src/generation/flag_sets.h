@@ -1,0 +1,31 @@
+// The flag sets of an object as both component writers see them: its dword
+// properties with flags of their own or shared from another property, the
+// visible generated flags of each, and the run's enumerator name of a flag.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "generation/code_run.h"
+#include "generation/header_rows.h"
+
+namespace vt::generation {
+
+struct FlagSetProperty {
+    Row record;            // the Properties row
+    std::string name;      // Property_Name
+    std::string setType;   // <Object_Name>_<Duplicate_Flags or Property_Name>_Set
+    Rows visibleFlags;     // generated flags with IDE access, by name; a shared set's
+                           // are those of the property it names, within the object
+};
+
+// The object's generated dword properties with flags or Duplicate_Flags, by name.
+std::vector<FlagSetProperty> FlagSetProperties(CodeRun& run, std::int64_t objectIndex,
+                                               const std::string& objectName);
+
+// The enumerator of the flag whose PropertyFlag_Index reads `flagIndexText`:
+// the MangledFlagNames entry beside the last equal FlagIndexTexts entry; "" when none.
+std::string EnumeratorName(const CodeRun& run, const std::string& flagIndexText);
+
+}  // namespace vt::generation

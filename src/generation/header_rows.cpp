@@ -1,0 +1,42 @@
+// Copying selected records out of the writers' queries.
+#include "generation/header_rows.h"
+
+namespace vt::generation {
+
+const data::Value& Row::At(const std::string& field) const {
+    const auto found = fields_.find(field);
+    if (found == fields_.end()) throw data::DatabaseError("Field '" + field + "' not found");
+    return found->second;
+}
+
+std::string Row::Text(const std::string& field) const { return At(field).AsString(); }
+
+std::int64_t Row::Int(const std::string& field) const { return At(field).AsInteger(); }
+
+Rows Select(data::Query& query, const text::StringList& sql,
+            const std::vector<std::pair<std::string, data::Value>>& params) {
+    Requery(query, sql, params);
+    Rows rows;
+    if (query.RecordCount() > 0) {
+        for (query.First(); !query.Eof(); query.Next()) {
+            std::map<std::string, data::Value> fields;
+            for (int i = 0; i < query.FieldCount(); ++i) {
+                data::Field& field = query.FieldAt(i);
+                fields.emplace(field.FieldName(), field.AsValue());
+            }
+            rows.emplace_back(std::move(fields));
+        }
+    }
+    query.Close();
+    return rows;
+}
+
+text::StringList ObjectSelection(const std::string& table, std::int64_t objectIndex,
+                                 const text::StringList& conditions, const std::string& orderBy) {
+    text::StringList sql = {"select * from " + table, " where Object_Index=" + std::to_string(objectIndex)};
+    sql.insert(sql.end(), conditions.begin(), conditions.end());
+    if (!orderBy.empty()) sql.push_back(" order by " + orderBy);
+    return sql;
+}
+
+}  // namespace vt::generation

@@ -1,0 +1,93 @@
+// The component header writer's outline: the object's fields and shared
+// records are read once, then each section appends to one line builder in
+// file order, and the file is saved with its status sentence.
+#include "generation/header_writer.h"
+
+#include <new>
+
+#include "generation/comment_rules.h"
+#include "generation/header_sections.h"
+
+namespace vt::generation {
+
+using namespace header;
+
+void GenerateObjectH(CodeRun& run) {
+    try {
+        LineBuilder out;
+        Context c{run, out, ReadObject(run.ObjectsQuery),
+                  run.ProjectsTable.FieldByName("Project_Name").AsString(),
+                  run.SubProjectsTable.FieldByName("SubProject_Name").AsString(),
+                  run.SubProjectsTable.FieldByName("SubProject_Version").AsString(),
+                  {}, {}};
+        c.properties = GeneratedProperties(c);
+        c.flagProperties = FlagSetProperties(run, c.object.index, c.object.name);
+
+        GuardAndHead(c);
+        Includes(c);
+        CollectedIncludes(c);
+        FlagEnumerations(c);
+        CallbackTypes(c);
+        ClassHead(c);
+        PublishedSection(c);
+        PublicSection(c);
+        ConstructorAndDestructor(c);
+        PublicInternalAccess(c);
+        ProtectedSection(c);
+        PrivateSection(c);
+        ClassEnd(c);
+
+        const std::string fileName = run.ProjectsTable.FieldByName("Source_Directory").AsString() + "\\" +
+                                     c.subProjectName + "\\Source\\" + c.object.name + ".H";
+        run.AddStatus(out.SaveTo(fileName));
+    } catch (const WriterStopped&) {
+    } catch (const std::bad_alloc&) {
+        run.ShowMessage("Error: Could not allocate temporary strings for .H output");
+    }
+}
+
+namespace header {
+
+bool ObjectFields::StructureBacked() const {
+    return (type == "Wrapper" || type == "MultiWrapper" || type == "DynamicWrapper") && !structureDefn.empty();
+}
+
+bool ObjectFields::InterfaceBacked() const { return type == "Interface" && !interfaceType.empty(); }
+
+std::optional<std::string> ObjectFields::BaseInterface() const {
+    if (interfaceType.empty() || interfaceType.back() < '0' || interfaceType.back() > '9') return std::nullopt;
+    return interfaceType.substr(0, interfaceType.size() - 1);
+}
+
+ObjectFields ReadObject(data::Query& objects) {
+    auto text = [&](const char* field) { return objects.FieldByName(field).AsString(); };
+    ObjectFields o;
+    o.index = objects.FieldByName("Object_Index").AsInteger();
+    o.name = text("Object_Name");
+    o.ancestor = text("Object_Ancestor");
+    o.description = text("Object_Description");
+    o.type = text("Object_Type");
+    o.includeFiles = text("H_Include_Files");
+    o.structureDefn = text("Structure_Defn");
+    o.structureName = text("Structure_Name");
+    o.interfaceType = text("Interface_Type");
+    o.constructorDefn = text("Constructor_Defn");
+    o.destructorDefn = text("Destructor_Defn");
+    return o;
+}
+
+Rows GeneratedProperties(Context& c) {
+    return Select(c.run.PropertiesQuery, ObjectSelection("Properties", c.object.index, {" and Do_Not_Generate=0"},
+                                                         "Property_Name, Property_Index"));
+}
+
+void Banner(LineBuilder& out, const std::string& keyword) {
+    out.Add({ThickRule, keyword, ThickRule, ""});
+}
+
+void Heading(LineBuilder& out, const std::string& text) { out.Framed(IndentedThinRule, {Indent + text}); }
+
+void Declaration(LineBuilder& out, const std::string& text) { out.Wrapped(text, Indent); }
+
+}  // namespace header
+}  // namespace vt::generation

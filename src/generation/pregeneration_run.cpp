@@ -1,0 +1,94 @@
+// The pre-generation run of the generation window: walks the object editor's
+// list and pre-generates each selected object in a fixed order of steps, each
+// gated by its option, testing the abort option after every step.
+#include "generation/pregeneration_run.h"
+
+#include <utility>
+
+#include "app/forms.h"
+#include "app/yes_no_form.h"
+#include "editors/objects/objects_form.h"
+#include "generation/code_generation_form_util.h"
+#include "generation/code_generation_form.h"
+
+namespace vt::generation {
+
+void ObjectsFormEditor::Show() { ObjectsForm->Show(); }
+void ObjectsFormEditor::Hide() { ObjectsForm->Hide(); }
+int ObjectsFormEditor::Count() { return ObjectsForm->SelectListBox.Items.Count(); }
+
+std::string ObjectsFormEditor::Choose(int index) {
+    ObjectsForm->SelectListBox.SetItemIndex(index);
+    ObjectsForm->SelectListBoxClick();
+    return ObjectsForm->ObjectsTable.FieldByName("Object_Name").AsString();
+}
+
+void ObjectsFormEditor::PreGenerate() { ObjectsForm->PreGenerateButtonClick(); }
+void ObjectsFormEditor::Verify() { ObjectsForm->VerifyButtonClick(); }
+void ObjectsFormEditor::PreGenProperties() { ObjectsForm->PreGenPropertiesClick(); }
+void ObjectsFormEditor::PreGenMethods() { ObjectsForm->PreGenMethodsClick(); }
+void ObjectsFormEditor::PreGenEvents() { ObjectsForm->PreGenEventsClick(); }
+void ObjectsFormEditor::PreGenCallbacks() { ObjectsForm->PreGenCallbacksClick(); }
+
+}  // namespace vt::generation
+
+using vt::generation::PreGenObjectEditor;
+using vt::generation::ThenAlways;
+
+void TCodeGenerationForm::PreGenerateButtonClick() {
+    vt::generation::ObjectsFormEditor editor;
+    RunPreGeneration(editor);
+}
+
+// A database error inside a routine still ends the run properly: the editor
+// is hidden, the first-pass flag restored and the closing line written before
+// the error reaches the application's report.
+void TCodeGenerationForm::RunPreGeneration(PreGenObjectEditor& editor) {
+    RunLock lock(*this);
+    ThenAlways(
+        [&] {
+            if (!AskYesNo("Pre-Generate database fields for Selected Objects?")) return;
+            PreGenStatusListBox.Items.Clear();
+            PreGenStatusListBox.Items.Add("Pre-Generating....");
+            editor.Show();
+            ThenAlways([&] { PreGenerateSelected(editor); }, [&] { editor.Hide(); });
+        },
+        [&] { FinishPreGeneration(); });
+}
+
+void TCodeGenerationForm::PreGenerateSelected(PreGenObjectEditor& editor) {
+    const std::set<std::string> selected = SelectedObjectNames();
+    for (int i = 0; i < editor.Count(); ++i) {
+        if (selected.count(editor.Choose(i)) == 0) continue;
+        PreGenerateObject(editor);
+        if (PreGenAbort.Checked()) return;
+    }
+}
+
+// Returns early when the abort option is ticked after a step; the caller then
+// ends the whole run.
+void TCodeGenerationForm::PreGenerateObject(PreGenObjectEditor& editor) {
+    const std::pair<const vt::ui::CheckBox*, void (PreGenObjectEditor::*)()> steps[] = {
+        {&PreGenObjects, &PreGenObjectEditor::PreGenerate},       {&PreGenVerify, &PreGenObjectEditor::Verify},
+        {&PreGenProperties, &PreGenObjectEditor::PreGenProperties}, {&PreGenMethods, &PreGenObjectEditor::PreGenMethods},
+        {&PreGenEvents, &PreGenObjectEditor::PreGenEvents},         {&PreGenCallbacks, &PreGenObjectEditor::PreGenCallbacks},
+    };
+    for (const auto& [option, routine] : steps) {
+        if (option->Checked()) (editor.*routine)();
+        if (PreGenAbort.Checked()) return;
+    }
+    // The second pass builds the constructor and destructor code from what the
+    // member steps left in the records.
+    PreGenFirstPass = false;
+    ThenAlways(
+        [&] {
+            if (PreGenObjects.Checked()) editor.PreGenerate();
+        },
+        [&] { PreGenFirstPass = true; });
+}
+
+void TCodeGenerationForm::FinishPreGeneration() {
+    PreGenStatusListBox.Items.Add("... Finished Pre-Generating.");
+    PreGenAbort.SetChecked(false);
+    PageControl1.SetActivePage(&PreGenSheet);
+}

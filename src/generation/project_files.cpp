@@ -1,0 +1,61 @@
+// Writing the project and sub-project memos to their files, one status
+// sentence per file, and copying the sub-project's icon resource.
+#include "generation/project_files.h"
+
+#include "platform/fs/paths.h"
+#include "text/file_helpers.h"
+
+namespace vt::generation {
+namespace {
+
+// The four memos in the order they are written: memo field suffix, file name suffix.
+struct MemoFile {
+    const char* field;
+    const char* suffix;
+};
+constexpr MemoFile kMemoFiles[] = {
+    {"_Defns_H", "_Defns.H"},
+    {"_Defns_CPP", "_Defns.CPP"},
+    {"_Functions_H", "_Functions.H"},
+    {"_Functions_CPP", "_Functions.CPP"},
+};
+
+void Announce(CodeRun& run, const std::string& step) {
+    run.AddStatus(step);
+    if (run.ShowProgress) run.ShowProgress(step);
+}
+
+// Saves the four memos of `record` (fields "<fieldPrefix>_Defns_H", ...) as
+// <folder><name><suffix>.
+void SaveMemoFiles(CodeRun& run, data::Table& record, const std::string& fieldPrefix, const std::string& folder,
+                   const std::string& name) {
+    for (const MemoFile& file : kMemoFiles) {
+        const std::string memo = record.FieldByName(fieldPrefix + file.field).AsString();
+        run.AddStatus(text::SaveTextToFile(memo, folder + name + file.suffix));
+    }
+}
+
+}  // namespace
+
+void GenerateProject(CodeRun& run) {
+    Announce(run, "Generating Project Files");
+    const std::string source = run.ProjectsTable.FieldByName("Source_Directory").AsString();
+    const std::string name = run.ProjectsTable.FieldByName("Project_Name").AsString();
+    SaveMemoFiles(run, run.ProjectsTable, "Project", source + "\\Source\\", name);
+}
+
+void GenerateSubProject(CodeRun& run) {
+    Announce(run, "Generating Sub-Project Files");
+    const std::string source = run.ProjectsTable.FieldByName("Source_Directory").AsString();
+    const std::string name = run.SubProjectsTable.FieldByName("SubProject_Name").AsString();
+    const std::string folder = source + "\\" + name + "\\Source\\";
+    SaveMemoFiles(run, run.SubProjectsTable, "SubProject", folder, name);
+    // The copy goes into the Source folder even when every memo was empty and
+    // no save made it; a name that would leave its folder copies nothing.
+    const std::string icons = name + "_Icons.RES";
+    const bool copied = fs::IsSafeFileName(name) && text::ForceDirectoryPath(folder) &&
+                        text::CopyFileTo(folder + icons, source + "\\Veltrane\\RES files\\" + icons);
+    run.AddStatus(copied ? "Resource Files Copied OK" : "Resource Files ERROR");
+}
+
+}  // namespace vt::generation

@@ -1,0 +1,60 @@
+// The property and method code of a component source: each generated member
+// under a comment block built from its descriptions (flags and documented
+// parameters included), followed by the code that pre-generation stored.
+#include "generation/comment_rules.h"
+#include "generation/member_comments.h"
+#include "generation/source_sections.h"
+
+namespace vt::generation::source {
+namespace {
+
+const std::string kDescription = "// Description: ";
+const std::string kContinued = "//" + std::string(14, ' ');  // as wide as the labels
+
+// Each line of the stored code becomes a line of the file, the last one also
+// when it is empty, so a trailing line break reads back as one more empty line.
+void AddCodeAsStored(LineBuilder& out, const std::string& code) {
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = code.find('\n', start);
+        std::string line = code.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (end != std::string::npos && !line.empty() && line.back() == '\r') line.pop_back();
+        out.Add(line);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+void PropertyCode(Context& c) {
+    const Rows properties = ObjectRows(c, c.run.PropertiesQuery, "Properties", {" and Do_Not_Generate=0"},
+                                       "Property_Name, Property_Index");
+    for (const Row& property : properties) {
+        c.out.Add({ThinRule, "// Property:    " + property.Text("Property_Name")});
+        c.out.Wrapped(property.Text("Property_Description"), kDescription, kContinued);
+        PropertyFlagComments(c.run, c.out, c.object.index, property, "");
+        for (const char* field : {"FGet_Code", "FSet_Code"}) {
+            const std::string code = property.Text(field);
+            if (code.empty()) continue;
+            c.out.Add(ThinRule);
+            c.out.AddText(code);
+        }
+    }
+}
+
+// The method editor imports a body from its head line to the next line that is exactly "}".
+void MethodCode(Context& c) {
+    const Rows methods = ObjectRows(c, c.run.MethodsQuery, "Methods", {" and Do_Not_Generate=0"},
+                                    "Method_Name, Method_Index");
+    for (const Row& method : methods) {
+        c.out.Add({ThinRule, "// Method:      " + method.Text("Method_Name") + "()"});
+        c.out.Wrapped(method.Text("Method_Description"), kDescription, kContinued);
+        ParameterComments(c.run, c.out, c.object.index, method, "");
+        c.out.Add(ThinRule);
+        AddCodeAsStored(c.out, method.Text("CPP_Code"));
+        c.out.Blank();
+    }
+}
+
+}  // namespace vt::generation::source

@@ -1,0 +1,61 @@
+// The parts of the component source writer: the object's fields, what several
+// sections share, and the sections in file order. Internal to source_*.cpp.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "generation/code_run.h"
+#include "generation/flag_sets.h"
+#include "generation/header_rows.h"
+#include "generation/line_builder.h"
+
+namespace vt::generation::source {
+
+// Ends the writer without saving once a section has shown why.
+struct WriterStopped {};
+
+// The fields of the Objects record being written.
+struct ObjectFields {
+    std::int64_t index = 0;
+    std::string name, ancestor, type, includeFiles;
+    std::string extraVariables, extraCode, constructorCode, destructorCode;
+    std::string structureDefn, structureName, interfaceType;
+};
+
+ObjectFields ReadObject(data::Query& objects);
+
+struct Context {
+    CodeRun& run;
+    LineBuilder& out;
+    ObjectFields object;
+    std::string projectName, subProjectName, subProjectVersion, subProjectAlias;
+    // The flag sets that have at least one visible flag, by property name.
+    std::vector<FlagSetProperty> flagSets;
+};
+
+// "select * from <table>", " where Object_Index=<n>", the conditions and the
+// order, run through `query` and copied out.
+Rows ObjectRows(Context& c, data::Query& query, const std::string& table, const text::StringList& conditions,
+                const std::string& orderBy);
+// An object's generated structure-in-structure properties, by name.
+Rows StructureMembers(Context& c);
+
+// Sections in file order.
+void HeadBlock(Context& c);
+void Includes(Context& c);
+void LibraryLinks(Context& c);
+void ObjectRegistration(Context& c);
+void GlobalVariables(Context& c);
+void GlobalFunctions(Context& c);
+void CallbackOwners(Context& c);
+void Constructor(Context& c);
+void Destructor(Context& c);
+void PropertyCode(Context& c);
+void MethodCode(Context& c);
+void StructureAccess(Context& c);
+void InterfaceAccess(Context& c);
+void FlagAccessMethods(Context& c);
+
+}  // namespace vt::generation::source

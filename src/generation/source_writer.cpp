@@ -1,0 +1,94 @@
+// The component source writer's outline: the object's fields and flag sets
+// are read once, then each section appends to one line builder in file order,
+// and the file is saved with its status sentence.
+#include "generation/source_writer.h"
+
+#include <new>
+
+#include "generation/code_run_driver.h"
+#include "generation/comment_rules.h"
+#include "generation/source_sections.h"
+
+namespace vt::generation {
+
+using namespace source;
+
+void GenerateObjectCPP(CodeRun& run) {
+    try {
+        LineBuilder out;
+        auto subProject = [&](const char* field) { return run.SubProjectsTable.FieldByName(field).AsString(); };
+        Context c{run,
+                  out,
+                  ReadObject(run.ObjectsQuery),
+                  run.ProjectsTable.FieldByName("Project_Name").AsString(),
+                  subProject("SubProject_Name"),
+                  subProject("SubProject_Version"),
+                  subProject("SubProject_Alias"),
+                  {}};
+        for (FlagSetProperty& set : FlagSetProperties(run, c.object.index, c.object.name)) {
+            if (!set.visibleFlags.empty()) c.flagSets.push_back(std::move(set));
+        }
+
+        HeadBlock(c);
+        Includes(c);
+        LibraryLinks(c);
+        ObjectRegistration(c);
+        GlobalVariables(c);
+        GlobalFunctions(c);
+        CallbackOwners(c);
+        Constructor(c);
+        Destructor(c);
+        PropertyCode(c);
+        MethodCode(c);
+        StructureAccess(c);
+        InterfaceAccess(c);
+        FlagAccessMethods(c);
+        out.Add(ThinRule);
+
+        const std::string fileName = run.ProjectsTable.FieldByName("Source_Directory").AsString() + "\\" +
+                                     c.subProjectName + "\\Source\\" + c.object.name + ".CPP";
+        run.AddStatus(out.SaveTo(fileName));
+    } catch (const WriterStopped&) {
+    } catch (const std::bad_alloc&) {
+        run.ShowMessage("Error: Could not allocate temporary strings for .CPP output");
+    }
+}
+
+std::string RegistrationNamespace(const std::string& name) {
+    if (name.empty()) return name;
+    return name.front() + AnsiLowerCase(name.substr(1));
+}
+
+namespace source {
+
+ObjectFields ReadObject(data::Query& objects) {
+    auto text = [&](const char* field) { return objects.FieldByName(field).AsString(); };
+    ObjectFields o;
+    o.index = objects.FieldByName("Object_Index").AsInteger();
+    o.name = text("Object_Name");
+    o.ancestor = text("Object_Ancestor");
+    o.type = text("Object_Type");
+    o.includeFiles = text("CPP_Include_Files");
+    o.extraVariables = text("Extra_CPP_Variables");
+    o.extraCode = text("Extra_CPP_Code");
+    o.constructorCode = text("Constructor_Code");
+    o.destructorCode = text("Destructor_Code");
+    o.structureDefn = text("Structure_Defn");
+    o.structureName = text("Structure_Name");
+    o.interfaceType = text("Interface_Type");
+    return o;
+}
+
+Rows ObjectRows(Context& c, data::Query& query, const std::string& table, const text::StringList& conditions,
+                const std::string& orderBy) {
+    return Select(query, ObjectSelection(table, c.object.index, conditions, orderBy));
+}
+
+Rows StructureMembers(Context& c) {
+    return ObjectRows(c, c.run.PropertiesQuery, "Properties",
+                      {" and Member_Mode='Structure In Structure'", " and Do_Not_Generate=0"},
+                      "Property_Name, Property_Index");
+}
+
+}  // namespace source
+}  // namespace vt::generation

@@ -1,0 +1,20 @@
+// The component source writer: the file <Object_Name>.CPP in the folder
+// <Source_Directory>\<SubProject_Name>\Source of the object on which the
+// run's ObjectsQuery stands.
+#pragma once
+
+#include <string>
+
+#include "generation/code_run.h"
+
+namespace vt::generation {
+
+// Builds the source section by section, saves it and reports the status
+// sentence through run.AddStatus. Database errors are not caught: they end the run.
+void GenerateObjectCPP(CodeRun& run);
+
+// The namespace that holds a Register() function: the name's first character
+// as it is, the rest in lower case ("TMyWidget" -> "Tmywidget").
+std::string RegistrationNamespace(const std::string& name);
+
+}  // namespace vt::generation

@@ -1,0 +1,175 @@
+// The record-editor pieces over a small in-memory database: the list kept
+// aligned with a filtered table, create and delete with counters and child
+// rows (all or nothing), and the rename carried into texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editors/common/record_commands.h"
+#include "editors/common/record_list.h"
+#include "editors/common/rename.h"
+#include "platform/data/database.h"
+#include "platform/data/dataset.h"
+#include "platform/ui/form.h"
+#include "platform/ui/list_box.h"
+#include "support/scratch_dir.h"
+
+namespace vt::editors {
+namespace {
+
+// Owners with a counter, their members, and the members' parameters.
+class RecordPiecesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data::Aliases::Set("PiecesAlias", scratch.Path(""));
+        db.Open();
+        db.ExecSQL(
+            "create table Owners (Owner_Index INTEGER PRIMARY KEY AUTOINCREMENT, Num_Members INTEGER);"
+            "create table Members (Member_Index INTEGER PRIMARY KEY AUTOINCREMENT, Owner_Index INTEGER,"
+            " Member_Name VARCHAR(255) NOT NULL DEFAULT '', Member_Desc TEXT NOT NULL DEFAULT '');"
+            "create table Params (Param_Index INTEGER PRIMARY KEY AUTOINCREMENT, Owner_Index INTEGER,"
+            " Member_Index INTEGER);"
+            "insert into Owners (Num_Members) values (3), (1);"
+            "insert into Members (Owner_Index, Member_Name) values (1, 'Alpha'), (2, 'Other'), (1, 'Beta'),"
+            " (1, 'Alpha');"
+            "insert into Params (Owner_Index, Member_Index) values (1, 3), (1, 3), (1, 1), (2, 2);");
+        owners.Open();
+        members.Filter = "Owner_Index=1";
+        members.Filtered = true;
+        members.OnNewRecord = [](data::DataSet& t) {
+            t.FieldByName("Owner_Index").SetAsInteger(1);
+            t.FieldByName("Member_Name").SetAsString("NewMember");
+        };
+        members.Open();
+        list.OnClick = [this] { list_.MoveToSelection(); };
+    }
+    void TearDown() override { data::Aliases::Clear(); }
+
+    std::string CurrentName() { return members.FieldByName("Member_Name").AsString(); }
+    std::int64_t Count(const std::string& sql) {
+        data::Query query(&db);
+        query.AddSQL(sql);
+        query.Open();
+        return query.FieldAt(0).AsInteger();
+    }
+    std::int64_t Counter() { return owners.FieldByName("Num_Members").AsInteger(); }
+
+    test::ScratchDir scratch;
+    data::Database db{"PiecesDatabase", "PiecesAlias"};
+    data::Table owners{&db, "Owners"};
+    data::Table members{&db, "Members"};
+    data::Query temp{&db};
+    ui::Form form{"PiecesForm"};
+    ui::ListBox list{&form, "SelectListBox"};
+    RecordList list_{members, list, temp, "Member_Index", "Member_Name"};
+    ParentCounter counter{&owners, "Num_Members"};
+};
+
+TEST_F(RecordPiecesTest, ListFollowsTheFilteredTableAndKeepsTheCurrentRecord) {
+    list_.Refill();
+    EXPECT_EQ(list.Items.Items(), (std::vector<std::string>{"Alpha", "Beta", "Alpha"}));
+    EXPECT_EQ(list.ItemIndex(), 0);
+    for (int i : {2, 1, 0}) {
+        list.SetItemIndex(i);
+        list.Click();
+        EXPECT_EQ(members.RecNo(), i + 1);
+    }
+    members.MoveBy(2);
+    list_.Refill();
+    EXPECT_EQ(list.ItemIndex(), 2);  // reselected by key, not by name
+    EXPECT_EQ(members.FieldByName("Member_Index").AsInteger(), 4);
+}
+
+TEST_F(RecordPiecesTest, SelectNamePicksTheFirstEqualEntryAndIsEmptied) {
+    members.Last();
+    for (const auto& [name, expected] : std::vector<std::pair<std::string, int>>{{"Alpha", 0}, {"Beta", 1},
+                                                                                   {"Other", 1}, {"", 1}}) {
+        std::string selectName = name;
+        list_.Refill(selectName);
+        EXPECT_EQ(list.ItemIndex(), expected) << name;
+        EXPECT_EQ(selectName, "");
+    }
+}
+
+TEST_F(RecordPiecesTest, PreviousAndNextStopAtTheEnds) {
+    list_.Refill();
+    list_.SelectPrevious();
+    EXPECT_EQ(list.ItemIndex(), 0);
+    for (int i = 0; i < 4; ++i) list_.SelectNext();
+    EXPECT_EQ(list.ItemIndex(), 2);
+    EXPECT_EQ(members.RecNo(), 3);
+}
+
+TEST_F(RecordPiecesTest, ClosedTableGivesAnEmptyListAndNoMove) {
+    members.Close();
+    list_.Refill();
+    EXPECT_TRUE(list.Items.Empty());
+    EXPECT_FALSE(list_.MoveToSelection());
+}
+
+TEST_F(RecordPiecesTest, AppendRaisesTheCounter) {
+    AppendRecord(members, counter);
+    EXPECT_EQ(CurrentName(), "NewMember");
+    EXPECT_EQ(Counter(), 4);
+    EXPECT_EQ(Count("select Num_Members from Owners where Owner_Index=1"), 4);
+}
+
+TEST_F(RecordPiecesTest, DeleteTakesChildRowsAndLowersTheCounter) {
+    members.MoveBy(1);  // Beta, Member_Index 3
+    DeleteRecord(members, {{"Params"}, {"Owner_Index", "Member_Index"}}, counter);
+    EXPECT_EQ(Count("select count(*) from Members where Member_Index=3"), 0);
+    EXPECT_EQ(Count("select count(*) from Params where Member_Index=3"), 0);
+    EXPECT_EQ(Count("select count(*) from Params"), 2);
+    EXPECT_EQ(Counter(), 2);
+}
+
+TEST_F(RecordPiecesTest, AFailingDeleteChangesNothing) {
+    members.MoveBy(1);
+    EXPECT_THROW(DeleteRecord(members, {{"Params", "NoSuchTable"}, {"Owner_Index", "Member_Index"}}, counter),
+                 data::DatabaseError);
+    EXPECT_EQ(Count("select count(*) from Params"), 4);
+    EXPECT_EQ(Count("select count(*) from Members"), 4);
+    EXPECT_EQ(members.RecordCount(), 3);
+    EXPECT_EQ(Counter(), 3);
+    EXPECT_FALSE(db.InTransaction());
+}
+
+TEST_F(RecordPiecesTest, AFailingCounterUndoesTheDelete) {
+    const ParentCounter broken{&owners, "No_Such_Counter"};
+    EXPECT_THROW(DeleteRecord(members, {}, broken), data::DatabaseError);
+    EXPECT_EQ(Count("select count(*) from Members"), 4);
+    EXPECT_EQ(members.RecordCount(), 3);
+    EXPECT_EQ(CurrentName(), "Alpha");
+}
+
+TEST_F(RecordPiecesTest, RenameIsCarriedOnlyWhenEditedAndChanged) {
+    struct Case {
+        bool edit;
+        std::string newName;
+        bool carried;
+        std::string description;
+    };
+    const std::vector<Case> cases = {
+        {true, "Gamma", true, "Gamma, gammaGamma: Gammas"},
+        {true, "Alpha", false, "Alpha, gammaAlpha: Alphas"},
+        {false, "", false, "Alpha, gammaAlpha: Alphas"},
+    };
+    for (const Case& c : cases) {
+        members.First();
+        members.Edit();
+        members.FieldByName("Member_Name").SetAsString("Alpha");
+        members.FieldByName("Member_Desc").SetAsString("Alpha, gammaAlpha: Alphas");
+        members.Post();
+        if (c.edit) {
+            members.Edit();
+            members.FieldByName("Member_Name").SetAsString(c.newName);
+        }
+        EXPECT_EQ(CarryRename(members, "Member_Name", "Alpha", {"Member_Desc"}), c.carried) << c.newName;
+        members.Cancel();
+        EXPECT_EQ(members.FieldByName("Member_Desc").AsString(), c.description) << c.newName;
+    }
+}
+
+}  // namespace
+}  // namespace vt::editors

@@ -1,0 +1,167 @@
+// The internal structure and interface access sections and the flag access
+// methods of a component source on small cases: which objects get a
+// section, the bodies without nested structures, the numbered interface
+// types, MultiWrapper flag methods and shared flags.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "generation/comment_rules.h"
+#include "generation/source_support.h"
+
+namespace vt::generation {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The lines from the line after `head` up to (not including) `until`.
+Lines After(const Lines& lines, const std::string& head, const std::string& until) {
+    const auto start = std::find(lines.begin(), lines.end(), head);
+    if (start == lines.end()) return {"<no " + head + ">"};
+    return Lines(start + 1, std::find(start + 1, lines.end(), until));
+}
+
+// The `n` lines after `head`.
+Lines Next(const Lines& lines, const std::string& head, std::ptrdiff_t n) {
+    const auto start = std::find(lines.begin(), lines.end(), head);
+    if (lines.end() - start <= n) return {"<no " + head + ">"};
+    return Lines(start + 1, start + 1 + n);
+}
+
+bool HasLineStarting(const Lines& lines, const std::string& prefix) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+}
+
+class SourceAccessTest : public ::testing::Test {
+protected:
+    std::int64_t AddObject(const std::string& name, const std::string& type, dbtool::FieldValues more = {}) {
+        more.insert(more.begin(), {{"Object_Name", name}, {"Object_Ancestor", "TComponent"}, {"Object_Type", type},
+                                   {"Do_Not_Generate", false}});
+        return test::AddRecord(demo, "Objects", more);
+    }
+    Lines Source(const std::string& name) { return test::SourceLines(demo, name); }
+
+    test::DemoProject demo;
+};
+
+TEST_F(SourceAccessTest, OnlyTheExactKindNamesWithTheirStructureOrInterfaceGetASection) {
+    struct Case {
+        const char* type;
+        const char* structureDefn;
+        const char* interfaceType;
+    };
+    const Case none[] = {{"Custom", "struct S {\nint a;\n};", "LPX"}, {"wrapper", "struct S {\nint a;\n};", ""},
+                         {"Wrapper", "", ""},          {"MultiWrapper", "", ""},
+                         {"DynamicWrapper", "", ""},   {"COM Interface", "", "LPX"},
+                         {"Interface", "", ""}};
+    int n = 0;
+    for (const Case& c : none) {
+        const std::string name = "TNone" + std::to_string(n++);
+        AddObject(name, c.type, {{"Structure_Defn", c.structureDefn}, {"Structure_Name", "S"},
+                                 {"Interface_Type", c.interfaceType}});
+        const Lines lines = Source(name);
+        EXPECT_FALSE(HasLineStarting(lines, "// Internal")) << c.type;
+        // Without a section the file ends with the destructor's brace and the closing rule.
+        EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"}", ThinRule})) << c.type;
+    }
+}
+
+TEST_F(SourceAccessTest, WrapperWithoutNestedStructuresHasBareGetterAndEmptyUpdater) {
+    AddObject("TW", "Wrapper", {{"Structure_Defn", "struct S {\nint a;\n};"}, {"Structure_Name", "S"}});
+    const Lines lines = Source("TW");
+
+    EXPECT_EQ(After(lines, "S* __fastcall TW::FGetInternal_S_Ptr()", ThinRule), (Lines{"{", "return &fS;", "}"}));
+    EXPECT_EQ(After(lines, "void __fastcall TW::Internal_S_Update()", ThinRule), (Lines{"{", "}", ""}));
+    // The Wrapper setter has an empty line between its check and its copy.
+    EXPECT_EQ(Next(lines, "    return;", 3), (Lines{"    }", "", "CopyMemory( &fS, pS, sizeof(S) );"}));
+}
+
+TEST_F(SourceAccessTest, MultiWrapperChecksTheArrayAndTakesTheIndexInItsSetter) {
+    AddObject("TM", "MultiWrapper", {{"Structure_Defn", "struct S {\nint a;\n};"}, {"Structure_Name", "S"}});
+    const Lines lines = Source("TM");
+
+    EXPECT_TRUE(HasLineStarting(lines, "// Internal Structure Access "));
+    const Lines setter = After(lines, "void __fastcall TM::FSetInternal_S( dword pArrayIndex, S* pS )", ThinRule);
+    ASSERT_GE(setter.size(), 17u);
+    EXPECT_EQ(setter[2], "if (fArraySize==0)");
+    EXPECT_EQ(setter[8], "if (pS==NULL)");
+    EXPECT_EQ(setter[14], "CopyMemory( &fS[pArrayIndex], pS, sizeof(S) );");  // no empty line before it
+    EXPECT_EQ(After(lines, "void __fastcall TM::Internal_S_Update()", ThinRule), (Lines{"{", "}", ""}));
+}
+
+TEST_F(SourceAccessTest, DynamicWrapperSaysWhenThereIsNothingToUpdate) {
+    AddObject("TD", "DynamicWrapper", {{"Structure_Defn", "struct S {\nint a;\n};"}, {"Structure_Name", "S"}});
+    const Lines lines = Source("TD");
+
+    EXPECT_TRUE(HasLineStarting(lines, "// Internal Structure Access "));
+    EXPECT_EQ(After(lines, "void __fastcall TD::Internal_S_Update()", ThinRule),
+              (Lines{"{", "// nothing to update.", "}", ""}));
+}
+
+TEST_F(SourceAccessTest, NumberedInterfaceTypesAlsoServeTheirBaseType) {
+    struct Case {
+        const char* type;
+        std::vector<std::string> getters;  // the types with a FGetInternal_<type>() getter
+    };
+    const Case cases[] = {{"LPDIRECTSOUND", {"LPDIRECTSOUND"}},
+                          {"LPDIRECTDRAW4", {"LPDIRECTDRAW4", "LPDIRECTDRAW"}},
+                          {"LPX12", {"LPX12", "LPX1"}},
+                          {"7", {"7", ""}}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string o = "TI" + std::to_string(n++);
+        AddObject(o, "Interface", {{"Interface_Type", c.type}});
+        const Lines lines = Source(o);
+        for (const std::string& i : c.getters) {
+            EXPECT_EQ(After(lines, i + " __fastcall " + o + "::FGetInternal_" + i + "()", ThinRule),
+                      (Lines{"{", "return f" + i + ";", "}"}))
+                << c.type;
+            // Every updater tests the member of the full type.
+            EXPECT_EQ(Next(lines, "void __fastcall " + o + "::Internal_" + i + "_Update()", 3), (Lines{"{", std::string("fCreated = (f") + c.type + "!=NULL);", "}"})) << c.type;
+        }
+        const auto getters = std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find("::FGetInternal_") != std::string::npos && l.find("_Ptr()") == std::string::npos;
+        });
+        EXPECT_EQ(getters, static_cast<long>(c.getters.size())) << c.type;
+    }
+}
+
+TEST_F(SourceAccessTest, FlagMethodsOfAMultiWrapperTakeTheIndexAndHaveNoSetter) {
+    test::FillSourceCode(demo);
+    const Lines lines = Source("TGzHeaderList");
+
+    EXPECT_TRUE(HasLineStarting(lines, "TGzHeaderList_XFlags_Set __fastcall TGzHeaderList::FGetXFlags_( dword pArrayIndex )"));
+    EXPECT_TRUE(HasLineStarting(lines, "TStringList* __fastcall TGzHeaderList::FGetXFlags_Strings( dword pArrayIndex )"));
+    EXPECT_FALSE(HasLineStarting(lines, "void __fastcall TGzHeaderList::FSetXFlags_"));
+    EXPECT_TRUE(HasLineStarting(lines, "// Note:        Multi-Wrapper components do not yet have the capability"));
+}
+
+TEST_F(SourceAccessTest, SharedFlagsUseTheOtherSetTypeAndTheOwnName) {
+    test::FillSourceCode(demo);
+    const Lines lines = Source("TZStream");
+
+    const Lines getter = After(lines, "TZStream_FlushMode_Set __fastcall TZStream::FGetInflateFlushMode_()", ThinRule);
+    ASSERT_GE(getter.size(), 4u);
+    EXPECT_EQ(getter[1], "TZStream_FlushMode_Set TempInflateFlushMode_;");
+    EXPECT_EQ(getter[3], "if (fInflateFlushMode & Z_BLOCK) TempInflateFlushMode_ = TempInflateFlushMode_ << z_block;");
+    EXPECT_TRUE(HasLineStarting(lines, "void __fastcall TZStream::FSetInflateFlushMode_( TZStream_FlushMode_Set "
+                                       "pInflateFlushMode_ )"));
+    // A hidden flag has no line in the flag methods.
+    EXPECT_FALSE(HasLineStarting(lines, "if (fz_stream.data_type & Z_UNKNOWN)"));
+}
+
+TEST_F(SourceAccessTest, AnObjectWithoutVisibleFlagsEndsWithItsLastSection) {
+    const std::int64_t o = AddObject("TNoFlags", "Custom");
+    const std::int64_t p = test::AddRecord(demo, "Properties", {{"Object_Index", o}, {"Property_Name", "Mode"},
+                                                                {"Property_Type", "dword"}, {"Num_Flags", 1},
+                                                                {"Do_Not_Generate", false}});
+    test::AddRecord(demo, "PropertyFlags", {{"Object_Index", o}, {"Property_Index", p}, {"PropertyFlag_Name", "M_A"},
+                                            {"No_IDE_Access", false}, {"Do_Not_Generate", true}});
+    const Lines lines = Source("TNoFlags");
+
+    EXPECT_FALSE(HasLineStarting(lines, "// Method:      FGetMode_"));
+    EXPECT_EQ(Lines(lines.end() - 3, lines.end()), (Lines{ThinRule, "// Property:    Mode", ThinRule}));
+}
+
+}  // namespace
+}  // namespace vt::generation

@@ -1,0 +1,144 @@
+// The code generation run over the demo: its status lines and progress label,
+// the objects it takes, the flag-name lists, the project and sub-project files,
+// the lock on the window's commands while it works and after it fails.
+#include <algorithm>
+#include <stdexcept>
+
+#include "generation/code_run_driver.h"
+#include "window_fixture.h"
+
+namespace vt::test {
+namespace {
+
+using CodeRunTest = GenerationWindowTest;
+using Trail = std::vector<std::pair<std::string, ui::Color>>;
+using ui::colors::Blue;
+using ui::colors::Green;
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The status lines, with each saved-file sentence reduced to the file's name.
+std::vector<std::string> Outline(const ui::ListBox& list) {
+    std::vector<std::string> lines;
+    for (const std::string& line : list.Items.Items()) {
+        if (StartsWith(line, "the file '")) {
+            const std::string path = line.substr(10, line.find('\'', 10) - 10);
+            lines.push_back("saved " + path.substr(path.find_last_of("\\/") + 1));
+        } else {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST_F(CodeRunTest, GeneratesTheSelectedObjectsAndReportsEachOne) {
+    Exec("update Objects set Do_Not_Generate=1 where Object_Name=:Name", {"TGzHeaderList"});
+    Select({"TGzFile", "TGzHeaderList", "TZCompressor"});
+    form().CodeCheckBox.SetChecked(true);
+    Trail atEachObject;
+    front.OnProcessMessages = [&] {
+        atEachObject.push_back({form().ProgressLabel.Caption(), form().ProgressLabel.GetFont().color});
+    };
+    ProgressTrail trail(form());
+    Act([&] { form().GenerateCodeButtonClick(); });
+
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Outline(form().CodeStatusListBox),
+              (std::vector<std::string>{"Generating Code...", "saved TGzFile.H", "saved TGzFile.CPP",
+                                        "Not Generating TGzHeaderList (#2 of 3)", "saved TZCompressor.H",
+                                        "saved TZCompressor.CPP", "... Finished Generating files for 3 Object(s) ...",
+                                        "Finished..."}));
+    EXPECT_EQ(form().CodeStatusListBox.ItemIndex(), 7);
+    EXPECT_EQ(atEachObject, (Trail{{"Generating TGzFile (#1 of 3)", Green},
+                                   {"Not Generating TGzHeaderList (#2 of 3)", Green},
+                                   {"Generating TZCompressor (#3 of 3)", Green}}));  // the walk ends there
+    const std::pair<std::string, ui::Color> summary{"... Finished Generating files for 3 Object(s) ...", Blue};
+    EXPECT_NE(std::find(trail.states.begin(), trail.states.end(), summary), trail.states.end());
+    EXPECT_EQ(trail.states.back(), (std::pair<std::string, ui::Color>{"Finished...", Green}));
+    EXPECT_TRUE(std::filesystem::exists(SourcePath("ZLib/Source/TGzFile.H")));
+    EXPECT_FALSE(std::filesystem::exists(SourcePath("ZLib/Source/TGzHeaderList.H")));
+    EXPECT_EQ(form().PageControl1.ActivePage(), &form().CodeSheet);
+    EXPECT_EQ(form().ActiveControl(), &form().CodeStatusListBox);
+    EXPECT_TRUE(form().MangledFlagNames.empty());
+}
+
+TEST_F(CodeRunTest, WithNothingToDoOnlyFinishes) {
+    form().CodeStatusListBox.Items.Add("old line");
+    Act([&] { form().GenerateCodeButtonClick(); });
+    EXPECT_EQ(Items(form().CodeStatusListBox), (std::vector<std::string>{"Finished..."}));
+
+    form().CodeCheckBox.SetChecked(true);  // but nothing selected
+    Act([&] { form().GenerateCodeButtonClick(); });
+    EXPECT_EQ(Items(form().CodeStatusListBox),
+              (std::vector<std::string>{"Generating Code...", "... Finished Generating files for 0 Object(s) ...",
+                                        "Finished..."}));
+
+    Exec("delete from Objects");
+    Act([&] { form().GenerateCodeButtonClick(); });
+    EXPECT_EQ(Items(form().CodeStatusListBox), (std::vector<std::string>{"Finished..."}));
+}
+
+TEST_F(CodeRunTest, WritesTheProjectAndSubProjectFilesFromTheirMemos) {
+    form().BitBtn2Click();  // "Code": project, sub-project and objects
+    form().CodeCheckBox.SetChecked(false);
+    Act([&] { form().GenerateCodeButtonClick(); });
+    EXPECT_EQ(Outline(form().CodeStatusListBox),
+              (std::vector<std::string>{"Generating Project Files", "saved ZLibVCL_Defns.H", "saved ZLibVCL_Defns.CPP",
+                                        "saved ZLibVCL_Functions.H", "saved ZLibVCL_Functions.CPP",
+                                        "Generating Sub-Project Files", "saved ZLib_Defns.H", "saved ZLib_Defns.CPP",
+                                        "saved ZLib_Functions.H", "saved ZLib_Functions.CPP",
+                                        "Resource Files ERROR", "Finished..."}));
+    EXPECT_EQ(ReadFile(SourcePath("Source/ZLibVCL_Defns.H")),
+              "#ifndef ZLibVCL_DefnsH\r\n#define ZLibVCL_DefnsH\r\n\r\n#define ULQ_ERROR -1\r\n\r\n#endif\r\n");
+    EXPECT_EQ(ReadFile(SourcePath("Source/ZLibVCL_Functions.CPP")), "#include \"ZLibVCL_Functions.H\"\r\n");
+    EXPECT_EQ(ReadFile(SourcePath("ZLib/Source/ZLib_Defns.H")),
+              "#ifndef ZLib_DefnsH\r\n#define ZLib_DefnsH\r\n\r\n#include \"zlib.h\"\r\n\r\n#endif\r\n");
+    EXPECT_EQ(ReadFile(SourcePath("ZLib/Source/ZLib_Defns.CPP")), "#include \"ZLib_Defns.H\"\r\n");
+
+    // A second run replaces them; only the sub-project's files when only its box is ticked.
+    form().ProjectCheckBox.SetChecked(false);
+    Act([&] { form().GenerateCodeButtonClick(); });
+    EXPECT_EQ(form().CodeStatusListBox.Items[0], "Generating Sub-Project Files");
+    EXPECT_NE(form().CodeStatusListBox.Items[1].find("' was replaced successfully."), std::string::npos);
+}
+
+TEST_F(CodeRunTest, FlagNamesAreLowerCasedAndMadeUnique) {
+    Exec("delete from PropertyFlags");
+    std::vector<std::string> keys;
+    for (const char* name : {"Mode", "MODE", "mode_", "\xC4rger"}) {
+        Exec("insert into PropertyFlags (Object_Index, Property_Index, PropertyFlag_Name) values (1, 1, :Name)",
+             {std::string(name)});
+        keys.push_back(std::to_string(ProjectForm->SubProjectDatabase.LastInsertKey()));
+    }
+    text::StringList names, indexes;
+    generation::BuildFlagNameLists(form().TempQuery, names, indexes);
+    // Byte order puts "MODE" before "Mode" before "mode_" before the 8-bit letter.
+    EXPECT_EQ(names, (text::StringList{"mode", "mode_", "mode__", "\xE4rger"}));
+    EXPECT_EQ(indexes, (text::StringList{keys[1], keys[0], keys[2], keys[3]}));
+    EXPECT_FALSE(form().TempQuery.Active());
+}
+
+TEST_F(CodeRunTest, CommandsStayDisabledWhileTheRunWorksAndComeBackAfterAFailure) {
+    Select({"TGzFile", "TZStream"});
+    form().CodeCheckBox.SetChecked(true);
+    form().PageControl1.UserChoosePage(form().CodeSheet);
+    std::vector<bool> refused;
+    int calls = 0;
+    front.OnProcessMessages = [&] {
+        refused.push_back(!form().GenerateCodeButton.UserClick());
+        refused.push_back(!form().CloseButton.UserClick());
+        refused.push_back(!form().BitBtn16.UserClick());
+        if (++calls == 2) throw std::runtime_error("stopped");
+    };
+    Act([&] { form().GenerateCodeButtonClick(); });
+    EXPECT_EQ(refused, std::vector<bool>(6, true));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"stopped"}));
+    EXPECT_TRUE(form().GenerateCodeButton.Enabled());
+    EXPECT_TRUE(form().CloseButton.Enabled());
+    EXPECT_TRUE(form().BitBtn16.Enabled());
+    EXPECT_TRUE(form().MangledFlagNames.empty());
+    EXPECT_TRUE(form().FlagIndexTexts.empty());
+}
+
+}  // namespace
+}  // namespace vt::test

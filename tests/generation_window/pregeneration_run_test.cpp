@@ -1,0 +1,166 @@
+// The pre-generation run over a stand-in object editor that records each
+// routine with the current object and the first-pass flag: visiting order,
+// selection by name, step order and gating, the abort option and failures.
+#include <functional>
+#include <stdexcept>
+
+#include "generation/pregeneration_run.h"
+#include "window_fixture.h"
+
+namespace vt::test {
+namespace {
+
+class RecordingEditor : public generation::PreGenObjectEditor {
+public:
+    explicit RecordingEditor(std::vector<std::string> names) : names_(std::move(names)) {}
+
+    void Show() override { trace.push_back("show"); }
+    void Hide() override { trace.push_back("hide"); }
+    int Count() override { return static_cast<int>(names_.size()); }
+    std::string Choose(int index) override { return current_ = names_.at(static_cast<std::size_t>(index)); }
+    void PreGenerate() override { Step(CodeGenerationForm->PreGenFirstPass ? "first" : "second"); }
+    void Verify() override { Step("verify"); }
+    void PreGenProperties() override { Step("properties"); }
+    void PreGenMethods() override { Step("methods"); }
+    void PreGenEvents() override { Step("events"); }
+    void PreGenCallbacks() override { Step("callbacks"); }
+
+    std::vector<std::string> trace;
+    // Runs at the step whose trace entry equals the key ("TZStream second").
+    std::string actAt;
+    std::function<void()> act;
+
+private:
+    void Step(const std::string& what) {
+        trace.push_back(current_ + " " + what);
+        if (act && trace.back() == actAt) act();
+    }
+    std::vector<std::string> names_;
+    std::string current_;
+};
+
+class PreGenerationRunTest : public GenerationWindowTest {
+protected:
+    void SetUp() override {
+        GenerationWindowTest::SetUp();
+        Select({"TZStream", "TGzFile", "TZLibInfo"});
+    }
+    // The editor's list in its own order, with an object the window does not select.
+    RecordingEditor editor{{"TZStream", "TZCompressor", "TGzFile", "TZLibInfo"}};
+
+    void Run() {
+        Act([&] { form().RunPreGeneration(editor); });
+    }
+};
+
+const std::vector<std::string> kAllSteps = {"first", "verify", "properties", "methods", "events", "callbacks", "second"};
+
+std::vector<std::string> Steps(const std::string& object, const std::vector<std::string>& steps) {
+    std::vector<std::string> lines;
+    for (const std::string& step : steps) lines.push_back(object + " " + step);
+    return lines;
+}
+
+std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TEST_F(PreGenerationRunTest, VisitsTheEditorsListAndRunsEachSelectedObjectsStepsInOrder) {
+    form().PreGenStatusListBox.Items.Add("old line");
+    AnswerYes();
+    Run();
+    EXPECT_EQ(Questions(), (std::vector<std::string>{"Pre-Generate database fields for Selected Objects?"}));
+    EXPECT_EQ(editor.trace, Concat({{"show"}, Steps("TZStream", kAllSteps), Steps("TGzFile", kAllSteps),
+                                    Steps("TZLibInfo", kAllSteps), {"hide"}}));
+    EXPECT_EQ(Items(form().PreGenStatusListBox),
+              (std::vector<std::string>{"Pre-Generating....", "... Finished Pre-Generating."}));
+    EXPECT_EQ(form().PreGenStatusListBox.ItemIndex(), -1);
+    EXPECT_EQ(form().PageControl1.ActivePage(), &form().PreGenSheet);
+    EXPECT_TRUE(form().PreGenFirstPass);
+}
+
+TEST_F(PreGenerationRunTest, UntickedStepsAreSkipped) {
+    form().BitBtn10Click();  // "None"
+    form().PreGenMethods.SetChecked(true);
+    AnswerYes();
+    Run();
+    EXPECT_EQ(editor.trace, Concat({{"show"}, Steps("TZStream", {"methods"}), Steps("TGzFile", {"methods"}),
+                                    Steps("TZLibInfo", {"methods"}), {"hide"}}));
+}
+
+TEST_F(PreGenerationRunTest, AnAbortEndsTheWholeRunAfterTheStepThatTickedIt) {
+    struct Case {
+        std::string at;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"TGzFile properties",
+         Concat({{"show"}, Steps("TZStream", kAllSteps), Steps("TGzFile", {"first", "verify", "properties"}), {"hide"}})},
+        {"TGzFile second", Concat({{"show"}, Steps("TZStream", kAllSteps), Steps("TGzFile", kAllSteps), {"hide"}})},
+    };
+    for (const Case& c : cases) {
+        editor.trace.clear();
+        editor.actAt = c.at;
+        editor.act = [&] { form().PreGenAbort.SetChecked(true); };
+        AnswerYes();
+        Run();
+        EXPECT_EQ(editor.trace, c.expected) << c.at;
+        EXPECT_TRUE(form().PreGenFirstPass) << c.at;
+        EXPECT_FALSE(form().PreGenAbort.Checked()) << c.at;
+    }
+}
+
+TEST_F(PreGenerationRunTest, AnAbortTickedBeforeTheRunStopsAfterTheFirstStep) {
+    form().PreGenAbort.SetChecked(true);
+    AnswerYes();
+    Run();
+    EXPECT_EQ(editor.trace, (std::vector<std::string>{"show", "TZStream first", "hide"}));
+    EXPECT_FALSE(form().PreGenAbort.Checked());
+}
+
+TEST_F(PreGenerationRunTest, AnsweredNoOnlyAppendsTheClosingLine) {
+    form().PreGenStatusListBox.Items.Add("old line");
+    form().PreGenAbort.SetChecked(true);
+    AnswerNo();
+    Run();
+    EXPECT_TRUE(editor.trace.empty());
+    EXPECT_EQ(Items(form().PreGenStatusListBox),
+              (std::vector<std::string>{"old line", "... Finished Pre-Generating."}));
+    EXPECT_FALSE(form().PreGenAbort.Checked());
+}
+
+TEST_F(PreGenerationRunTest, AnErrorInTheSecondPassStillEndsTheRunProperly) {
+    editor.actAt = "TGzFile second";
+    editor.act = [] { throw data::DatabaseError("disk I/O error"); };
+    AnswerYes();
+    Run();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"disk I/O error"}));
+    EXPECT_EQ(editor.trace.back(), "hide");
+    EXPECT_TRUE(form().PreGenFirstPass);
+    EXPECT_EQ(form().PreGenStatusListBox.Items[form().PreGenStatusListBox.Items.Count() - 1],
+              "... Finished Pre-Generating.");
+    EXPECT_TRUE(form().PreGenerateButton.Enabled());
+    EXPECT_TRUE(form().CloseButton.Enabled());
+}
+
+TEST_F(PreGenerationRunTest, CommandsThatStartRunsOrCloseTheWindowWaitWhileItWorks) {
+    std::vector<bool> enabled;
+    editor.actAt = "TZStream first";
+    editor.act = [&] {
+        for (ui::Control* c : std::initializer_list<ui::Control*>{&form().PreGenerateButton, &form().GenerateCodeButton,
+                                                                  &form().BitBtn16, &form().CloseButton,
+                                                                  &form().BitBtn4, &form().EditButton}) {
+            enabled.push_back(c->Enabled());
+        }
+    };
+    AnswerYes();
+    Run();
+    EXPECT_EQ(enabled, std::vector<bool>(6, false));
+    EXPECT_TRUE(form().PreGenerateButton.Enabled());
+    EXPECT_TRUE(form().EditButton.Enabled());
+}
+
+}  // namespace
+}  // namespace vt::test

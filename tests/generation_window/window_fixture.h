@@ -1,0 +1,77 @@
+// The tool started headless over the demo with the ZLib sub-project chosen and
+// the generation window shown, plus what its tests look at: the selection by
+// name, the progress label's texts and colours as they change, and output files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/project_form.h"
+#include "editors/objects/objects_form.h"
+#include "generation/code_generation_form.h"
+#include "support/app_fixture.h"
+
+namespace vt::test {
+
+// Every (caption, colour) the progress label shows, in order.
+class ProgressTrail : public ui::FormObserver {
+public:
+    explicit ProgressTrail(TCodeGenerationForm& form) : form_(form) { form_.SetObserver(this); }
+    ~ProgressTrail() override { form_.SetObserver(nullptr); }
+    void ControlChanged(ui::Control& control, ui::Change) override {
+        if (&control != &form_.ProgressLabel) return;
+        std::pair<std::string, ui::Color> state{control.Caption(), control.GetFont().color};
+        if (states.empty() || states.back() != state) states.push_back(state);
+    }
+    std::vector<std::pair<std::string, ui::Color>> states;
+
+private:
+    TCodeGenerationForm& form_;
+};
+
+class GenerationWindowTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        ProjectForm->SelectListBox.SetItemIndex(0);  // the ZLib sub-project
+        ProjectForm->SelectListBoxClick();
+        form().Show();
+    }
+
+    TCodeGenerationForm& form() { return *CodeGenerationForm; }
+
+    void Select(std::initializer_list<std::string> names) {
+        ui::ListBox& list = form().SelectObjectsListBox;
+        list.ClearSelection();
+        for (const std::string& name : names) {
+            const int entry = list.Items.IndexOf(name);
+            ASSERT_GE(entry, 0) << name;
+            list.SetSelected(entry, true);
+        }
+    }
+
+    void Exec(const std::string& sql, const std::vector<data::Value>& params = {}) {
+        ProjectForm->SubProjectDatabase.ExecSQL(sql, params);
+    }
+
+    // The Linux path of a file under the demo's Source_Directory.
+    std::string SourcePath(const std::string& relative) const { return layout.outputDir + "/source/" + relative; }
+
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    static std::vector<std::string> Items(const ui::ListBox& list) { return list.Items.Items(); }
+};
+
+}  // namespace vt::test

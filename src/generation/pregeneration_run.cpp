@@ -69,9 +69,12 @@ void TCodeGenerationForm::PreGenerateSelected(PreGenObjectEditor& editor) {
 // ends the whole run.
 void TCodeGenerationForm::PreGenerateObject(PreGenObjectEditor& editor) {
     const std::pair<const vt::ui::CheckBox*, void (PreGenObjectEditor::*)()> steps[] = {
-        {&PreGenObjects, &PreGenObjectEditor::PreGenerate},       {&PreGenVerify, &PreGenObjectEditor::Verify},
-        {&PreGenProperties, &PreGenObjectEditor::PreGenProperties}, {&PreGenMethods, &PreGenObjectEditor::PreGenMethods},
-        {&PreGenEvents, &PreGenObjectEditor::PreGenEvents},         {&PreGenCallbacks, &PreGenObjectEditor::PreGenCallbacks},
+        {&PreGenObjects, &PreGenObjectEditor::PreGenerate},
+        {&PreGenVerify, &PreGenObjectEditor::Verify},
+        {&PreGenProperties, &PreGenObjectEditor::PreGenProperties},
+        {&PreGenMethods, &PreGenObjectEditor::PreGenMethods},
+        {&PreGenEvents, &PreGenObjectEditor::PreGenEvents},
+        {&PreGenCallbacks, &PreGenObjectEditor::PreGenCallbacks},
     };
     for (const auto& [option, routine] : steps) {
         if (option->Checked()) (editor.*routine)();

@@ -7,7 +7,8 @@ namespace {
 
 using GenerateEverythingTest = GenerationWindowTest;
 
-const char* const kDemoObjects[] = {"TGzFile", "TGzHeaderList", "TZCompressor", "TZDictionary", "TZLibInfo", "TZStream"};
+const char* const kDemoObjects[] = {"TGzFile",      "TGzHeaderList", "TZCompressor",
+                                    "TZDictionary", "TZLibInfo",     "TZStream"};
 
 int Sounds(const ui::HeadlessFrontEnd& front) {
     int sounds = 0;

@@ -53,7 +53,8 @@ protected:
     }
 };
 
-const std::vector<std::string> kAllSteps = {"first", "verify", "properties", "methods", "events", "callbacks", "second"};
+const std::vector<std::string> kAllSteps = {"first",  "verify",    "properties", "methods",
+                                            "events", "callbacks", "second"};
 
 std::vector<std::string> Steps(const std::string& object, const std::vector<std::string>& steps) {
     std::vector<std::string> lines;
@@ -97,7 +98,8 @@ TEST_F(PreGenerationRunTest, AnAbortEndsTheWholeRunAfterTheStepThatTickedIt) {
     };
     const Case cases[] = {
         {"TGzFile properties",
-         Concat({{"show"}, Steps("TZStream", kAllSteps), Steps("TGzFile", {"first", "verify", "properties"}), {"hide"}})},
+         Concat({{"show"}, Steps("TZStream", kAllSteps), Steps("TGzFile", {"first", "verify", "properties"}),
+                 {"hide"}})},
         {"TGzFile second", Concat({{"show"}, Steps("TZStream", kAllSteps), Steps("TGzFile", kAllSteps), {"hide"}})},
     };
     for (const Case& c : cases) {

@@ -1,94 +1,112 @@
-// veltrane-bench: times the component writers on a demo project of many
-// objects. Builds the demo in a temporary folder, writes every object's
-// header and source and the registration unit, prints the times, cleans up.
-#include <chrono>
+// veltrane-bench: times the pre-generation run and the code run of the
+// generation window over demos of N objects (50, 200 and 1000 unless given),
+// each round in a process of its own so that its peak memory is its own.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
-#include <set>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "generation/code_run.h"
-#include "generation/code_run_driver.h"
-#include "generation/header_writer.h"
-#include "generation/install_unit.h"
-#include "generation/source_writer.h"
-#include "model/schema.h"
-#include "platform/data/database.h"
-#include "platform/data/dataset.h"
-#include "veltrane-db/demo.h"
+#include "generation_bench.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using vt::bench::RoundFigures;
 
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+constexpr const char* kUsage = "usage: veltrane-bench [N ...]   (object counts; default 50 200 1000)\n";
+
+bool ParseCounts(int argc, char** argv, std::vector<int>& counts) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string text = argv[i];
+        int count = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
+        if (ec != std::errc() || end != text.data() + text.size() || count <= 0) return false;
+        counts.push_back(count);
+    }
+    if (counts.empty()) counts = {50, 200, 1000};
+    return true;
 }
 
-int Run(int objectCount, const std::string& root) {
-    using namespace vt;
-    const Clock::time_point built = Clock::now();
-    dbtool::BuildDemo(root, objectCount);
-    std::printf("demo of %d objects built in %.0f ms\n", objectCount, MillisecondsSince(built));
-
-    data::Aliases::LoadFile(dbtool::DemoLayoutOf(root).aliasesFile);
-    data::Database project("ProjectDatabase", model::kProjectAlias);
-    data::Database subProject("SubProjectDatabase", model::kSubProjectAlias);
-    project.Open();
-    subProject.Open();
-    data::Table projects(&project, "Projects"), subProjects(&project, "SubProjects");
-    projects.Open();
-    subProjects.Open();
-    data::Query objects(&subProject), properties(&subProject), flags(&subProject), methods(&subProject),
-        params(&subProject), events(&subProject), callbacks(&subProject), variables(&subProject);
-    text::StringList mangled, indexes;
-    generation::BuildFlagNameLists(flags, mangled, indexes);
-    int saved = 0;
-    generation::CodeRun run{projects, subProjects, objects, properties, flags, methods, params, events, callbacks,
-                            variables, mangled, indexes, [&](const std::string&) { ++saved; },
-                            [](const std::string& message) { std::printf("message: %s\n", message.c_str()); }};
-
-    std::set<std::string> names;
-    const Clock::time_point written = Clock::now();
-    generation::Requery(objects, {"select * from Objects", " order by Object_Name, Object_Index"});
-    for (objects.First(); !objects.Eof(); objects.Next()) {
-        names.insert(objects.FieldByName("Object_Name").AsString());
-        generation::GenerateObjectH(run);
-        generation::GenerateObjectCPP(run);
+// The round itself, in the child: a fresh temporary folder, removed afterwards.
+bool RunInChild(int objects, RoundFigures& figures) {
+    std::string folder = (std::filesystem::temp_directory_path() / "veltrane-bench-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) {
+        std::perror("veltrane-bench");
+        return false;
     }
-    const double perFiles = MillisecondsSince(written);
-    std::printf("%zu headers and sources written in %.0f ms (%.2f ms per object)\n", names.size(), perFiles,
-                perFiles / static_cast<double>(names.empty() ? 1 : names.size()));
+    bool ok = true;
+    try {
+        figures = vt::bench::RunRound(objects, folder + "/demo");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "veltrane-bench: %s\n", e.what());
+        ok = false;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    return ok;
+}
 
-    const Clock::time_point unit = Clock::now();
-    generation::GenerateInstallFiles(run, names);
-    std::printf("registration unit written in %.1f ms\n", MillisecondsSince(unit));
-    std::printf("%d files saved\n", saved);
-    data::Aliases::Clear();
-    return 0;
+// Runs one round in a child process; the figures come back through a pipe.
+std::optional<RoundFigures> RunIsolated(int objects) {
+    int channel[2];
+    if (::pipe(channel) != 0) return std::nullopt;
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        ::close(channel[0]);
+        RoundFigures figures;
+        const bool ok = RunInChild(objects, figures) &&
+                        ::write(channel[1], &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
+        std::fflush(nullptr);
+        ::_exit(ok ? 0 : 1);
+    }
+    ::close(channel[1]);
+    RoundFigures figures;
+    const bool received = ::read(channel[0], &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return figures;
+}
+
+double Megabytes(long kilobytes) { return static_cast<double>(kilobytes) / 1024.0; }
+
+void PrintRound(const RoundFigures& f) {
+    const double total = f.preGeneration.seconds + f.generation.seconds;
+    std::printf("%7d %8.2f %10.3f %9.1f %10.3f %9.1f %9.3f %10.2f %6d %6d\n", f.objects, f.buildSeconds,
+                f.preGeneration.seconds, Megabytes(f.preGeneration.peakKilobytes), f.generation.seconds,
+                Megabytes(f.generation.peakKilobytes), total, 1000.0 * total / f.objects, f.files, f.errors);
+    std::fflush(stdout);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 300;
-    if (count <= 0) {
-        std::fprintf(stderr, "usage: veltrane-bench [object count]\n");
+    std::vector<int> counts;
+    if (!ParseCounts(argc, argv, counts)) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "veltrane-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        std::perror("veltrane-bench");
-        return 1;
+    std::printf("%7s %8s %10s %9s %10s %9s %9s %10s %6s %6s\n", "objects", "build_s", "pregen_s", "peak_MB",
+                "generate_s", "peak_MB", "total_s", "ms/object", "files", "errors");
+    int failures = 0;
+    for (const int objects : counts) {
+        const std::optional<RoundFigures> figures = RunIsolated(objects);
+        if (!figures) {
+            std::fprintf(stderr, "veltrane-bench: the round of %d objects failed\n", objects);
+            ++failures;
+            continue;
+        }
+        PrintRound(*figures);
+        failures += figures->errors > 0 ? 1 : 0;
     }
-    int result = 1;
-    try {
-        result = Run(count, pattern + "/demo");
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "veltrane-bench: %s\n", e.what());
-    }
-    std::error_code ec;
-    std::filesystem::remove_all(pattern, ec);
-    return result;
+    return failures == 0 ? 0 : 1;
 }

@@ -1,8 +1,7 @@
-// The window shared by the method, event and callback editors: the members
-// of the object editor's current object, listed in table order (within a
-// mode view where the editor has one), with create and delete counted in the
-// object, a rename carried into the member's texts, its description and
-// declaration memos and the insertion of parameters from the declaration.
+// The window shared by the method, event and callback editors: the current
+// object's members (within a mode view where the editor has one), create and
+// delete counted in the object, rename carried into the member's texts, its
+// memos and the insertion of parameters from its declaration.
 #pragma once
 
 #include <string>

@@ -1,8 +1,7 @@
-// The window shared by the parameter and flag editors: a list of the records
-// that belong to the current records of other editors, with Prev/Next, Create,
-// Delete, a name edit whose rename is carried into the description, the
-// description memo and the "Do not generate" box. A concrete editor names its
-// table and owners and gives its own texts; everything else is here.
+// The window shared by the parameter and flag editors: a list of owned
+// records with Prev/Next, Create, Delete, a rename carried into the
+// description, the description memo and "Do not generate". A concrete editor
+// names its table and owners and gives its texts.
 #pragma once
 
 #include <string>

@@ -96,11 +96,6 @@ std::string CounterText(std::int64_t count, const std::string& one, const std::s
     return count == 1 ? one : std::to_string(count) + many;
 }
 
-bool AskYesNo(const std::string& question) {
-    YesNoForm->SetCaption(question);
-    return YesNoForm->ShowModal() == ui::ModalResult::Yes;
-}
-
 void PlaceOver(ui::Form& form, const ui::Form& base, int indent) {
     form.SetBounds(base.Left() + indent, ProjectForm->Top(), base.Width() - indent, ProjectForm->Height());
 }

@@ -1,9 +1,7 @@
-// The shell shared by the member, parameter and flag editors: their records
-// belong to the current records of other editors (a method to the current
-// object, a parameter to the current method, a flag to the current parameter).
-// It filters the table to those owners, gives new records their keys, opens
-// and closes the table with the window, and creates and deletes records with
-// the counter that the nearest owner keeps of them.
+// The shell of the member, parameter and flag editors, whose records belong to
+// other editors' current records: the filter on those owners, a new record's
+// owner keys, open/close with the window, and create and delete counted by
+// the nearest owner.
 #pragma once
 
 #include <cstdint>
@@ -94,9 +92,6 @@ inline std::string Text(data::DataSet& record, const std::string& field) { retur
 // A counter as the labels show it: `one` for 1, else the number and `many`
 // ("1 Parameter", "0 Parameters").
 std::string CounterText(std::int64_t count, const std::string& one, const std::string& many);
-
-// Asks a question through the yes/no dialog; only Yes counts.
-bool AskYesNo(const std::string& question);
 
 // Places a window at the main window's top and height, from `indent` right
 // of `base`'s left edge to `base`'s right edge.

@@ -2,7 +2,7 @@
 // callback editors.
 #include "editors/common/param_insertion.h"
 
-#include "editors/common/owned_records.h"
+#include "app/yes_no_form.h"
 #include "text/text_helpers.h"
 
 namespace vt::editors {

@@ -1,8 +1,6 @@
-// Inserting a member's parameter records from its declaration: every declared
-// parameter without a record gets one (after a question), a legacy record
-// named with "The" glued before the declared name can have it stripped, and
-// the member's parameter counter is offered for repair. Methods, events and
-// callbacks do this alike, on their own tables and with their own texts.
+// Inserting a member's parameter records from its declaration (methods,
+// events and callbacks alike): a record for each declared parameter that has
+// none, "The" stripped from legacy names, the parameter counter offered for repair.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "editors/common/pregen_checks.h"
 
 #include "app/forms.h"
-#include "editors/common/owned_records.h"
+#include "app/yes_no_form.h"
 #include "generation/code_generation_form.h"
 #include "platform/ui/application.h"
 

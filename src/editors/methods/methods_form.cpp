@@ -5,6 +5,7 @@
 
 #include "app/forms.h"
 #include "app/project_form.h"
+#include "app/yes_no_form.h"
 #include "editors/common/editor_layout.h"
 #include "platform/ui/application.h"
 
@@ -65,7 +66,7 @@ std::string TMethodsForm::InsertionSource() {
     if (original.empty() || Field("Method_Mode") == "Generated") return original;
     vt::ui::ShowMessage("Figure out which parameters to insert from either of the following defns :-\n---\n"
                         "Original Defn:\n" + original + "\n---\nNew Defn:\n" + Field("H_Definition") + "\n---");
-    if (vt::editors::AskYesNo("Insert params from OriginalDefn? If not, will try new params.")) return original;
+    if (AskYesNo("Insert params from OriginalDefn? If not, will try new params.")) return original;
     return Field("H_Definition");
 }
 

@@ -1,7 +1,6 @@
-// The property editor: the properties of the object editor's current object,
-// in one of three mode views (all, "Custom", "Member"), with create (which
-// pre-generates the new property), delete with its flags, and a rename
-// carried into the property's texts.
+// The property editor: the current object's properties in one of three mode
+// views, create (which pre-generates the new property), delete with its flags
+// and a rename carried into the property's texts.
 // One instance, PropertiesForm, is created at start-up (app/forms.h).
 #pragma once
 

@@ -297,9 +297,12 @@ void SyncLook(ui::Control& control, QWidget* widget) {
     widget->setFont(FontOf(control.GetFont()));
     QPalette palette = widget->palette();
     const QColor ink = ColorOf(control.GetFont().color);
-    palette.setColor(QPalette::WindowText, ink);
-    palette.setColor(QPalette::Text, ink);
-    palette.setColor(QPalette::ButtonText, ink);
+    // The ink of the enabled states only, so disabled controls keep their grey text.
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, ink);
+        palette.setColor(group, QPalette::Text, ink);
+        palette.setColor(group, QPalette::ButtonText, ink);
+    }
     if (control.GetColor()) {
         palette.setColor(QPalette::Window, ColorOf(*control.GetColor()));
         palette.setColor(QPalette::Base, ColorOf(*control.GetColor()));

@@ -18,14 +18,7 @@
 #include "generation/code_generation_form.h"
 #include "platform/ui/application.h"
 
-namespace {
-
-void Place(vt::ui::Control& control, const std::string& caption, int left, int top, int width, int height) {
-    control.SetCaption(caption);
-    control.SetBounds(left, top, width, height);
-}
-
-}  // namespace
+using vt::ui::PlaceControl;
 
 TProjectForm::TProjectForm() : vt::ui::Form("ProjectForm") {
     BuildLayout();
@@ -73,36 +66,36 @@ void TProjectForm::BuildLayout() {
     SetCaption(vt::app::ProgramTitle);
     SetBounds(0, 0, 1024, 768);
 
-    Place(SubProjectsCountLabel, "", 8, 12, 170, 16);
+    PlaceControl(SubProjectsCountLabel, 8, 12, 170, 16);
     SelectListBox.SetBounds(8, 32, 170, 352);
-    Place(PrevButton, "<< Pre&v", 8, 392, 82, 28);
-    Place(NextButton, "&Next >>", 96, 392, 82, 28);
-    Place(CreateButton, "&Create a new SubProject", 8, 424, 170, 28);
-    Place(DeleteButton, "&Delete current SubProject", 8, 456, 170, 28);
-    Place(ObjectsButton, "&Edit Objects", 8, 496, 170, 28);
-    Place(GlossaryButton, "Edit G&lossary", 8, 528, 170, 28);
-    Place(ExamplesButton, "Edit Examples", 8, 560, 170, 28);
-    Place(GlobalSearchReplaceButton, "Global &Search && Replace", 8, 592, 170, 28);
-    Place(ProjectsButton, "View &Project Settings", 8, 632, 170, 28);
-    Place(SubProjectsButton, "View &Sub-Project Settings", 8, 664, 170, 28);
+    PlaceControl(PrevButton, 8, 392, 82, 28, "<< Pre&v");
+    PlaceControl(NextButton, 96, 392, 82, 28, "&Next >>");
+    PlaceControl(CreateButton, 8, 424, 170, 28, "&Create a new SubProject");
+    PlaceControl(DeleteButton, 8, 456, 170, 28, "&Delete current SubProject");
+    PlaceControl(ObjectsButton, 8, 496, 170, 28, "&Edit Objects");
+    PlaceControl(GlossaryButton, 8, 528, 170, 28, "Edit G&lossary");
+    PlaceControl(ExamplesButton, 8, 560, 170, 28, "Edit Examples");
+    PlaceControl(GlobalSearchReplaceButton, 8, 592, 170, 28, "Global &Search && Replace");
+    PlaceControl(ProjectsButton, 8, 632, 170, 28, "View &Project Settings");
+    PlaceControl(SubProjectsButton, 8, 664, 170, 28, "View &Sub-Project Settings");
     for (vt::ui::Button* button : {&ObjectsButton, &GlossaryButton, &ExitButton, &ExamplesButton}) {
         button->SetCancel(true);
     }
 
-    Place(ProjectNameLabel, "Project Name:", 184, 12, 90, 16);
+    PlaceControl(ProjectNameLabel, 184, 12, 90, 16, "Project Name:");
     ProjectNameEdit.SetBounds(276, 8, 460, 24);
-    Place(VersionLabel, "Version:", 752, 12, 56, 16);
+    PlaceControl(VersionLabel, 752, 12, 56, 16, "Version:");
     VersionEdit.SetBounds(812, 8, 204, 24);
 
-    Place(ExitButton, "E&xit Veltrane", 8, 704, 170, 33);
-    Place(GenerateButton, "&Generate Code", 184, 704, 832, 33);
+    PlaceControl(ExitButton, 8, 704, 170, 33, "E&xit Veltrane");
+    PlaceControl(GenerateButton, 184, 704, 832, 33, "&Generate Code");
 
     PageControl1.SetBounds(184, 40, 832, 656);
     MiscSheet.SetCaption("Miscellaneous");
-    Place(LibFilesLabel, "Included Library Files: (1 per line)", 8, 8, 400, 16);
+    PlaceControl(LibFilesLabel, 8, 8, 400, 16, "Included Library Files: (1 per line)");
     LibFilesMemo.SetBounds(8, 28, 400, 220);
     LibFilesMemo.SetScrollBars(vt::ui::ScrollBars::Vertical);
-    Place(OkLabel, "OK value (eg DD_OK)", 420, 8, 396, 16);
+    PlaceControl(OkLabel, 420, 8, 396, 16, "OK value (eg DD_OK)");
     OkMemo.SetBounds(420, 28, 396, 220);
     const std::pair<vt::ui::Label*, const char*> directoryLabels[] = {
         {&DatabaseDirectoryLabel, "Project Database:"},
@@ -113,7 +106,7 @@ void TProjectForm::BuildLayout() {
     vt::ui::DBComboBox* combos[] = {&DatabaseDirectoryCombo, &SourceDirectoryCombo, &HTMLDirectoryCombo,
                                     &HelpDirectoryCombo};
     for (int i = 0; i < 4; ++i) {
-        Place(*directoryLabels[i].first, directoryLabels[i].second, 8, 264 + i * 56, 400, 16);
+        PlaceControl(*directoryLabels[i].first, 8, 264 + i * 56, 400, 16, directoryLabels[i].second);
         combos[i]->SetBounds(8, 284 + i * 56, 808, 24);
     }
 
@@ -151,13 +144,14 @@ void TProjectForm::BuildLayout() {
     ProjectETAEdit.SetBounds(184, 8, 100, 24);
     InfoMemo.SetBounds(184, 40, 400, 100);
     DescriptionMemo.SetBounds(184, 40, 400, 100);
-    Place(CopyrightLabel, "Edit the Copyright &Notice to be inserted into all generated files:", 184, 40, 400, 16);
+    PlaceControl(CopyrightLabel, 184, 40, 400, 16,
+                 "Edit the Copyright &Notice to be inserted into all generated files:");
     CopyrightMemo.SetBounds(184, 60, 400, 100);
-    Place(ReadyForSaleCheckBox, "Ready For Sale", 184, 8, 120, 20);
-    Place(DoNotGenerateCheckBox, "Do Not Generate", 184, 8, 120, 20);
-    Place(AdvancedOptionsButton, "Edit &Advanced Options", 184, 8, 150, 28);
-    Place(DatabaseOptions, "Database Options", 184, 8, 150, 28);
-    Place(BitBtn16, "GOTO", 184, 8, 80, 28);
+    PlaceControl(ReadyForSaleCheckBox, 184, 8, 120, 20, "Ready For Sale");
+    PlaceControl(DoNotGenerateCheckBox, 184, 8, 120, 20, "Do Not Generate");
+    PlaceControl(AdvancedOptionsButton, 184, 8, 150, 28, "Edit &Advanced Options");
+    PlaceControl(DatabaseOptions, 184, 8, 150, 28, "Database Options");
+    PlaceControl(BitBtn16, 184, 8, 80, 28, "GOTO");
     for (vt::ui::Control* hidden :
          std::initializer_list<vt::ui::Control*>{&ProjectETAEdit, &InfoMemo, &DescriptionMemo, &CopyrightLabel,
                                                  &CopyrightMemo, &ReadyForSaleCheckBox, &DoNotGenerateCheckBox,

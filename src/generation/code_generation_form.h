@@ -4,9 +4,11 @@
 // One instance, CodeGenerationForm, is created at start-up (app/forms.h).
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
+#include "docs/knowledge_bases.h"
 #include "generation/code_run.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/controls.h"
@@ -17,6 +19,12 @@
 
 namespace vt::generation {
 class PreGenObjectEditor;
+}
+namespace vt::docs::html {
+struct HtmlRun;
+}
+namespace vt::docs::help {
+struct HelpRun;
 }
 
 class TCodeGenerationForm : public vt::ui::Form {
@@ -53,17 +61,37 @@ public:
     void GenerateInstallFiles();
     void GenerateObjectH();
     void GenerateObjectCPP();
-    // Filled by the build-kit writers.
-    void GenerateBCB1Projects() {}
-    void GenerateBCB3Projects() {}
-    void GenerateBCB4Projects() {}
-    void GenerateBCB5Projects() {}
+    // The build-kit writers (build_kit_writers.cpp).
+    void GenerateBCB1Projects();
+    void GenerateBCB3Projects();
+    void GenerateBCB4Projects();
+    void GenerateBCB5Projects();
     // Filled by the example writers.
     void GenerateExampleProjects() {}
-    // Filled by the help writers.
-    void GenerateHelpButtonClick() {}
-    // Filled by the HTML writers.
-    void GenerateHTMLButtonClick() {}
+    // The help run and its writers (docs/help/help_members.cpp).
+    void GenerateHelpButtonClick();
+    void GenerateSubProjectHLP();
+    void GenerateGlossaryHLP();
+    void GenerateObjectHLP();
+    std::string LinkedDefinitionHLP(const std::string& text);
+    std::string LinkedGlossaryDescriptionHLP(const std::string& text, const std::string& self);
+    std::string LinkedObjectDescriptionHLP(const std::string& text, const std::string& self);
+    std::string HTMLToHLPDescription(const std::string& text);
+    // Browse numbers of the help run: the object's walk position and the next member topic.
+    int HelpObjectOrdinal = 0;
+    int HelpTopicCounter = 0;
+    // The HTML run (docs/html/html_run.cpp).
+    void GenerateHTMLButtonClick();
+
+    // The documentation knowledge bases (docs/knowledge_base_members.cpp). A
+    // help or HTML run sets both up before its first page and cleans both up
+    // after its last, glossary first and last; outside a run both are absent.
+    void SetupGlossaryDescriptions();
+    void SetupObjectDescriptions();
+    void CleanupObjectDescriptions();
+    void CleanupGlossaryDescriptions();
+    std::optional<vt::docs::GlossaryKnowledgeBase> GlossaryKnowledgeBase;
+    std::optional<vt::docs::OpmecKnowledgeBase> OpmecKnowledgeBase;
 
     // Commands and option presets (generation_commands.cpp).
     void BitBtn16Click();
@@ -228,6 +256,12 @@ private:
     void FinishPreGeneration();
 
     void PlayNotificationSound();
+
+    // The object walk of the HTML run (docs/html/html_run.cpp).
+    void GenerateSelectedObjectPages(const vt::docs::html::HtmlRun& run);
+
+    // What the help writers read of the window (docs/help/help_members.cpp).
+    vt::docs::help::HelpRun MakeHelpRun();
 
     int runDepth_ = 0;
 };

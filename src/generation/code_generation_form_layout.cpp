@@ -9,13 +9,7 @@
 namespace {
 
 using vt::ui::Control;
-
-void Place(Control& control, int left, int top, int width, int height, const std::string& caption = "",
-           const std::string& hint = "") {
-    control.SetBounds(left, top, width, height);
-    if (!caption.empty()) control.SetCaption(caption);
-    if (!hint.empty()) control.SetHint(hint);
-}
+using vt::ui::PlaceControl;
 
 struct Option {
     vt::ui::CheckBox& box;
@@ -27,7 +21,7 @@ struct Option {
 // A column of option boxes from `top` down, 24 pixels apart.
 void PlaceOptions(std::initializer_list<Option> options, int left, int top) {
     for (const Option& option : options) {
-        Place(option.box, left, top, 420, 17, option.caption, option.hint);
+        PlaceControl(option.box, left, top, 420, 17, option.caption, option.hint);
         option.box.SetChecked(option.ticked);
         top += 24;
     }
@@ -51,14 +45,14 @@ struct SheetFrame {
 // What the four generation sheets share: headings, "None" and "ALL", the
 // results list with its "clear^" button and the wide start button.
 void PlaceSheetFrame(const SheetFrame& f) {
-    Place(f.sheet, 0, 0, 776, 672, f.caption);
-    Place(f.optionsLabel, 8, 8, 300, 16, f.optionsCaption);
-    Place(f.none, 440, 8, 160, 25, "None");
-    Place(f.all, 608, 8, 160, 25, "ALL");
-    Place(f.resultsLabel, 8, 336, 300, 16, f.resultsCaption);
-    Place(f.results, 8, 354, 760, 264);
-    Place(f.clear, 712, 594, 56, 22, "clear^");
-    Place(f.start, 8, 632, 760, 33, f.startCaption);
+    PlaceControl(f.sheet, 0, 0, 776, 672, f.caption);
+    PlaceControl(f.optionsLabel, 8, 8, 300, 16, f.optionsCaption);
+    PlaceControl(f.none, 440, 8, 160, 25, "None");
+    PlaceControl(f.all, 608, 8, 160, 25, "ALL");
+    PlaceControl(f.resultsLabel, 8, 336, 300, 16, f.resultsCaption);
+    PlaceControl(f.results, 8, 354, 760, 264);
+    PlaceControl(f.clear, 712, 594, 56, 22, "clear^");
+    PlaceControl(f.start, 8, 632, 760, 33, f.startCaption);
     for (vt::ui::Label* label : {&f.optionsLabel, &f.resultsLabel}) label->SetFontColor(vt::ui::colors::Navy);
 }
 
@@ -93,21 +87,21 @@ void TCodeGenerationForm::BuildLayout() {
     SetCaption("Code Generation");
     SetBounds(15, 53, 1024, 768);
 
-    Place(ProgressLabel, 232, 8, 776, 40, "Ready to generate ...");
+    PlaceControl(ProgressLabel, 232, 8, 776, 40, "Ready to generate ...");
     ProgressLabel.SetFont({"Comic Sans MS", 10, Navy, false, false});
-    Place(SelectObjectsLabel, 8, 8, 200, 16, "Select object(s):");
-    Place(SelectObjectsListBox, 8, 28, 216, 636);
+    PlaceControl(SelectObjectsLabel, 8, 8, 200, 16, "Select object(s):");
+    PlaceControl(SelectObjectsListBox, 8, 28, 216, 636);
     SelectObjectsListBox.SetMultiSelect(true);
-    Place(SelectAllObjectsButton, 8, 672, 216, 25, "Select &all Objects");
-    Place(PageControl1, 232, 56, 776, 640);
+    PlaceControl(SelectAllObjectsButton, 8, 672, 216, 25, "Select &all Objects");
+    PlaceControl(PageControl1, 232, 56, 776, 640);
 
-    Place(StatusSheet, 0, 0, 776, 672, "Database Status");
-    Place(ObjectsExtraLabel, 8, 8, 760, 32, "ALL FINISHED!");
+    PlaceControl(StatusSheet, 0, 0, 776, 672, "Database Status");
+    PlaceControl(ObjectsExtraLabel, 8, 8, 760, 32, "ALL FINISHED!");
     ObjectsExtraLabel.SetFont({"Copperplate Gothic Bold", 16, Green, true, false});
-    Place(ObjectsListBox, 8, 48, 376, 576);
-    Place(ObjectsExtraListBox, 392, 48, 376, 576);
+    PlaceControl(ObjectsListBox, 8, 48, 376, 576);
+    PlaceControl(ObjectsExtraListBox, 392, 48, 376, 576);
     for (vt::ui::ListBox* list : {&ObjectsListBox, &ObjectsExtraListBox}) list->SetFontSize(7);
-    Place(EditButton, 8, 632, 760, 33, "&Edit Objects");
+    PlaceControl(EditButton, 8, 632, 760, 33, "&Edit Objects");
 
     PlaceSheetFrame({PreGenSheet, "Database Pre-Generation", Label3, "Pre-Generation Options:", BitBtn10,
                      PreGenAllButton, Label5, "Pre-Generation Results:", PreGenStatusListBox, BitBtn5,
@@ -120,13 +114,13 @@ void TCodeGenerationForm::BuildLayout() {
                  16, 28);
     PlaceOptions({{PreGenSeeAlso, "See-Also's", false, ""}, {PreGenDescription, "Descriptions", false, ""}}, 16,
                  160);
-    Place(Label6, 8, 216, 300, 16, "Pre-Generation Checking:");
+    PlaceControl(Label6, 8, 216, 300, 16, "Pre-Generation Checking:");
     Label6.SetFontColor(Navy);
     PlaceOptions({{PreGenVerify, "Verify On Pre-Gen", true, ""},
                   {PreGenShowMessage, "Show Message On Pre-Gen", true, ""},
                   {VerifyCustomCode, "Verify Custom Code", false, ""}},
                  16, 236);
-    Place(PreGenAbort, 432, 48, 337, 161, "Abort Pre-Gen");
+    PlaceControl(PreGenAbort, 432, 48, 337, 161, "Abort Pre-Gen");
     PreGenAbort.SetColor(Gray);
     PreGenAbort.SetFont({"Copperplate Gothic Bold", 26, Maroon, true, false});
     PreGenAbort.SetChecked(false);
@@ -152,8 +146,8 @@ void TCodeGenerationForm::BuildLayout() {
          {DebugCheckBox, "Build Projects with DEBUG flags", false,
           "Add the appropriate flags to the projects being generated for debugging"}},
         16, 28);
-    Place(BitBtn2, 440, 40, 160, 25, "Code");
-    Place(BitBtn3, 608, 40, 160, 25, "Projects");
+    PlaceControl(BitBtn2, 440, 40, 160, 25, "Code");
+    PlaceControl(BitBtn3, 608, 40, 160, 25, "Projects");
 
     PlaceSheetFrame({HelpSheet, "Help Generation", Label4, "Help Generation Options:", BitBtn12, HelpGenAllButton,
                      Label8, "Help Generation Results:", HelpStatusListBox, BitBtn14, GenerateHelpButton,
@@ -177,9 +171,9 @@ void TCodeGenerationForm::BuildLayout() {
                   {CheckBox4, "Callbacks", true, ""}},
                  16, 136);
 
-    Place(BitBtn4, 776, 704, 232, 25, "&Clear all Do_Not_Generate's");
-    Place(BitBtn16, 232, 704, 400, 25, "Generate Everything");
-    Place(CloseButton, 640, 704, 128, 25, "E&xit");
+    PlaceControl(BitBtn4, 776, 704, 232, 25, "&Clear all Do_Not_Generate's");
+    PlaceControl(BitBtn16, 232, 704, 400, 25, "Generate Everything");
+    PlaceControl(CloseButton, 640, 704, 128, 25, "E&xit");
     CloseButton.SetModalResult(vt::ui::ModalResult::OK);
     PageControl1.SetActivePage(&StatusSheet);
 }

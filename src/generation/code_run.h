@@ -31,7 +31,19 @@ struct CodeRun {
     std::function<void(const std::string&)> ShowMessage;
     // Puts the writer's current step into the progress label, in green.
     std::function<void(const std::string&)> ShowProgress = {};
+
+    // A writer's step as its status sentence and in the progress label.
+    void Announce(const std::string& step) const;
+    // <Source_Directory>\<SubProject_Name>\Source\, where the sub-project's files go.
+    std::string SubProjectSourceFolder() const;
 };
+
+// Ends a writer without saving once a section has shown why.
+struct WriterStopped {};
+
+// Runs one writer: a WriterStopped ends it quietly, and running out of memory
+// shows "Error: Could not allocate temporary strings for <output> output".
+void RunWriter(CodeRun& run, const std::string& output, const std::function<void()>& write);
 
 // Runs a query the writers' way: close it, set its SQL lines, open it.
 // Values named ":Name" in the lines are bound from `params` in order of appearance.

@@ -5,6 +5,15 @@
 
 namespace vt::generation {
 
+Rows PropertyFlagRows(CodeRun& run, std::int64_t objectIndex, std::int64_t propertyIndex,
+                      const text::StringList& conditions) {
+    text::StringList where = {" and Property_Index=" + std::to_string(propertyIndex)};
+    where.insert(where.end(), conditions.begin(), conditions.end());
+    where.push_back(" and Do_Not_Generate=0");
+    return Select(run.FlagsQuery,
+                  ObjectSelection("PropertyFlags", objectIndex, where, "PropertyFlag_Name, PropertyFlag_Index"));
+}
+
 std::vector<FlagSetProperty> FlagSetProperties(CodeRun& run, std::int64_t objectIndex,
                                                const std::string& objectName) {
     const Rows rows = Select(run.PropertiesQuery,
@@ -17,11 +26,7 @@ std::vector<FlagSetProperty> FlagSetProperties(CodeRun& run, std::int64_t object
     for (const Row& row : rows) {
         const std::string shared = row.Text("Duplicate_Flags");
         const std::int64_t flagOwner = shared.empty() ? row.Int("Property_Index") : row.Int("Duplicate_Flags_Index");
-        Rows flags = Select(run.FlagsQuery,
-                            ObjectSelection("PropertyFlags", objectIndex,
-                                            {" and Property_Index=" + std::to_string(flagOwner),
-                                             " and No_IDE_Access=0", " and Do_Not_Generate=0"},
-                                            "PropertyFlag_Name, PropertyFlag_Index"));
+        Rows flags = PropertyFlagRows(run, objectIndex, flagOwner, {" and No_IDE_Access=0"});
         const std::string name = row.Text("Property_Name");
         result.push_back({row, name, objectName + "_" + (shared.empty() ? name : shared) + "_Set", std::move(flags)});
     }

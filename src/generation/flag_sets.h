@@ -20,6 +20,11 @@ struct FlagSetProperty {
                            // are those of the property it names, within the object
 };
 
+// The generated flags of one property, by name, read through the run's FlagsQuery;
+// `conditions` narrow them further (" and No_IDE_Access=0").
+Rows PropertyFlagRows(CodeRun& run, std::int64_t objectIndex, std::int64_t propertyIndex,
+                      const text::StringList& conditions = {});
+
 // The object's generated dword properties with flags or Duplicate_Flags, by name.
 std::vector<FlagSetProperty> FlagSetProperties(CodeRun& run, std::int64_t objectIndex,
                                                const std::string& objectName);

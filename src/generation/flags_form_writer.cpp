@@ -7,9 +7,9 @@
 #include <sys/wait.h>
 
 #include <cerrno>
-#include <new>
 #include <vector>
 
+#include "generation/flag_sets.h"
 #include "generation/header_rows.h"
 #include "generation/line_builder.h"
 #include "platform/fs/paths.h"
@@ -41,11 +41,7 @@ void FlagGroups(CodeRun& run, LineBuilder& out, std::int64_t objectIndex, const 
     for (std::size_t tab = 0; tab < properties.size(); ++tab) {
         const Row& property = properties[tab];
         if (property.Int("Num_Flags") <= 0) continue;
-        const Rows flags = Select(run.FlagsQuery,
-                                  ObjectSelection("PropertyFlags", objectIndex,
-                                                  {" and Property_Index=" + property.Text("Property_Index"),
-                                                   " and Do_Not_Generate=0"},
-                                                  "PropertyFlag_Name, PropertyFlag_Index"));
+        const Rows flags = PropertyFlagRows(run, objectIndex, property.Int("Property_Index"));
         if (flags.empty()) continue;
         const std::string p = property.Text("Property_Name");
         out.Add({"  object " + p + ": TGroupBox", "    Left = 16", "    Top = " + std::to_string(top), "    Width = 561",
@@ -83,7 +79,7 @@ bool RunConverter(const std::string& converter, const std::string& textFile) {
 }  // namespace
 
 void GenerateObjectDFM(CodeRun& run, const std::string& converter) {
-    try {
+    RunWriter(run, ".DFM", [&] {
         data::Query& objects = run.ObjectsQuery;
         if (!objects.FieldByName("Gen_Property_Editor").AsBoolean() &&
             !objects.FieldByName("Gen_Component_Editor").AsBoolean()) {
@@ -94,8 +90,7 @@ void GenerateObjectDFM(CodeRun& run, const std::string& converter) {
         FormHead(out, o);
         FlagGroups(run, out, objects.FieldByName("Object_Index").AsInteger(), o);
 
-        const std::string folder = run.ProjectsTable.FieldByName("Source_Directory").AsString() + "\\" +
-                                   run.SubProjectsTable.FieldByName("SubProject_Name").AsString() + "\\Source\\";
+        const std::string folder = run.SubProjectSourceFolder();
         const std::string textFile = folder + o + ".TXT";
         const std::string formFile = folder + o + ".DFM";
         std::string word = "Sav";
@@ -115,15 +110,9 @@ void GenerateObjectDFM(CodeRun& run, const std::string& converter) {
             run.AddStatus("Error: Could not Convert text file '" + textFile + "' to dfm file '" + formFile + "'");
         }
         fs::DeleteFile(textFile);
-    } catch (const std::bad_alloc&) {
-        run.ShowMessage("Error: Could not allocate temporary strings for .DFM output");
-    }
+    });
 }
 
-void GeneratePackageFiles(CodeRun& run) {
-    const std::string heading = "Generating Package Files";
-    run.AddStatus(heading);
-    if (run.ShowProgress) run.ShowProgress(heading);
-}
+void GeneratePackageFiles(CodeRun& run) { run.Announce("Generating Package Files"); }
 
 }  // namespace vt::generation

@@ -9,11 +9,6 @@
 #include "text/snippets.h"
 
 namespace vt::generation::header {
-namespace {
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-}  // namespace
 
 void GuardAndHead(Context& c) {
     const std::string& o = c.object.name;

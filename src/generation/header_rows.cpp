@@ -4,27 +4,28 @@
 namespace vt::generation {
 
 const data::Value& Row::At(const std::string& field) const {
-    const auto found = fields_.find(field);
-    if (found == fields_.end()) throw data::DatabaseError("Field '" + field + "' not found");
-    return found->second;
+    const auto found = positions_->find(field);
+    if (found == positions_->end()) throw data::DatabaseError("Field '" + field + "' not found");
+    return values_[found->second];
 }
 
 std::string Row::Text(const std::string& field) const { return At(field).AsString(); }
 
 std::int64_t Row::Int(const std::string& field) const { return At(field).AsInteger(); }
 
+// The field names are read once per selection; the rows share them.
 Rows Select(data::Query& query, const text::StringList& sql,
             const std::vector<std::pair<std::string, data::Value>>& params) {
     Requery(query, sql, params);
+    auto positions = std::make_shared<FieldPositions>();
+    for (int i = 0; i < query.FieldCount(); ++i) positions->emplace(query.FieldAt(i).FieldName(), i);
     Rows rows;
     if (query.RecordCount() > 0) {
         for (query.First(); !query.Eof(); query.Next()) {
-            std::map<std::string, data::Value> fields;
-            for (int i = 0; i < query.FieldCount(); ++i) {
-                data::Field& field = query.FieldAt(i);
-                fields.emplace(field.FieldName(), field.AsValue());
-            }
-            rows.emplace_back(std::move(fields));
+            std::vector<data::Value> values;
+            values.reserve(query.FieldCount());
+            for (int i = 0; i < query.FieldCount(); ++i) values.push_back(query.FieldAt(i).AsValue());
+            rows.emplace_back(positions, std::move(values));
         }
     }
     query.Close();

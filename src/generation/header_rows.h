@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,17 +14,22 @@
 
 namespace vt::generation {
 
+// The positions of a selection's fields by name, shared by its rows.
+using FieldPositions = std::map<std::string, std::size_t>;
+
 // One record of a selection, by field name.
 class Row {
 public:
-    explicit Row(std::map<std::string, data::Value> fields) : fields_(std::move(fields)) {}
+    Row(std::shared_ptr<const FieldPositions> positions, std::vector<data::Value> values)
+        : positions_(std::move(positions)), values_(std::move(values)) {}
     // The field as text ("" for null); DatabaseError naming a missing field.
     std::string Text(const std::string& field) const;
     std::int64_t Int(const std::string& field) const;
 
 private:
     const data::Value& At(const std::string& field) const;
-    std::map<std::string, data::Value> fields_;
+    std::shared_ptr<const FieldPositions> positions_;
+    std::vector<data::Value> values_;
 };
 
 using Rows = std::vector<Row>;

@@ -14,9 +14,6 @@
 
 namespace vt::generation::header {
 
-// Ends the writer without saving once a section has reported why.
-struct WriterStopped {};
-
 // The fields of the Objects record being written.
 struct ObjectFields {
     std::int64_t index = 0;

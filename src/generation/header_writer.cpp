@@ -3,8 +3,6 @@
 // file order, and the file is saved with its status sentence.
 #include "generation/header_writer.h"
 
-#include <new>
-
 #include "generation/comment_rules.h"
 #include "generation/header_sections.h"
 
@@ -13,7 +11,7 @@ namespace vt::generation {
 using namespace header;
 
 void GenerateObjectH(CodeRun& run) {
-    try {
+    RunWriter(run, ".H", [&run] {
         LineBuilder out;
         Context c{run, out, ReadObject(run.ObjectsQuery),
                   run.ProjectsTable.FieldByName("Project_Name").AsString(),
@@ -37,13 +35,8 @@ void GenerateObjectH(CodeRun& run) {
         PrivateSection(c);
         ClassEnd(c);
 
-        const std::string fileName = run.ProjectsTable.FieldByName("Source_Directory").AsString() + "\\" +
-                                     c.subProjectName + "\\Source\\" + c.object.name + ".H";
-        run.AddStatus(out.SaveTo(fileName));
-    } catch (const WriterStopped&) {
-    } catch (const std::bad_alloc&) {
-        run.ShowMessage("Error: Could not allocate temporary strings for .H output");
-    }
+        run.AddStatus(out.SaveTo(run.SubProjectSourceFolder() + c.object.name + ".H"));
+    });
 }
 
 namespace header {

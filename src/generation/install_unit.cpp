@@ -2,7 +2,6 @@
 // name, so an object is taken whatever its position among the others.
 #include "generation/install_unit.h"
 
-#include <new>
 #include <vector>
 
 #include "generation/comment_rules.h"
@@ -12,8 +11,6 @@
 
 namespace vt::generation {
 namespace {
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 struct Component {
     std::string name, type;
@@ -115,13 +112,10 @@ void BuildSource(LineBuilder& out, const Unit& unit) {
 }  // namespace
 
 void GenerateInstallFiles(CodeRun& run, const std::set<std::string>& selectedNames) {
-    try {
-        const std::string heading = "Generating Install Files";
-        run.AddStatus(heading);
-        if (run.ShowProgress) run.ShowProgress(heading);
+    RunWriter(run, "INSTALL", [&] {
+        run.Announce("Generating Install Files");
         const Unit unit = ReadUnit(run, selectedNames);
-        const std::string folder =
-            run.ProjectsTable.FieldByName("Source_Directory").AsString() + "\\" + unit.subProjectName + "\\Source\\";
+        const std::string folder = run.SubProjectSourceFolder();
 
         // The header is saved before the source is built, as two separate files.
         LineBuilder header;
@@ -130,9 +124,7 @@ void GenerateInstallFiles(CodeRun& run, const std::set<std::string>& selectedNam
         LineBuilder source;
         BuildSource(source, unit);
         run.AddStatus(source.SaveTo(folder + unit.subProjectName + "_Install.CPP"));
-    } catch (const std::bad_alloc&) {
-        run.ShowMessage("Error: Could not allocate temporary strings for INSTALL output");
-    }
+    });
 }
 
 }  // namespace vt::generation

@@ -42,6 +42,9 @@ private:
     text::StringList lines_;
 };
 
+// The text in double quotes, as include and link lines name files.
+inline std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
 // The comment block that opens a generated file: thick rule, file and author
 // lines, the description wrapped under "// " and `continuation`, the
 // sub-project's version line, the rights lines, thick rule and an empty line.

@@ -1,6 +1,8 @@
 // Documenting flags and parameters in the member comment blocks.
 #include "generation/member_comments.h"
 
+#include "generation/flag_sets.h"
+
 namespace vt::generation {
 namespace {
 
@@ -37,11 +39,7 @@ Rows CallerParameters(CodeRun& run, std::int64_t objectIndex, const Row& method)
 void PropertyFlagComments(CodeRun& run, LineBuilder& out, std::int64_t objectIndex, const Row& property,
                           const std::string& indent) {
     if (property.Int("Num_Flags") <= 0) return;
-    const Rows flags = Select(run.FlagsQuery,
-                              ObjectSelection("PropertyFlags", objectIndex,
-                                              {" and Property_Index=" + property.Text("Property_Index"),
-                                               " and Do_Not_Generate=0"},
-                                              "PropertyFlag_Name, PropertyFlag_Index"));
+    const Rows flags = PropertyFlagRows(run, objectIndex, property.Int("Property_Index"));
     for (std::size_t i = 0; i < flags.size(); ++i) {
         out.Add(indent + (i == 0 ? "// Flags:       " : kContinued) + flags[i].Text("PropertyFlag_Name") + " -");
         out.Wrapped(flags[i].Text("PropertyFlag_Description"), indent + kFlagText);

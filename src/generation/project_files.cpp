@@ -20,11 +20,6 @@ constexpr MemoFile kMemoFiles[] = {
     {"_Functions_CPP", "_Functions.CPP"},
 };
 
-void Announce(CodeRun& run, const std::string& step) {
-    run.AddStatus(step);
-    if (run.ShowProgress) run.ShowProgress(step);
-}
-
 // Saves the four memos of `record` (fields "<fieldPrefix>_Defns_H", ...) as
 // <folder><name><suffix>.
 void SaveMemoFiles(CodeRun& run, data::Table& record, const std::string& fieldPrefix, const std::string& folder,
@@ -38,17 +33,17 @@ void SaveMemoFiles(CodeRun& run, data::Table& record, const std::string& fieldPr
 }  // namespace
 
 void GenerateProject(CodeRun& run) {
-    Announce(run, "Generating Project Files");
+    run.Announce("Generating Project Files");
     const std::string source = run.ProjectsTable.FieldByName("Source_Directory").AsString();
     const std::string name = run.ProjectsTable.FieldByName("Project_Name").AsString();
     SaveMemoFiles(run, run.ProjectsTable, "Project", source + "\\Source\\", name);
 }
 
 void GenerateSubProject(CodeRun& run) {
-    Announce(run, "Generating Sub-Project Files");
+    run.Announce("Generating Sub-Project Files");
     const std::string source = run.ProjectsTable.FieldByName("Source_Directory").AsString();
     const std::string name = run.SubProjectsTable.FieldByName("SubProject_Name").AsString();
-    const std::string folder = source + "\\" + name + "\\Source\\";
+    const std::string folder = run.SubProjectSourceFolder();
     SaveMemoFiles(run, run.SubProjectsTable, "SubProject", folder, name);
     // The copy goes into the Source folder even when every memo was empty and
     // no save made it; a name that would leave its folder copies nothing.

@@ -10,11 +10,6 @@
 #include "text/snippets.h"
 
 namespace vt::generation::source {
-namespace {
-
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
-}  // namespace
 
 void HeadBlock(Context& c) {
     const std::string& o = c.object.name;

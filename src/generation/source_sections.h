@@ -13,9 +13,6 @@
 
 namespace vt::generation::source {
 
-// Ends the writer without saving once a section has shown why.
-struct WriterStopped {};
-
 // The fields of the Objects record being written.
 struct ObjectFields {
     std::int64_t index = 0;

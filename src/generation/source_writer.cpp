@@ -3,8 +3,6 @@
 // and the file is saved with its status sentence.
 #include "generation/source_writer.h"
 
-#include <new>
-
 #include "generation/code_run_driver.h"
 #include "generation/comment_rules.h"
 #include "generation/source_sections.h"
@@ -14,7 +12,7 @@ namespace vt::generation {
 using namespace source;
 
 void GenerateObjectCPP(CodeRun& run) {
-    try {
+    RunWriter(run, ".CPP", [&run] {
         LineBuilder out;
         auto subProject = [&](const char* field) { return run.SubProjectsTable.FieldByName(field).AsString(); };
         Context c{run,
@@ -45,13 +43,8 @@ void GenerateObjectCPP(CodeRun& run) {
         FlagAccessMethods(c);
         out.Add(ThinRule);
 
-        const std::string fileName = run.ProjectsTable.FieldByName("Source_Directory").AsString() + "\\" +
-                                     c.subProjectName + "\\Source\\" + c.object.name + ".CPP";
-        run.AddStatus(out.SaveTo(fileName));
-    } catch (const WriterStopped&) {
-    } catch (const std::bad_alloc&) {
-        run.ShowMessage("Error: Could not allocate temporary strings for .CPP output");
-    }
+        run.AddStatus(out.SaveTo(run.SubProjectSourceFolder() + c.object.name + ".CPP"));
+    });
 }
 
 std::string RegistrationNamespace(const std::string& name) {

@@ -17,6 +17,22 @@ FieldInfo Text(std::string name) { return {std::move(name), FieldKind::Text}; }
 FieldInfo Memo(std::string name) { return {std::move(name), FieldKind::Memo}; }
 FieldInfo Logical(std::string name) { return {std::move(name), FieldKind::Logical}; }
 
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The parent keys stand together from Object_Index on: the integer "_Index"
+// fields up to the first other field.
+std::vector<std::string> ParentKeysOf(const std::vector<FieldInfo>& fields) {
+    std::vector<std::string> keys;
+    for (const FieldInfo& field : fields) {
+        if (keys.empty() && field.name != "Object_Index") continue;
+        if (field.kind != FieldKind::Integer || !EndsWith(field.name, "_Index")) break;
+        keys.push_back(field.name);
+    }
+    return keys;
+}
+
 // The key is the first Key-kind field; tables without one have no key.
 TableDef Table(std::string name, DatabaseKind database, std::vector<FieldInfo> fields) {
     std::string key;
@@ -26,7 +42,8 @@ TableDef Table(std::string name, DatabaseKind database, std::vector<FieldInfo> f
             break;
         }
     }
-    return {std::move(name), database, std::move(fields), std::move(key)};
+    std::vector<std::string> parentKeys = ParentKeysOf(fields);
+    return {std::move(name), database, std::move(fields), std::move(key), std::move(parentKeys)};
 }
 
 TableDef ProjectsTable() {
@@ -248,6 +265,13 @@ std::string CreateTableSQL(const TableDef& table) {
     }
     sql += "\n)";
     return sql;
+}
+
+std::string CreateIndexSQL(const TableDef& table) {
+    if (table.parentKeys.empty()) return "";
+    std::string columns;
+    for (const std::string& key : table.parentKeys) columns += (columns.empty() ? "" : ", ") + key;
+    return "create index " + table.name + "_Parents on " + table.name + " (" + columns + ")";
 }
 
 }  // namespace vt::model

@@ -18,6 +18,9 @@ struct TableDef {
     std::vector<data::FieldInfo> fields;
     // The key field ("Object_Index"), or "" for tables without one.
     std::string key;
+    // The keys of the records this table's records belong to, outermost first
+    // (Object_Index, Method_Index, MethodParam_Index); empty for top-level tables.
+    std::vector<std::string> parentKeys;
 };
 
 // All seventeen tables: Projects, SubProjects, then the fifteen sub-project tables.
@@ -28,6 +31,9 @@ const TableDef* FindTable(const std::string& name);
 
 // "create table" statements for one table.
 std::string CreateTableSQL(const TableDef& table);
+// The index on the table's parent keys, which the editors and writers select
+// by; "" for a table without parent keys.
+std::string CreateIndexSQL(const TableDef& table);
 
 // Alias names of the two databases.
 inline constexpr const char* kProjectAlias = "Veltrane_Project";

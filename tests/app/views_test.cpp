@@ -12,14 +12,6 @@ class ViewsTest : public AppFixture {
 protected:
     TProjectForm& form() { return *ProjectForm; }
     void Choose(int entry) { form().SelectListBox.UserClickItem(entry); }
-    // The modal windows shown, by name, in order.
-    std::vector<std::string> ModalForms() const {
-        std::vector<std::string> names;
-        for (const ui::Shown& shown : front.Log()) {
-            if (shown.kind == ui::Shown::Kind::Modal) names.push_back(shown.form);
-        }
-        return names;
-    }
 };
 
 TEST_F(ViewsTest, AClickInTheProjectViewShowsThatSubProject) {

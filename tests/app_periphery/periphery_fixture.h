@@ -8,6 +8,7 @@
 #include "app/project_form.h"
 #include "platform/data/dataset.h"
 #include "support/app_fixture.h"
+#include "support/query_column.h"
 
 namespace vt::test {
 
@@ -27,12 +28,7 @@ protected:
 
     // One column of a query's rows, as texts.
     std::vector<std::string> Column(const std::string& sql, const std::string& field) {
-        data::Query query(&SubProjectDatabase());
-        query.AddSQL(sql);
-        query.Open();
-        std::vector<std::string> values;
-        for (query.First(); !query.Eof(); query.Next()) values.push_back(query.FieldByName(field).AsString());
-        return values;
+        return QueryColumn(SubProjectDatabase(), sql, {}, field);
     }
     std::string Value(const std::string& sql, const std::string& field) {
         const std::vector<std::string> values = Column(sql, field);

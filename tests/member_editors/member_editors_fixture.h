@@ -24,6 +24,7 @@
 #include "editors/properties/property_flags_form.h"
 #include "generation/code_generation_form.h"
 #include "support/app_fixture.h"
+#include "support/query_column.h"
 
 namespace vt::test {
 
@@ -52,15 +53,9 @@ protected:
     }
     static std::int64_t ObjectCounter(const std::string& field) { return Number(ObjectsForm->ObjectsTable, field); }
 
-    // One column of a query's rows, as texts; values bound to "?" in order.
+    // One column of a query's rows, as texts; values bound to :p0, :p1 ... in order.
     std::vector<std::string> Column(const std::string& sql, const std::vector<data::Value>& params = {}) {
-        data::Query query(&ProjectForm->SubProjectDatabase);
-        query.AddSQL(sql);
-        for (std::size_t i = 0; i < params.size(); ++i) query.ParamByName("p" + std::to_string(i)).value = params[i];
-        query.Open();
-        std::vector<std::string> values;
-        for (query.First(); !query.Eof(); query.Next()) values.push_back(query.FieldAt(0).AsString());
-        return values;
+        return QueryColumn(ProjectForm->SubProjectDatabase, sql, params);
     }
     int Count(const std::string& table, const std::string& where) {
         return std::stoi(Column("select count(*) from " + table + " where " + where).front());

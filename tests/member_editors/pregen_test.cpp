@@ -10,7 +10,7 @@ namespace {
 TEST_F(MemberEditorsTest, PreGenerationRewritesOldModesAndNullLogicals) {
     Exec("update Methods set Method_Mode='Auto', Do_Not_Generate=null, Success_Values='' where Method_Name='Inflate'");
     Exec("update Events set Event_Mode='', Do_Not_Generate=null where Event_Name='OnStreamEnd'");
-    Exec("update Properties set Property_Mode='Normal', Property_Default_Value='Default=Null' "
+    Exec("update Properties set Property_Mode='Normal', Property_Default_Value='default=Null' "
          "where Property_Name='Level'");
     ShowOn(*MethodsForm, "Inflate");
     ShowOn(*EventsForm, "OnStreamEnd");

@@ -11,6 +11,7 @@
 #include "platform/data/dataset.h"
 #include "veltrane-db/create.h"
 #include "veltrane-db/demo.h"
+#include "model/tables_as_defined.h"
 #include "support/scratch_dir.h"
 
 namespace vt::dbtool {
@@ -55,23 +56,11 @@ test::ScratchDir* DemoTest::dir_ = nullptr;
 DemoLayout DemoTest::layout_;
 
 TEST_F(DemoTest, EveryTableHasItsExactFields) {
-    const auto check = [](data::Database& db, DatabaseKind kind) {
-        EXPECT_EQ(db.TableNames().size(), model::TablesOf(kind).size());
-        for (const model::TableDef* table : model::TablesOf(kind)) {
-            SCOPED_TRACE(table->name);
-            const auto fields = db.TableFields(table->name);
-            ASSERT_EQ(fields.size(), table->fields.size());
-            for (std::size_t i = 0; i < fields.size(); ++i) {
-                EXPECT_EQ(fields[i].name, table->fields[i].name);
-                EXPECT_EQ(fields[i].kind, table->fields[i].kind);
-            }
-        }
-    };
-    check(project_, DatabaseKind::Project);
-    check(main_, DatabaseKind::SubProject);
+    test::ExpectTablesAsDefined(project_, DatabaseKind::Project);
+    test::ExpectTablesAsDefined(main_, DatabaseKind::SubProject);
     data::Database extras("extras");
     OpenDatabaseAt(extras, SubProjectDir(layout_, 1));
-    check(extras, DatabaseKind::SubProject);
+    test::ExpectTablesAsDefined(extras, DatabaseKind::SubProject);
 
     const auto objects = main_.TableFields("Objects.DB");
     ASSERT_EQ(objects.size(), 48u);

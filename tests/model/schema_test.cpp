@@ -7,6 +7,7 @@
 #include "model/schema.h"
 #include "platform/data/database.h"
 #include "veltrane-db/create.h"
+#include "model/tables_as_defined.h"
 #include "support/scratch_dir.h"
 
 namespace vt::model {
@@ -119,16 +120,7 @@ TEST(Schema, CreatedTablesReadBackAsDefined) {
         dbtool::CreateDatabase(path, kind);
         data::Database db("test");
         dbtool::OpenDatabaseAt(db, path);
-        EXPECT_EQ(db.TableNames().size(), TablesOf(kind).size());
-        for (const TableDef* table : TablesOf(kind)) {
-            SCOPED_TRACE(table->name);
-            const auto fields = db.TableFields(table->name);
-            ASSERT_EQ(fields.size(), table->fields.size());
-            for (std::size_t i = 0; i < fields.size(); ++i) {
-                EXPECT_EQ(fields[i].name, table->fields[i].name);
-                EXPECT_EQ(fields[i].kind, table->fields[i].kind) << fields[i].name;
-            }
-        }
+        test::ExpectTablesAsDefined(db, kind);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "app/project_form.h"
 #include "editors/objects/objects_form.h"
 #include "support/app_fixture.h"
+#include "support/query_column.h"
 
 namespace vt::test {
 
@@ -47,29 +48,14 @@ protected:
     void Exec(const std::string& sql, const std::vector<data::Value>& params = {}) {
         SubProjectDatabase().ExecSQL(sql, params);
     }
-    // One column of a query's rows, as texts.
+    // One column of a query's rows, as texts; values bound to :p0, :p1 ... in order.
     std::vector<std::string> Column(const std::string& sql, const std::vector<data::Value>& params = {}) {
-        data::Query query(&SubProjectDatabase());
-        query.AddSQL(sql);
-        for (std::size_t i = 0; i < params.size(); ++i) query.ParamByName("p" + std::to_string(i)).value = params[i];
-        query.Open();
-        std::vector<std::string> values;
-        for (query.First(); !query.Eof(); query.Next()) values.push_back(query.FieldAt(0).AsString());
-        return values;
+        return QueryColumn(SubProjectDatabase(), sql, params);
     }
     std::string Stored(const std::string& field, const std::string& object) {
         const std::vector<std::string> values =
             Column("select " + field + " from Objects where Object_Name=:p0", {object});
         return values.empty() ? "<none>" : values.front();
-    }
-
-    // The modal windows shown, by form name, in order.
-    std::vector<std::string> ModalForms() const {
-        std::vector<std::string> names;
-        for (const ui::Shown& shown : front.Log()) {
-            if (shown.kind == ui::Shown::Kind::Modal) names.push_back(shown.form);
-        }
-        return names;
     }
 };
 

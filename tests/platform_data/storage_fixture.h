@@ -14,6 +14,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/dataset.h"
+#include "support/query_column.h"
 
 namespace vt::data::testing {
 
@@ -74,14 +75,7 @@ protected:
     }
 
     // Values of one column, read fresh from the database in key order.
-    std::vector<std::string> Column(const std::string& sql) {
-        Query query(&db_);
-        query.AddSQL(sql);
-        query.Open();
-        std::vector<std::string> values;
-        for (query.First(); !query.Eof(); query.Next()) values.push_back(query.FieldAt(0).AsString());
-        return values;
-    }
+    std::vector<std::string> Column(const std::string& sql) { return vt::test::QueryColumn(db_, sql); }
 
     std::string dir_;
     Database db_{"SubProjectDatabase", "Veltrane_SubProject"};

@@ -45,6 +45,14 @@ protected:
     std::vector<std::string> Questions() const { return front.ModalCaptions("YesNoForm"); }
     // Message boxes and shown errors, in order.
     std::vector<std::string> Messages() const { return front.Messages(); }
+    // The modal windows shown, by form name, in order.
+    std::vector<std::string> ModalForms() const {
+        std::vector<std::string> names;
+        for (const ui::Shown& shown : front.Log()) {
+            if (shown.kind == ui::Shown::Kind::Modal) names.push_back(shown.form);
+        }
+        return names;
+    }
 
     // A person's action: an error that escapes it is shown, as the tool's
     // message loop does, and not thrown into the test.

@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <memory>
 
@@ -24,10 +26,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-long PeakKilobytes() {
+rusage Usage() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;  // kilobytes on Linux
+    return usage;
+}
+
+double CpuSeconds(const rusage& usage) {
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 template <class Fn>
@@ -40,15 +47,12 @@ double SecondsOf(Fn&& work) {
 template <class Fn>
 RunFigures Measure(ui::Application& app, Fn&& run) {
     RunFigures figures;
+    const double cpuBefore = CpuSeconds(Usage());
     figures.seconds = SecondsOf([&] { app.Guard(run); });
-    figures.peakKilobytes = PeakKilobytes();
+    const rusage after = Usage();
+    figures.cpuSeconds = CpuSeconds(after) - cpuBefore;
+    figures.peakKilobytes = after.ru_maxrss;  // kilobytes on Linux
     return figures;
-}
-
-int CountErrors(const ui::HeadlessFrontEnd& front) {
-    int errors = 0;
-    for (const ui::Shown& shown : front.Log()) errors += shown.kind == ui::Shown::Kind::Error ? 1 : 0;
-    return errors;
 }
 
 int CountFiles(const std::string& dir) {
@@ -60,15 +64,23 @@ int CountFiles(const std::string& dir) {
     return files;
 }
 
-// The tool as a person starts it, headless; the windows go with it.
+// The tool as a person starts it, headless, answering every question Yes and
+// closing every other modal window with Cancel. A run that keeps asking far
+// beyond what its objects call for is in a loop: it is stopped with the
+// tool's own abort option and the round is marked. What the windows show is
+// tallied and dropped as the runs go, so the record does not swell the
+// memory measured.
 class HeadlessTool {
 public:
-    explicit HeadlessTool(const std::string& aliasesFile) {
+    HeadlessTool(const std::string& aliasesFile, int objects) : answerLimit_(200L * objects + 1000) {
         data::Aliases::LoadFile(aliasesFile);
-        front_.FallbackModal = [](ui::Form& modal) {
-            modal.SetModalResult(modal.Name() == "YesNoForm" ? ui::ModalResult::Yes : ui::ModalResult::Cancel);
+        front_.FallbackModal = [this](ui::Form& modal) {
+            const bool yes = modal.Name() == "YesNoForm" && Answer();
+            modal.SetModalResult(yes ? ui::ModalResult::Yes : ui::ModalResult::Cancel);
         };
-        front_.FallbackQuestion = [](const std::string&) { return true; };
+        front_.FallbackQuestion = [this](const std::string&) { return Answer(); };
+        front_.OnProcessMessages = [this] { Tally(); };
+        if (std::getenv("VELTRANE_BENCH_ECHO")) front_.SetEcho(&std::cerr);
         app_ = std::make_unique<ui::Application>(front_);
         app::CreateForms(*app_);
         app_->Run();  // shows the main window; headless, no main loop runs
@@ -82,11 +94,38 @@ public:
     HeadlessTool& operator=(const HeadlessTool&) = delete;
 
     ui::Application& App() { return *app_; }
-    const ui::HeadlessFrontEnd& Front() const { return front_; }
+    int Errors() {
+        Tally();
+        return errors_;
+    }
+    bool Looped() const { return looped_; }
 
 private:
+    bool Answer() {
+        if (++answers_ <= answerLimit_) return true;
+        looped_ = true;
+        CodeGenerationForm->PreGenAbort.SetChecked(true);
+        return false;
+    }
+    // The record keeps the entries of modal windows still open; it is cleared
+    // only when none is.
+    void Tally() {
+        const std::vector<ui::Shown>& log = front_.Log();
+        for (; tallied_ < log.size(); ++tallied_) errors_ += log[tallied_].kind == ui::Shown::Kind::Error ? 1 : 0;
+        for (const ui::Form* form : app_->Forms()) {
+            if (form->Modal()) return;
+        }
+        front_.ClearLog();
+        tallied_ = 0;
+    }
+
     ui::HeadlessFrontEnd front_;
     std::unique_ptr<ui::Application> app_;
+    const long answerLimit_;
+    long answers_ = 0;
+    std::size_t tallied_ = 0;
+    int errors_ = 0;
+    bool looped_ = false;
 };
 
 }  // namespace
@@ -97,7 +136,7 @@ RoundFigures RunRound(int objects, const std::string& root) {
     figures.buildSeconds = SecondsOf([&] { dbtool::BuildDemo(root, objects); });
     const dbtool::DemoLayout layout = dbtool::DemoLayoutOf(root);
 
-    HeadlessTool tool(layout.aliasesFile);
+    HeadlessTool tool(layout.aliasesFile, objects);
     ui::Application& app = tool.App();
     app.Guard([] {
         ProjectForm->SelectListBox.SetItemIndex(0);  // the scaled sub-project
@@ -109,7 +148,8 @@ RoundFigures RunRound(int objects, const std::string& root) {
     });
     figures.preGeneration = Measure(app, [] { CodeGenerationForm->PreGenerateButtonClick(); });
     figures.generation = Measure(app, [] { CodeGenerationForm->GenerateCodeButtonClick(); });
-    figures.errors = CountErrors(tool.Front());
+    figures.errors = tool.Errors();
+    figures.looped = tool.Looped();
     figures.files = CountFiles(layout.outputDir);
     return figures;
 }

@@ -8,7 +8,8 @@
 namespace vt::bench {
 
 struct RunFigures {
-    double seconds = 0;
+    double seconds = 0;     // wall time
+    double cpuSeconds = 0;  // user and system time, which a busy machine disturbs less
     long peakKilobytes = 0;  // the process's peak resident size once the run ended
 };
 
@@ -17,7 +18,8 @@ struct RoundFigures {
     double buildSeconds = 0;  // building the demo, not part of the runs
     RunFigures preGeneration;
     RunFigures generation;
-    int errors = 0;  // error boxes the tool showed; a sound round shows none
+    int errors = 0;       // error boxes the tool showed; a sound round shows none
+    bool looped = false;  // a run kept asking without end and was aborted
     int files = 0;   // files under the output folder after the code run
 };
 

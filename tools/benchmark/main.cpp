@@ -79,10 +79,16 @@ std::optional<RoundFigures> RunIsolated(int objects) {
 
 double Megabytes(long kilobytes) { return static_cast<double>(kilobytes) / 1024.0; }
 
+void PrintHeading() {
+    std::printf("%7s %7s | %8s %7s %7s | %8s %7s %7s | %8s %9s | %6s %6s\n", "objects", "build_s", "pregen_s",
+                "cpu_s", "peak_MB", "gen_s", "cpu_s", "peak_MB", "total_s", "ms/object", "files", "errors");
+}
+
 void PrintRound(const RoundFigures& f) {
     const double total = f.preGeneration.seconds + f.generation.seconds;
-    std::printf("%7d %8.2f %10.3f %9.1f %10.3f %9.1f %9.3f %10.2f %6d %6d\n", f.objects, f.buildSeconds,
-                f.preGeneration.seconds, Megabytes(f.preGeneration.peakKilobytes), f.generation.seconds,
+    std::printf("%7d %7.2f | %8.3f %7.3f %7.1f | %8.3f %7.3f %7.1f | %8.3f %9.2f | %6d %6d\n", f.objects,
+                f.buildSeconds, f.preGeneration.seconds, f.preGeneration.cpuSeconds,
+                Megabytes(f.preGeneration.peakKilobytes), f.generation.seconds, f.generation.cpuSeconds,
                 Megabytes(f.generation.peakKilobytes), total, 1000.0 * total / f.objects, f.files, f.errors);
     std::fflush(stdout);
 }
@@ -95,8 +101,7 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    std::printf("%7s %8s %10s %9s %10s %9s %9s %10s %6s %6s\n", "objects", "build_s", "pregen_s", "peak_MB",
-                "generate_s", "peak_MB", "total_s", "ms/object", "files", "errors");
+    PrintHeading();
     int failures = 0;
     for (const int objects : counts) {
         const std::optional<RoundFigures> figures = RunIsolated(objects);
@@ -106,7 +111,10 @@ int main(int argc, char** argv) {
             continue;
         }
         PrintRound(*figures);
-        failures += figures->errors > 0 ? 1 : 0;
+        if (figures->looped) {
+            std::fprintf(stderr, "veltrane-bench: a run of %d objects kept asking and was aborted\n", objects);
+        }
+        failures += figures->errors > 0 || figures->looped ? 1 : 0;
     }
     return failures == 0 ? 0 : 1;
 }

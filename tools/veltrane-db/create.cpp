@@ -1,6 +1,7 @@
 // Creating the empty databases. The file is first made exclusively, which is
 // how an existing database is refused without a race, then the tables are
-// created in one transaction through the storage layer.
+// created in one transaction through the storage layer, each with the index
+// on its parent keys.
 #include "create.h"
 
 #include <cerrno>
@@ -54,6 +55,8 @@ void CreateDatabase(const std::string& directory, model::DatabaseKind kind) {
         data::Transaction transaction(db);
         for (const model::TableDef* table : model::TablesOf(kind)) {
             db.ExecSQL(model::CreateTableSQL(*table));
+            const std::string index = model::CreateIndexSQL(*table);
+            if (!index.empty()) db.ExecSQL(index);
         }
         transaction.Commit();
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 #include "create.h"
 #include "demo_content.h"
 #include "model/schema.h"
+#include "platform/data/dataset.h"
 #include "records.h"
 #include "subproject_builder.h"
 
@@ -88,6 +89,30 @@ void WriteAliases(const DemoLayout& layout) {
     if (!out) throw ToolError("Could not write the aliases file " + layout.aliasesFile);
 }
 
+// The logo fragments the help topics paste into their headings: one per object
+// of each sub-project and one per member location.
+void WriteHelpLogos(const DemoLayout& layout, const std::vector<std::string>& subProjectDirs) {
+    const fs::path folder = fs::path(layout.outputDir) / "help" / "Veltrane" / "TEXT RES files";
+    fs::create_directories(folder);
+    const auto write = [&](const std::string& file, const std::string& rtf) {
+        std::ofstream(folder / file, std::ios::binary) << rtf << "\r\n";
+    };
+    write("Published_Logo.txt", "{\\f0\\fs20\\b\\cf3 [published]}");
+    write("Public_Logo.txt", "{\\f0\\fs20\\b\\cf2 [public]}");
+    write("Protected_Logo.txt", "{\\f0\\fs20\\b\\cf1 [protected]}");
+    for (const std::string& dir : subProjectDirs) {
+        data::Database db("veltrane-db-logos");
+        OpenDatabaseAt(db, dir);
+        data::Query objects(&db);
+        objects.AddSQL("select Object_Name from Objects");
+        objects.Open();
+        for (objects.First(); !objects.Eof(); objects.Next()) {
+            const std::string name = objects.FieldByName("Object_Name").AsString();
+            write(name + "_Logo.txt", "{\\f0\\fs24\\b\\cf2 " + name + "}");
+        }
+    }
+}
+
 void Build(const DemoLayout& layout, int objectCount, std::vector<std::string>& created) {
     const std::string mainDir = Join(layout.databasesDir, layout.subProjects[0]);
     const std::string extrasDir = Join(layout.databasesDir, layout.subProjects[1]);
@@ -105,6 +130,7 @@ void Build(const DemoLayout& layout, int objectCount, std::vector<std::string>& 
         demo::AddZLibExamples(b, Join(layout.outputDir, "examples"));
     });
     const int extrasObjects = FillSubProject(extrasDir, demo::FillExtrasSubProject);
+    WriteHelpLogos(layout, {mainDir, extrasDir});
 
     data::Database db("veltrane-db");
     OpenDatabaseAt(db, layout.projectDir);

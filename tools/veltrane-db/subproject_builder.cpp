@@ -25,107 +25,120 @@ void AddDefaults(const std::string& table, FieldValues& fields) {
     }
 }
 
-}  // namespace
+// The record whose counter a new child raises.
+struct Counted {
+    const char* table;
+    const char* keyField;
+    std::int64_t key;
+    const char* counter;
+};
 
-std::int64_t SubProjectBuilder::Add(const std::string& table, FieldValues parentKeys,
-                                    const FieldValues& fields, const Counted* owner) {
+std::int64_t Add(data::Database& db, const std::string& table, FieldValues parentKeys, const FieldValues& fields,
+                 const Counted* owner = nullptr) {
     FieldValues all = std::move(parentKeys);
     all.insert(all.end(), fields.begin(), fields.end());
     AddDefaults(table, all);
-    std::int64_t key = InsertRecord(db_, table, all);
-    if (owner) AddToCounter(db_, owner->table, owner->counter, owner->keyField, owner->key);
+    std::int64_t key = InsertRecord(db, table, all);
+    if (owner) AddToCounter(db, owner->table, owner->counter, owner->keyField, owner->key);
     return key;
 }
 
+// The tables, keys and counters of one member kind and of its parameters and
+// their flags. Properties have no parameters (their flags hang on them directly).
+struct MemberKind {
+    const char* members;
+    const char* counter;  // the object's counter of these members
+    const char* memberKey;
+    const char* params;
+    const char* paramKey;
+    const char* flags;  // the parameters' flags
+};
+
+constexpr MemberKind kProperties{"Properties", "Num_Properties", "Property_Index", nullptr, nullptr, nullptr};
+constexpr MemberKind kMethods{"Methods",          "Num_Methods",       "Method_Index",
+                              "MethodParameters", "MethodParam_Index", "MethodParameterFlags"};
+constexpr MemberKind kEvents{"Events",          "Num_Events",       "Event_Index",
+                             "EventParameters", "EventParam_Index", "EventParameterFlags"};
+constexpr MemberKind kCallbacks{"Callbacks",          "Num_Callbacks",       "Callback_Index",
+                                "CallbackParameters", "CallbackParam_Index", "CallbackParameterFlags"};
+
+std::int64_t AddMember(data::Database& db, const MemberKind& kind, std::int64_t object, const FieldValues& fields) {
+    const Counted owner{"Objects", "Object_Index", object, kind.counter};
+    return Add(db, kind.members, {{"Object_Index", object}}, fields, &owner);
+}
+
+std::int64_t AddParameter(data::Database& db, const MemberKind& kind, std::int64_t object, std::int64_t member,
+                          const FieldValues& fields) {
+    const Counted owner{kind.members, kind.memberKey, member, "Num_Parameters"};
+    return Add(db, kind.params, {{"Object_Index", object}, {kind.memberKey, member}}, fields, &owner);
+}
+
+void AddParameterFlag(data::Database& db, const MemberKind& kind, std::int64_t object, std::int64_t member,
+                      std::int64_t param, const FieldValues& fields) {
+    const Counted owner{kind.params, kind.paramKey, param, "Num_Flags"};
+    Add(db, kind.flags, {{"Object_Index", object}, {kind.memberKey, member}, {kind.paramKey, param}}, fields,
+        &owner);
+}
+
+}  // namespace
+
 ObjectRef SubProjectBuilder::AddObject(const FieldValues& fields) {
     ++objects_;
-    return {Add("Objects", {}, fields, nullptr)};
+    return {Add(db_, "Objects", {}, fields)};
 }
 
 PropertyRef SubProjectBuilder::AddProperty(ObjectRef owner, const FieldValues& fields) {
-    Counted counted{"Objects", "Object_Index", owner.object, "Num_Properties"};
-    return {owner.object, Add("Properties", {{"Object_Index", owner.object}}, fields, &counted)};
+    return {owner.object, AddMember(db_, kProperties, owner.object, fields)};
 }
 
 void SubProjectBuilder::AddPropertyFlag(PropertyRef owner, const FieldValues& fields) {
-    Counted counted{"Properties", "Property_Index", owner.property, "Num_Flags"};
-    Add("PropertyFlags", {{"Object_Index", owner.object}, {"Property_Index", owner.property}}, fields,
+    const Counted counted{"Properties", "Property_Index", owner.property, "Num_Flags"};
+    Add(db_, "PropertyFlags", {{"Object_Index", owner.object}, {"Property_Index", owner.property}}, fields,
         &counted);
 }
 
 MethodRef SubProjectBuilder::AddMethod(ObjectRef owner, const FieldValues& fields) {
-    Counted counted{"Objects", "Object_Index", owner.object, "Num_Methods"};
-    return {owner.object, Add("Methods", {{"Object_Index", owner.object}}, fields, &counted)};
+    return {owner.object, AddMember(db_, kMethods, owner.object, fields)};
 }
 
 MethodParamRef SubProjectBuilder::AddMethodParameter(MethodRef owner, const FieldValues& fields) {
-    Counted counted{"Methods", "Method_Index", owner.method, "Num_Parameters"};
-    std::int64_t key = Add("MethodParameters",
-                           {{"Object_Index", owner.object}, {"Method_Index", owner.method}}, fields,
-                           &counted);
-    return {owner.object, owner.method, key};
+    return {owner.object, owner.method, AddParameter(db_, kMethods, owner.object, owner.method, fields)};
 }
 
 void SubProjectBuilder::AddMethodParameterFlag(MethodParamRef owner, const FieldValues& fields) {
-    Counted counted{"MethodParameters", "MethodParam_Index", owner.param, "Num_Flags"};
-    Add("MethodParameterFlags",
-        {{"Object_Index", owner.object}, {"Method_Index", owner.method}, {"MethodParam_Index", owner.param}},
-        fields, &counted);
+    AddParameterFlag(db_, kMethods, owner.object, owner.method, owner.param, fields);
 }
 
 EventRef SubProjectBuilder::AddEvent(ObjectRef owner, const FieldValues& fields) {
-    Counted counted{"Objects", "Object_Index", owner.object, "Num_Events"};
-    return {owner.object, Add("Events", {{"Object_Index", owner.object}}, fields, &counted)};
+    return {owner.object, AddMember(db_, kEvents, owner.object, fields)};
 }
 
 EventParamRef SubProjectBuilder::AddEventParameter(EventRef owner, const FieldValues& fields) {
-    Counted counted{"Events", "Event_Index", owner.event, "Num_Parameters"};
-    std::int64_t key = Add("EventParameters",
-                           {{"Object_Index", owner.object}, {"Event_Index", owner.event}}, fields,
-                           &counted);
-    return {owner.object, owner.event, key};
+    return {owner.object, owner.event, AddParameter(db_, kEvents, owner.object, owner.event, fields)};
 }
 
 void SubProjectBuilder::AddEventParameterFlag(EventParamRef owner, const FieldValues& fields) {
-    Counted counted{"EventParameters", "EventParam_Index", owner.param, "Num_Flags"};
-    Add("EventParameterFlags",
-        {{"Object_Index", owner.object}, {"Event_Index", owner.event}, {"EventParam_Index", owner.param}},
-        fields, &counted);
+    AddParameterFlag(db_, kEvents, owner.object, owner.event, owner.param, fields);
 }
 
 CallbackRef SubProjectBuilder::AddCallback(ObjectRef owner, const FieldValues& fields) {
-    Counted counted{"Objects", "Object_Index", owner.object, "Num_Callbacks"};
-    return {owner.object, Add("Callbacks", {{"Object_Index", owner.object}}, fields, &counted)};
+    return {owner.object, AddMember(db_, kCallbacks, owner.object, fields)};
 }
 
 CallbackParamRef SubProjectBuilder::AddCallbackParameter(CallbackRef owner, const FieldValues& fields) {
-    Counted counted{"Callbacks", "Callback_Index", owner.callback, "Num_Parameters"};
-    std::int64_t key = Add("CallbackParameters",
-                           {{"Object_Index", owner.object}, {"Callback_Index", owner.callback}}, fields,
-                           &counted);
-    return {owner.object, owner.callback, key};
+    return {owner.object, owner.callback, AddParameter(db_, kCallbacks, owner.object, owner.callback, fields)};
 }
 
 void SubProjectBuilder::AddCallbackParameterFlag(CallbackParamRef owner, const FieldValues& fields) {
-    Counted counted{"CallbackParameters", "CallbackParam_Index", owner.param, "Num_Flags"};
-    Add("CallbackParameterFlags",
-        {{"Object_Index", owner.object},
-         {"Callback_Index", owner.callback},
-         {"CallbackParam_Index", owner.param}},
-        fields, &counted);
+    AddParameterFlag(db_, kCallbacks, owner.object, owner.callback, owner.param, fields);
 }
 
 void SubProjectBuilder::AddVariable(ObjectRef owner, const FieldValues& fields) {
-    Add("Variables", {{"Variable_Index", nextVariableIndex_++}, {"Object_Index", owner.object}}, fields,
-        nullptr);
+    Add(db_, "Variables", {{"Variable_Index", nextVariableIndex_++}, {"Object_Index", owner.object}}, fields);
 }
 
-void SubProjectBuilder::AddGlossaryEntry(const FieldValues& fields) {
-    Add("Glossary", {}, fields, nullptr);
-}
+void SubProjectBuilder::AddGlossaryEntry(const FieldValues& fields) { Add(db_, "Glossary", {}, fields); }
 
-void SubProjectBuilder::AddExample(const FieldValues& fields) {
-    Add("Examples", {}, fields, nullptr);
-}
+void SubProjectBuilder::AddExample(const FieldValues& fields) { Add(db_, "Examples", {}, fields); }
 
 }  // namespace vt::dbtool

@@ -46,16 +46,6 @@ public:
     int ObjectCount() const { return objects_; }
 
 private:
-    // The record whose counter a new child raises.
-    struct Counted {
-        const char* table;
-        const char* keyField;
-        std::int64_t key;
-        const char* counter;
-    };
-    std::int64_t Add(const std::string& table, FieldValues parentKeys, const FieldValues& fields,
-                     const Counted* owner);
-
     data::Database& db_;
     int objects_ = 0;
     std::int64_t nextVariableIndex_ = 1;

@@ -26,4 +26,11 @@ void PlaceViewButtons(std::initializer_list<ui::Button*> buttons) {
     }
 }
 
+void SetUpViewButtons(ui::Button& customOnly, ui::Button& autoOnly, ui::Button& both) {
+    PlaceViewButtons({&customOnly, &autoOnly, &both});
+    customOnly.SetCaption("Show Custom Only");
+    autoOnly.SetCaption("Show Auto Only");
+    both.SetCaption("Show Both");
+}
+
 }  // namespace vt::editors

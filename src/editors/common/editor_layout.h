@@ -36,6 +36,10 @@ struct BottomRow {
 // The three mode-view buttons, in a row above the pages.
 void PlaceViewButtons(std::initializer_list<ui::Button*> buttons);
 
+// Places and captions the view buttons "Show Custom Only", "Show Auto Only"
+// and "Show Both" of the editors with mode views.
+void SetUpViewButtons(ui::Button& customOnly, ui::Button& autoOnly, ui::Button& both);
+
 // Sets the form's design size and places the column and the row.
 void LayOutEditor(ui::Form& form, const RecordColumn& column, const BottomRow& row);
 

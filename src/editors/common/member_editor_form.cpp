@@ -6,6 +6,7 @@
 #include "app/forms.h"
 #include "app/project_form.h"
 #include "editors/common/editor_layout.h"
+#include "editors/common/editor_wiring.h"
 #include "editors/common/enabled.h"
 #include "editors/common/memo_zoom.h"
 #include "editors/common/rename.h"
@@ -63,22 +64,11 @@ MemberEditorForm::MemberEditorForm(MemberEditorKind kind)
     OriginalFunctionMemo.Bind(&Table, "Original_Function_Defn");
     DoNotGenerateCheckBox.Bind(&Table, "Do_Not_Generate");
 
-    OnShow = [this] { FormShow(); };
-    OnHide = [this] { FormHide(); };
-    OnPaint = [this] { FormPaint(); };
+    WireRecordEditor(*this);
     Table.BeforeOpen = [this](data::DataSet&) { TableBeforeOpen(); };
     Table.OnNewRecord = [this](data::DataSet&) { TableNewRecord(); };
-    SelectListBox.OnClick = [this] { SelectListBoxClick(); };
-    PrevButton.OnClick = [this] { PrevButtonClick(); };
-    NextButton.OnClick = [this] { NextButtonClick(); };
-    CreateButton.OnClick = [this] { CreateButtonClick(); };
-    DeleteButton.OnClick = [this] { DeleteButtonClick(); };
-    NameEdit.OnEnter = [this] { NameEditEnter(); };
-    NameEdit.OnExit = [this] { NameEditExit(); };
-    DescriptionMemo.OnDblClick = [this] { DescriptionMemoDblClick(); };
     OriginalFunctionMemo.OnDblClick = [this] { OriginalFunctionMemoDblClick(); };
     AddParamsButton.OnClick = [this] { AddParamsButtonClick(); };
-    PreGenerateButton.OnClick = [this] { PreGenerateButtonClick(); };
 }
 
 std::string MemberEditorForm::MemberText() {

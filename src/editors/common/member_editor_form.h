@@ -108,6 +108,7 @@ protected:
 
     std::string Field(const std::string& name) { return Text(Table, name); }
     std::string MemberText();  // "Object::Member"
+    const MemberEditorKind& Kind() const { return kind_; }
 
     OwnedRecords Records;
 

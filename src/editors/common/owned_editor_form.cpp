@@ -5,6 +5,7 @@
 #include "app/forms.h"
 #include "app/project_form.h"
 #include "editors/common/editor_layout.h"
+#include "editors/common/editor_wiring.h"
 #include "editors/common/enabled.h"
 #include "editors/common/memo_zoom.h"
 #include "editors/common/rename.h"
@@ -43,20 +44,9 @@ OwnedEditorForm::OwnedEditorForm(OwnedEditorShape shape)
     DescriptionMemo.Bind(&Table, shape_.descriptionField);
     DoNotGenerateCheckBox.Bind(&Table, "Do_Not_Generate");
 
-    OnShow = [this] { FormShow(); };
-    OnHide = [this] { FormHide(); };
-    OnPaint = [this] { FormPaint(); };
+    WireRecordEditor(*this);
     Table.BeforeOpen = [this](data::DataSet&) { TableBeforeOpen(); };
     Table.OnNewRecord = [this](data::DataSet&) { TableNewRecord(); };
-    SelectListBox.OnClick = [this] { SelectListBoxClick(); };
-    PrevButton.OnClick = [this] { PrevButtonClick(); };
-    NextButton.OnClick = [this] { NextButtonClick(); };
-    CreateButton.OnClick = [this] { CreateButtonClick(); };
-    DeleteButton.OnClick = [this] { DeleteButtonClick(); };
-    NameEdit.OnEnter = [this] { NameEditEnter(); };
-    NameEdit.OnExit = [this] { NameEditExit(); };
-    DescriptionMemo.OnDblClick = [this] { DescriptionMemoDblClick(); };
-    PreGenerateButton.OnClick = [this] { PreGenerateButtonClick(); };
 }
 
 void OwnedEditorForm::FormShow() {
@@ -127,6 +117,7 @@ void OwnedEditorForm::PreGenerateButtonClick() {
     if (!Records.HasRecords()) return;
     RewriteRecord(Table, [this] { FalseWhenNull(Table, shape_.logicalFields); });
     CheckCount(Records.Owner(), shape_.records.counterField, SelectListBox.Items.Count(), shape_.count);
+    FinishCheck();
 }
 
 }  // namespace vt::editors

@@ -98,6 +98,8 @@ protected:
     virtual void AfterCreate() {}
     // On leaving the name edit, before the rename is carried.
     virtual void BeforeRename() {}
+    // The editor's own checks at the end of the record check.
+    virtual void FinishCheck() {}
 
     std::string Field(const std::string& name) { return Text(Table, name); }
     const OwnedEditorShape& Shape() const { return shape_; }

@@ -6,6 +6,12 @@
 
 namespace vt::editors {
 
+CountTexts FlagCountTexts(const std::string& word, const std::string& capitalWord) {
+    return {"Number of " + word + " param flags is different to what the " + word + " param reckons",
+            capitalWord + "ParamNumFlags == ", "Actual Flags == ",
+            "Fixup # of Flags for this " + capitalWord + " Parameter?"};
+}
+
 namespace {
 
 OwnedEditorShape ShapeOf(const ParamFlagEditorKind& kind) {

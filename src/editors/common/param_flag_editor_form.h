@@ -25,6 +25,10 @@ struct ParamFlagEditorKind {
     bool focusNameAfterCreate = false;
 };
 
+// The counter check's texts of a flag editor: `word` as the count message
+// writes it ("method"), `capitalWord` as the labels and question do ("Method").
+CountTexts FlagCountTexts(const std::string& word, const std::string& capitalWord);
+
 class ParamFlagEditorForm : public OwnedEditorForm {
 protected:
     explicit ParamFlagEditorForm(ParamFlagEditorKind kind);

@@ -18,22 +18,6 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// How a row matched a declared parameter.
-enum class Match { None, The, Plain };
-
-// The first row, from the top, that names the declared parameter; the query
-// is left on that row.
-Match FindRow(data::Query& rows, const std::string& nameField, const std::string& name, const std::string& shortName) {
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        const std::string rowName = rows.FieldByName(nameField).AsString();
-        if (rowName == "The" + name || rowName == "The" + shortName) return Match::The;
-        if (rows.FieldByName("LinkedParam_Name").AsString() == name || rowName == name || rowName == shortName) {
-            return Match::Plain;
-        }
-    }
-    return Match::None;
-}
-
 // Replaces `search` by `replacement` in the member's H_Definition when it occurs there.
 void ReplaceInDefinition(data::DataSet& member, const std::string& search, const std::string& replacement) {
     data::Field& definition = member.FieldByName("H_Definition");
@@ -44,6 +28,18 @@ void ReplaceInDefinition(data::DataSet& member, const std::string& search, const
 }
 
 }  // namespace
+
+ParamMatch FindParamRow(data::DataSet& rows, const std::string& nameField, const std::string& name,
+                        const std::string& shortName) {
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const std::string rowName = rows.FieldByName(nameField).AsString();
+        if (rowName == "The" + name || rowName == "The" + shortName) return ParamMatch::The;
+        if (rows.FieldByName("LinkedParam_Name").AsString() == name || rowName == name || rowName == shortName) {
+            return ParamMatch::Plain;
+        }
+    }
+    return ParamMatch::None;
+}
 
 std::string DeclaredParamList(const std::string& declaration, int listAfterParen) {
     const std::string afterParen = TextPart(text::StripControlChars(declaration), "(", listAfterParen);
@@ -74,8 +70,8 @@ void InsertParams(const ParamInsertionShape& shape, data::Query& paramsQuery, da
         const std::string type = TextPart(param, " ", 0);
         const std::string name = TextPart(param, " ", 1);
         const std::string shortName = text::StripLowerPrefix(name);
-        switch (FindRow(paramsQuery, nameField, name, shortName)) {
-            case Match::None:
+        switch (FindParamRow(paramsQuery, nameField, name, shortName)) {
+            case ParamMatch::None:
                 if (!AskYesNo("'" + shortName + "' parameter not found. Add to DB?")) break;
                 paramsQuery.Append();
                 paramsQuery.FieldByName("Object_Index").SetAsInteger(objectIndex);
@@ -92,7 +88,7 @@ void InsertParams(const ParamInsertionShape& shape, data::Query& paramsQuery, da
                 member.FieldByName("Num_Parameters").SetAsInteger(member.FieldByName("Num_Parameters").AsInteger() + 1);
                 member.Post();
                 break;
-            case Match::The: {
+            case ParamMatch::The: {
                 if (!AskYesNo("Strip 'THE' from DB parameter '" + shortName + "'?")) break;
                 paramsQuery.Edit();
                 paramsQuery.FieldByName(nameField).SetAsString(shortName);
@@ -104,7 +100,7 @@ void InsertParams(const ParamInsertionShape& shape, data::Query& paramsQuery, da
                 ReplaceInDefinition(member, "The" + shortName, shortName);
                 break;
             }
-            case Match::Plain:
+            case ParamMatch::Plain:
                 break;
         }
     }

@@ -30,6 +30,15 @@ struct ParamInsertionShape {
 void InsertParams(const ParamInsertionShape& shape, data::Query& paramsQuery, data::DataSet& member,
                   std::int64_t objectIndex, const std::string& declaration);
 
+// How a parameter row matched a declared parameter: not at all, by a legacy
+// name "The" + name (or + short name), or by its link, its name or short name.
+enum class ParamMatch { None, The, Plain };
+
+// Leaves `rows` on the first row, from the top, that names the declared
+// parameter; the tests are tried in that order on each row.
+ParamMatch FindParamRow(data::DataSet& rows, const std::string& nameField, const std::string& name,
+                        const std::string& shortName);
+
 // The parameter list of a declaration as the insertion reads it: the text
 // after the given "(" up to the next ")", blanks collapsed, trimmed.
 std::string DeclaredParamList(const std::string& declaration, int listAfterParen);

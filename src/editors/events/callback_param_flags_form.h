@@ -8,6 +8,9 @@ class TCallbackParamFlagsForm : public vt::editors::ParamFlagEditorForm {
 public:
     TCallbackParamFlagsForm();
 
+    // The shared flag check, then the "..." check of the flag's description.
+    void PreGenerateButtonClick();
+
     vt::data::Table& CallbackParamFlagsTable = Table;
 
 protected:

@@ -1,8 +1,11 @@
-// The callback editor: the shared member editor over Callbacks.
+// The callback editor: the shared closure member editor over Callbacks.
 #include "editors/events/callbacks_form.h"
 
+#include "app/forms.h"
 #include "editors/common/editor_layout.h"
 #include "editors/common/enabled.h"
+#include "editors/events/callback_param_flags_form.h"
+#include "editors/events/callback_params_form.h"
 
 namespace {
 
@@ -20,9 +23,14 @@ vt::editors::MemberEditorKind CallbackKind() {
     };
 }
 
+vt::editors::ClosureMemberKind CallbackClosureKind() {
+    return {"OnCallback", "CallbackParam", "CallbackParamsButton", "pre-gen Params for this callback", "(1 per line)",
+            "P&re-Generate See-Also's", "Edit the callback __Property declaration:", "", false, false};
+}
+
 }  // namespace
 
-TCallbacksForm::TCallbacksForm() : MemberEditorForm(CallbackKind()) {
+TCallbacksForm::TCallbacksForm() : ClosureMemberForm(CallbackKind(), CallbackClosureKind()) {
     TypeLabel.SetBounds(vt::editors::kEditorContentLeft, 42, 56, 16);
     TypeCombo.SetBounds(vt::editors::kEditorContentLeft + 56, 38, 300, 24);
     TypeLabel.SetCaption("Type:");
@@ -36,8 +44,15 @@ void TCallbacksForm::FillNewRecord() {
     Table.FieldByName("Do_Not_Generate").SetAsBoolean(false);
 }
 
-void TCallbacksForm::RewriteRecord() { vt::editors::FalseWhenNull(Table, {"Do_Not_Generate"}); }
-
 void TCallbacksForm::PaintOwnControls(bool hasRecords) {
     vt::editors::SetEnabled({&TypeLabel, &TypeCombo}, hasRecords);
+    ClosureMemberForm::PaintOwnControls(hasRecords);
 }
+
+vt::editors::OwnedEditorForm& TCallbacksForm::ParamEditor() const { return *CallbackParamsForm; }
+
+vt::editors::OwnedEditorForm& TCallbacksForm::FlagEditor() const { return *CallbackParamFlagsForm; }
+
+void TCallbacksForm::PreGenerateParam() { CallbackParamsForm->PreGenerateButtonClick(); }
+
+void TCallbacksForm::PreGenerateFlag() { CallbackParamFlagsForm->PreGenerateButtonClick(); }

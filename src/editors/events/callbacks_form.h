@@ -2,13 +2,17 @@
 // One instance, CallbacksForm, is created at start-up (app/forms.h).
 #pragma once
 
-#include "editors/common/member_editor_form.h"
+#include "editors/events/closure_member_form.h"
 
-class TCallbacksForm : public vt::editors::MemberEditorForm {
+class TCallbacksForm : public vt::editors::ClosureMemberForm {
 public:
     TCallbacksForm();
 
+    void UpdateCallbacksList() { UpdateList(); }
+    void CallbackParamsButtonClick() { ParamsButtonClick(); }
+
     vt::data::Table& CallbacksTable = Table;
+    vt::ui::Button& CallbackParamsButton = ParamsButton;
 
     vt::ui::Label TypeLabel{this, "TypeLabel"};
     // Its item list is empty: a callback's type is typed in.
@@ -16,6 +20,9 @@ public:
 
 protected:
     void FillNewRecord() override;
-    void RewriteRecord() override;
     void PaintOwnControls(bool hasRecords) override;
+    vt::editors::OwnedEditorForm& ParamEditor() const override;
+    vt::editors::OwnedEditorForm& FlagEditor() const override;
+    void PreGenerateParam() override;
+    void PreGenerateFlag() override;
 };

@@ -8,6 +8,9 @@ class TEventParamFlagsForm : public vt::editors::ParamFlagEditorForm {
 public:
     TEventParamFlagsForm();
 
+    // The shared flag check, then the "..." check of the flag's description.
+    void PreGenerateButtonClick();
+
     vt::data::Table& EventParamFlagsTable = Table;
 
 protected:

@@ -8,6 +8,10 @@ class TMethodParamFlagsForm : public vt::editors::ParamFlagEditorForm {
 public:
     TMethodParamFlagsForm();
 
+    void UpdateMethodParamFlagsList() { UpdateList(); }
+    // The flag check: the shared record and count check, then the description check.
+    void PreGenerateButtonClick();
+
     vt::data::Table& MethodParamFlagsTable = Table;
 
 protected:

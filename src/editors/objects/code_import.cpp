@@ -123,6 +123,24 @@ CodeBlock FindCodeBlock(const text::StringList& lines, const CodeImport& import)
     return {true, block};
 }
 
+std::optional<text::StringList> ReadObjectSource(const std::string& objectName) {
+    const std::string file = objectName + ".CPP";
+    const std::string path = ProjectForm->ProjectsTable.FieldByName("Source_Directory").AsString() + "\\" +
+                             ProjectForm->SubProjectsTable.FieldByName("SubProject_Name").AsString() + "\\Source\\" +
+                             file;
+    // A name that would lead out of the source folder names no generated source.
+    if (!fs::IsSafeFileName(file) || !fs::FileExists(path)) {
+        ui::ShowMessage("Failed. File does not exist");
+        return std::nullopt;
+    }
+    const std::optional<std::string> source = fs::ReadFile(path);
+    if (!source) {
+        ui::ShowMessage("Failed. Could not load from file:\n" + path);
+        return std::nullopt;
+    }
+    return SplitAtLineBreaks(*source);
+}
+
 }  // namespace vt::editors::objects
 
 void TObjectsForm::ImportCodeBlock(vt::editors::objects::CodeImportKind kind) {
@@ -131,20 +149,9 @@ void TObjectsForm::ImportCodeBlock(vt::editors::objects::CodeImportKind kind) {
     const CodeImport import = CodeImportOf(kind, o);
     if (!AskYesNo(import.firstQuestion)) return;
 
-    const std::string path = ProjectForm->ProjectsTable.FieldByName("Source_Directory").AsString() + "\\" +
-                             ProjectForm->SubProjectsTable.FieldByName("SubProject_Name").AsString() + "\\Source\\" +
-                             o + ".CPP";
-    // A name that would lead out of the source folder names no generated source.
-    if (!vt::fs::IsSafeFileName(o + ".CPP") || !vt::fs::FileExists(path)) {
-        vt::ui::ShowMessage("Failed. File does not exist");
-        return;
-    }
-    const std::optional<std::string> source = vt::fs::ReadFile(path);
-    if (!source) {
-        vt::ui::ShowMessage("Failed. Could not load from file:\n" + path);
-        return;
-    }
-    const CodeBlock block = FindCodeBlock(SplitAtLineBreaks(*source), import);
+    const std::optional<vt::text::StringList> source = ReadObjectSource(o);
+    if (!source) return;
+    const CodeBlock block = FindCodeBlock(*source, import);
     if (!block.found) {
         vt::ui::ShowMessage(block.text);
         return;

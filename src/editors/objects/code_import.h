@@ -3,6 +3,7 @@
 // source's layout, and the texts of their questions and messages.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "text/text_helpers.h"
@@ -36,5 +37,9 @@ struct CodeBlock {
 };
 
 CodeBlock FindCodeBlock(const text::StringList& lines, const CodeImport& import);
+
+// The lines of the object's generated source in the current sub-project's
+// Source folder; nothing, after a message saying why, when it cannot be read.
+std::optional<text::StringList> ReadObjectSource(const std::string& objectName);
 
 }  // namespace vt::editors::objects

@@ -15,14 +15,9 @@ const char* const kViewFilters[] = {
     "Object_Type='DynamicWrapper'",   "Object_Type='Interface'", "Object_Type='Custom'",
 };
 
-void Place(vt::ui::Control& control, int left, int top, int width, int height, const std::string& caption = "",
-           const std::string& hint = "") {
-    control.SetBounds(left, top, width, height);
-    if (!caption.empty()) control.SetCaption(caption);
-    if (!hint.empty()) control.SetHint(hint);
-}
-
 }  // namespace
+
+using vt::ui::PlaceControl;
 
 TObjectsForm::TObjectsForm()
     : vt::ui::Form("ObjectsForm"),
@@ -38,67 +33,68 @@ void TObjectsForm::BuildLayout() {
     SetCaption("Objects");
     SetBounds(0, 0, 1024, 771);
 
-    Place(ObjectNumberLabel, 8, 8, 200, 16, "Object #9999 of 9999");
+    PlaceControl(ObjectNumberLabel, 8, 8, 200, 16, "Object #9999 of 9999");
     ObjectNumberLabel.SetFontColor(Navy);
-    Place(SelectListBox, 8, 28, 200, 460);
+    PlaceControl(SelectListBox, 8, 28, 200, 460);
     SelectListBox.SetFontSize(7);
-    Place(PrevButton, 8, 496, 96, 25, "<< Pre&v");
-    Place(NextButton, 112, 496, 96, 25, "&Next >>");
-    Place(CreateButton, 8, 528, 200, 25, "&Create a new Object");
-    Place(DeleteButton, 8, 560, 200, 25, "&Delete current Object");
-    Place(BitBtn1, 8, 600, 200, 22, "Wrappers");
-    Place(BitBtn4, 8, 624, 200, 22, "Multi-Wrappers");
-    Place(BitBtn5, 8, 648, 200, 22, "Dynamic-Wrappers");
-    Place(BitBtn2, 8, 672, 200, 22, "Interfaces");
-    Place(BitBtn6, 8, 696, 200, 22, "Custom");
-    Place(BitBtn3, 8, 720, 200, 22, "View All");
+    PlaceControl(PrevButton, 8, 496, 96, 25, "<< Pre&v");
+    PlaceControl(NextButton, 112, 496, 96, 25, "&Next >>");
+    PlaceControl(CreateButton, 8, 528, 200, 25, "&Create a new Object");
+    PlaceControl(DeleteButton, 8, 560, 200, 25, "&Delete current Object");
+    PlaceControl(BitBtn1, 8, 600, 200, 22, "Wrappers");
+    PlaceControl(BitBtn4, 8, 624, 200, 22, "Multi-Wrappers");
+    PlaceControl(BitBtn5, 8, 648, 200, 22, "Dynamic-Wrappers");
+    PlaceControl(BitBtn2, 8, 672, 200, 22, "Interfaces");
+    PlaceControl(BitBtn6, 8, 696, 200, 22, "Custom");
+    PlaceControl(BitBtn3, 8, 720, 200, 22, "View All");
 
-    Place(NameLabel, 220, 12, 60, 16, "Name:");
-    Place(NameEdit, 284, 8, 240, 21, "", "eg: TDDCaps, TDSBufferDesc, etc.");
-    Place(Label2, 536, 12, 60, 16, "Ancestor:");
-    Place(DBEdit1, 600, 8, 200, 21, "", "eg: TComponent, TPersistent, TLabel, etc.");
-    Place(TypeLabel, 220, 44, 60, 16, "Type:");
-    Place(WrapperButton, 284, 40, 100, 25, "Wrapper", "Wraps a single, fixed-size structure.");
-    Place(MultiWrapperButton, 388, 40, 100, 25, "Multi-Wrapper", "Wraps a number of fixed-size structures.");
-    Place(DynamicWrapperButton, 492, 40, 110, 25, "Dynamic Wrapper", "Wraps a single, variable-length structure.");
-    Place(InterfaceButton, 606, 40, 100, 25, "Interface", "Wraps a COM interface.");
-    Place(CustomButton, 710, 40, 100, 25, "Custom", "Wraps a 100% user-intervention interface.");
-    Place(Button1, 284, 72, 320, 25, "Auto-Translate Get/Set Methods to Properties");
-    Place(PropertiesLabel, 820, 8, 190, 16, "0 Properties");
-    Place(MethodsLabel, 820, 28, 190, 16, "0 Methods");
-    Place(EventsLabel, 820, 48, 190, 16, "0 Events");
-    Place(CallbacksLabel, 820, 68, 190, 16, "0 Callbacks");
+    PlaceControl(NameLabel, 220, 12, 60, 16, "Name:");
+    PlaceControl(NameEdit, 284, 8, 240, 21, "", "eg: TDDCaps, TDSBufferDesc, etc.");
+    PlaceControl(Label2, 536, 12, 60, 16, "Ancestor:");
+    PlaceControl(DBEdit1, 600, 8, 200, 21, "", "eg: TComponent, TPersistent, TLabel, etc.");
+    PlaceControl(TypeLabel, 220, 44, 60, 16, "Type:");
+    PlaceControl(WrapperButton, 284, 40, 100, 25, "Wrapper", "Wraps a single, fixed-size structure.");
+    PlaceControl(MultiWrapperButton, 388, 40, 100, 25, "Multi-Wrapper", "Wraps a number of fixed-size structures.");
+    PlaceControl(DynamicWrapperButton, 492, 40, 110, 25, "Dynamic Wrapper",
+                 "Wraps a single, variable-length structure.");
+    PlaceControl(InterfaceButton, 606, 40, 100, 25, "Interface", "Wraps a COM interface.");
+    PlaceControl(CustomButton, 710, 40, 100, 25, "Custom", "Wraps a 100% user-intervention interface.");
+    PlaceControl(Button1, 284, 72, 320, 25, "Auto-Translate Get/Set Methods to Properties");
+    PlaceControl(PropertiesLabel, 820, 8, 190, 16, "0 Properties");
+    PlaceControl(MethodsLabel, 820, 28, 190, 16, "0 Methods");
+    PlaceControl(EventsLabel, 820, 48, 190, 16, "0 Events");
+    PlaceControl(CallbacksLabel, 820, 68, 190, 16, "0 Callbacks");
     for (vt::ui::Label* label : {&PropertiesLabel, &MethodsLabel, &EventsLabel, &CallbacksLabel}) {
         label->SetFontColor(Navy);
     }
 
-    Place(CloseButton, 900, 720, 110, 25, "E&xit");
+    PlaceControl(CloseButton, 900, 720, 110, 25, "E&xit");
     CloseButton.SetModalResult(vt::ui::ModalResult::OK);
-    Place(PreGenerateButton, 660, 720, 230, 25, "Pre-&Generate Object (no pmec)");
-    Place(DoNotGenerateCheckBox, 220, 724, 200, 17, "Do NOT Generate");
+    PlaceControl(PreGenerateButton, 660, 720, 230, 25, "Pre-&Generate Object (no pmec)");
+    PlaceControl(DoNotGenerateCheckBox, 220, 724, 200, 17, "Do NOT Generate");
 
-    Place(PageControl1, 220, 104, 792, 608);
-    Place(DescriptionSheet, 0, 0, 784, 580, "Description");
-    Place(DescriptionMemo, 0, 0, 784, 580, "",
-          "Describe using: (1) what it is   (2) what it is used for   (3) how it works  (4) how to use it");
+    PlaceControl(PageControl1, 220, 104, 792, 608);
+    PlaceControl(DescriptionSheet, 0, 0, 784, 580, "Description");
+    PlaceControl(DescriptionMemo, 0, 0, 784, 580, "",
+                 "Describe using: (1) what it is   (2) what it is used for   (3) how it works  (4) how to use it");
     DescriptionMemo.SetAlign(vt::ui::Align::Client);
 
-    Place(SeeAlsoSheet, 0, 0, 784, 580, "See-Also's");
-    Place(SeeAlsoMemo, 0, 0, 784, 540);
-    Place(PreGenSeeAlsoButton, 8, 548, 240, 25, "gen See-Also's for this object");
+    PlaceControl(SeeAlsoSheet, 0, 0, 784, 580, "See-Also's");
+    PlaceControl(SeeAlsoMemo, 0, 0, 784, 540);
+    PlaceControl(PreGenSeeAlsoButton, 8, 548, 240, 25, "gen See-Also's for this object");
 
-    Place(WrappersSheet, 0, 0, 784, 580, "Wrappers");
-    Place(Label1, 8, 8, 100, 16, "Structure Name");
-    Place(StructureNameLabel, 112, 8, 300, 16, "",
-          "ends up like 'DDCAPS', 'DSBUFFERDESC', etc after pressing 'tab' in the structure defn below.");
+    PlaceControl(WrappersSheet, 0, 0, 784, 580, "Wrappers");
+    PlaceControl(Label1, 8, 8, 100, 16, "Structure Name");
+    PlaceControl(StructureNameLabel, 112, 8, 300, 16, "",
+                 "ends up like 'DDCAPS', 'DSBUFFERDESC', etc after pressing 'tab' in the structure defn below.");
     StructureNameLabel.SetFontColor(vt::ui::colors::Green);
-    Place(StructureDefnLabel, 8, 32, 100, 16, "Definition");
-    Place(StructureDefnMemo, 8, 52, 768, 520, "",
-          "eg: line (1) contains 'struct DDCAPS {'   (line 2) 'dword dwFlags;'   (Line 3) '};'");
+    PlaceControl(StructureDefnLabel, 8, 32, 100, 16, "Definition");
+    PlaceControl(StructureDefnMemo, 8, 52, 768, 520, "",
+                 "eg: line (1) contains 'struct DDCAPS {'   (line 2) 'dword dwFlags;'   (Line 3) '};'");
 
-    Place(InterfacesSheet, 0, 0, 784, 580, "Interfaces");
-    Place(InterfaceTypeLabel, 8, 12, 100, 16, "Interface Type");
-    Place(InterfaceTypeEdit, 112, 8, 300, 21, "", "eg: LPDIRECTDRAW4 or LPDIRECTSOUND, etc.");
+    PlaceControl(InterfacesSheet, 0, 0, 784, 580, "Interfaces");
+    PlaceControl(InterfaceTypeLabel, 8, 12, 100, 16, "Interface Type");
+    PlaceControl(InterfaceTypeEdit, 112, 8, 300, 21, "", "eg: LPDIRECTDRAW4 or LPDIRECTSOUND, etc.");
 
     struct MemberPage {
         vt::ui::TabSheet& sheet;
@@ -122,34 +118,34 @@ void TObjectsForm::BuildLayout() {
          CallbacksButton, "&Edit Callbacks", PreGenCallbacks, "pre-gen Callbacks for this object"},
     };
     for (const MemberPage& page : pages) {
-        Place(page.sheet, 0, 0, 784, 580, page.caption);
-        Place(page.names, 0, 0, 250, 580);
+        PlaceControl(page.sheet, 0, 0, 784, 580, page.caption);
+        PlaceControl(page.names, 0, 0, 250, 580);
         page.names.SetFontSize(7);
-        Place(page.details, 254, 0, 250, 580);
-        Place(page.status, 520, 8, 256, 24, "ALL FINISHED!");
+        PlaceControl(page.details, 254, 0, 250, 580);
+        PlaceControl(page.status, 520, 8, 256, 24, "ALL FINISHED!");
         page.status.SetFont({"Comic Sans MS", 10, vt::ui::colors::Green, false, false});
-        Place(page.edit, 520, 40, 256, 25, page.editCaption);
-        Place(page.preGen, 520, 72, 256, 25, page.preGenCaption);
+        PlaceControl(page.edit, 520, 40, 256, 25, page.editCaption);
+        PlaceControl(page.preGen, 520, 72, 256, 25, page.preGenCaption);
     }
     PropertiesExtraLabel.SetCaption("NO PROPERTIES");
     PropertiesExtraLabel.SetFontColor(vt::ui::colors::Maroon);
-    Place(AddPropertiesButton, 520, 120, 256, 25, "Auto-Insert Properties");
-    Place(VerifyButton, 520, 152, 256, 25, "Verify Properties");
+    PlaceControl(AddPropertiesButton, 520, 120, 256, 25, "Auto-Insert Properties");
+    PlaceControl(VerifyButton, 520, 152, 256, 25, "Verify Properties");
 
-    Place(XtraCodeSheet, 0, 0, 784, 580, "Xtra Code");
-    Place(PageControl2, 0, 0, 784, 580);
-    Place(AncestorSheet, 0, 0, 776, 552, "Ancestor / #include's");
-    Place(AncestorLabel, 8, 12, 100, 16, "Ancestor");
-    Place(AncestorCombo, 112, 8, 200, 21, "", "choose TComponent only at this point in time");
+    PlaceControl(XtraCodeSheet, 0, 0, 784, 580, "Xtra Code");
+    PlaceControl(PageControl2, 0, 0, 784, 580);
+    PlaceControl(AncestorSheet, 0, 0, 776, 552, "Ancestor / #include's");
+    PlaceControl(AncestorLabel, 8, 12, 100, 16, "Ancestor");
+    PlaceControl(AncestorCombo, 112, 8, 200, 21, "", "choose TComponent only at this point in time");
     AncestorCombo.Items.Assign({"TComponent", "TPersistent"});
-    Place(ConstructorParamsLabel, 8, 40, 200, 16, "Constructor parameters:");
-    Place(ConstructorParamsMemo, 8, 58, 760, 100);
-    Place(AncestorParamsLabel, 8, 164, 200, 16, "Ancestor parameters:");
-    Place(AncestorParamsMemo, 8, 182, 760, 100);
-    Place(HIncludesLabel, 8, 288, 200, 16, "#include (.H)");
-    Place(HIncludesMemo, 8, 306, 760, 110);
-    Place(CPPIncludesLabel, 8, 422, 200, 16, "#include (.CPP)");
-    Place(CPPIncludesMemo, 8, 440, 760, 106);
+    PlaceControl(ConstructorParamsLabel, 8, 40, 200, 16, "Constructor parameters:");
+    PlaceControl(ConstructorParamsMemo, 8, 58, 760, 100);
+    PlaceControl(AncestorParamsLabel, 8, 164, 200, 16, "Ancestor parameters:");
+    PlaceControl(AncestorParamsMemo, 8, 182, 760, 100);
+    PlaceControl(HIncludesLabel, 8, 288, 200, 16, "#include (.H)");
+    PlaceControl(HIncludesMemo, 8, 306, 760, 110);
+    PlaceControl(CPPIncludesLabel, 8, 422, 200, 16, "#include (.CPP)");
+    PlaceControl(CPPIncludesMemo, 8, 440, 760, 106);
 
     struct CodePage {
         vt::ui::TabSheet& sheet;
@@ -176,20 +172,20 @@ void TObjectsForm::BuildLayout() {
          "Edit the Destroy() code:", DestroyCodeMemo, ImportDestroyButton, "&Import Destroy() code"},
     };
     for (const CodePage& page : codePages) {
-        Place(page.sheet, 0, 0, 776, 552, page.caption);
-        Place(page.defnLabel, 8, 8, 300, 16, page.defnCaption);
-        Place(page.defn, 8, 26, 760, 100);
-        Place(page.codeLabel, 8, 132, 300, 16, page.codeCaption);
-        Place(page.code, 8, 150, 760, 360);
-        Place(page.import, 8, 518, 220, 25, page.importCaption);
+        PlaceControl(page.sheet, 0, 0, 776, 552, page.caption);
+        PlaceControl(page.defnLabel, 8, 8, 300, 16, page.defnCaption);
+        PlaceControl(page.defn, 8, 26, 760, 100);
+        PlaceControl(page.codeLabel, 8, 132, 300, 16, page.codeCaption);
+        PlaceControl(page.code, 8, 150, 760, 360);
+        PlaceControl(page.import, 8, 518, 220, 25, page.importCaption);
     }
-    Place(ExtraCodeSheet, 0, 0, 776, 552, "Extra Code");
-    Place(ExtraCPPVariablesLabel, 8, 8, 300, 16, "Extra .CPP variables");
-    Place(ExtraCPPVariablesMemo, 8, 26, 760, 150, "", "Inserted directly above the Extra Code");
-    Place(ExtraCPPCodeLabel, 8, 182, 300, 16, "Extra .CPP Code");
-    Place(ExtraCPPCodeMemo, 8, 200, 760, 310, "", "Inserted immediately above the Constructor code");
-    Place(ImportExtraDefnsButton, 8, 518, 220, 25, "&Import Extra Defns");
-    Place(ImportExtraCodeButton, 236, 518, 220, 25, "&Import Extra Code");
+    PlaceControl(ExtraCodeSheet, 0, 0, 776, 552, "Extra Code");
+    PlaceControl(ExtraCPPVariablesLabel, 8, 8, 300, 16, "Extra .CPP variables");
+    PlaceControl(ExtraCPPVariablesMemo, 8, 26, 760, 150, "", "Inserted directly above the Extra Code");
+    PlaceControl(ExtraCPPCodeLabel, 8, 182, 300, 16, "Extra .CPP Code");
+    PlaceControl(ExtraCPPCodeMemo, 8, 200, 760, 310, "", "Inserted immediately above the Constructor code");
+    PlaceControl(ImportExtraDefnsButton, 8, 518, 220, 25, "&Import Extra Defns");
+    PlaceControl(ImportExtraCodeButton, 236, 518, 220, 25, "&Import Extra Code");
 
     NameEdit.Bind(&ObjectsTable, "Object_Name");
     DBEdit1.Bind(&ObjectsTable, "Object_Ancestor");

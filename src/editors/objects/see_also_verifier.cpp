@@ -40,7 +40,11 @@ bool HasMember(data::Query& query, const std::string& table, const std::string& 
 }  // namespace
 
 SeeAlsoCheck CheckSeeAlso(data::Query& query, const std::string& objectName, const text::StringList& lines) {
-    SeeAlsoCheck check{true, false, lines, "'" + objectName + "' See-Also's:\n\n"};
+    return CheckSeeAlsoLines(query, lines, "'" + objectName + "' See-Also's:\n\n");
+}
+
+SeeAlsoCheck CheckSeeAlsoLines(data::Query& query, const text::StringList& lines, const std::string& reportHead) {
+    SeeAlsoCheck check{true, false, lines, reportHead};
     for (std::size_t i = 0; i < check.lines.size(); ++i) {
         std::string& line = check.lines[i];
         const std::string objectPart = text::TextPart(line, "::", 0);

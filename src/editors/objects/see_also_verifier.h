@@ -20,5 +20,7 @@ struct SeeAlsoCheck {
 // Tests the lines in order, looking names up through `query`, and stops at the
 // first line whose object or member does not exist. `lines` is not empty.
 SeeAlsoCheck CheckSeeAlso(data::Query& query, const std::string& objectName, const text::StringList& lines);
+// The same for a member's list, whose report begins with `reportHead`.
+SeeAlsoCheck CheckSeeAlsoLines(data::Query& query, const text::StringList& lines, const std::string& reportHead);
 
 }  // namespace vt::editors::objects

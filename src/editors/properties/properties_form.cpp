@@ -1,19 +1,14 @@
-// The property editor: controls and bindings, the list and views over the
-// current object's properties, create and delete with Num_Properties, rename
-// and the record rewrites and count check of property pre-generation.
+// The property editor's frame: the list and its mode views, the refresh of
+// captions, counters, colours and enabled states, create, delete, rename and
+// retype, and the location, access and mode buttons.
 #include "editors/properties/properties_form.h"
-
-#include <algorithm>
-#include <cctype>
 
 #include "app/forms.h"
 #include "app/project_form.h"
-#include "editors/common/editor_layout.h"
 #include "editors/common/enabled.h"
-#include "editors/common/memo_zoom.h"
-#include "editors/common/pregen_checks.h"
 #include "editors/common/rename.h"
 #include "editors/objects/objects_form.h"
+#include "editors/properties/property_flags_form.h"
 
 using vt::editors::Text;
 
@@ -21,9 +16,11 @@ namespace {
 
 vt::data::Table& Objects() { return ObjectsForm->ObjectsTable; }
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
+// Green for the button whose value the field holds, black for the others.
+void ShowChoice(const std::string& value, std::initializer_list<std::pair<vt::ui::Button*, const char*>> buttons) {
+    for (const auto& [button, buttonValue] : buttons) {
+        button->SetFontColor(value == buttonValue ? vt::ui::colors::Green : vt::ui::colors::Black);
+    }
 }
 
 }  // namespace
@@ -32,60 +29,12 @@ TPropertiesForm::TPropertiesForm()
     : vt::ui::Form("PropertiesForm"),
       PropertiesTable(&ProjectForm->SubProjectDatabase, "Properties.db"),
       TempQuery(&ProjectForm->SubProjectDatabase),
+      TempQuery1(&ProjectForm->SubProjectDatabase),
       Records(*this, PropertiesTable, SelectListBox, TempQuery,
               {"Property_Index", "Property_Name", "Num_Properties", {"PropertyFlags"}},
               [] { return vt::editors::OwnerKeys{{"Object_Index", &Objects()}}; }) {
-    SetCaption("Properties");
-    PrevButton.SetCaption("<< Pre&v");
-    NextButton.SetCaption("&Next >>");
-    CreateButton.SetCaption("&Create a new Property");
-    DeleteButton.SetCaption("&Delete current Property");
-    BitBtn4.SetCaption("Show Custom Only");
-    BitBtn5.SetCaption("Show Auto Only");
-    BitBtn6.SetCaption("Show Both");
-    NameLabel.SetCaption("Name:");
-    Label3.SetCaption("Type:");
-    DescriptionSheet.SetCaption("Description");
-    DoNotGenerateCheckBox.SetCaption("Do not generate");
-    PreGenerateButton.SetCaption("Pre-&Generate");
-    CloseButton.SetCaption("E&xit");
-    CloseButton.SetModalResult(vt::ui::ModalResult::OK);
-
-    using namespace vt::editors;
-    LayOutEditor(*this, {PropertyNumberLabel, SelectListBox, PrevButton, NextButton, CreateButton, DeleteButton},
-                 {DoNotGenerateCheckBox, PreGenerateButton, CloseButton});
-    NameLabel.SetBounds(kEditorContentLeft, 10, 56, 16);
-    NameEdit.SetBounds(kEditorContentLeft + 56, 6, 300, 24);
-    Label3.SetBounds(kEditorContentLeft, 42, 56, 16);
-    TypeEdit.SetBounds(kEditorContentLeft + 56, 38, 300, 24);
-    FlagsLabel.SetBounds(kEditorContentLeft + 372, 42, 160, 16);
-    PlaceViewButtons({&BitBtn4, &BitBtn5, &BitBtn6});
-    PageControl1.SetBounds(kEditorContentLeft, 104, kEditorWidth - kEditorContentLeft - 16, kEditorHeight - 160);
-    DescriptionMemo.SetAlign(vt::ui::Align::Client);
-    DescriptionMemo.SetScrollBars(vt::ui::ScrollBars::Vertical);
-
-    NameEdit.Bind(&PropertiesTable, "Property_Name");
-    TypeEdit.Bind(&PropertiesTable, "Property_Type");
-    DescriptionMemo.Bind(&PropertiesTable, "Property_Description");
-    DoNotGenerateCheckBox.Bind(&PropertiesTable, "Do_Not_Generate");
-
-    OnShow = [this] { FormShow(); };
-    OnHide = [this] { FormHide(); };
-    OnPaint = [this] { FormPaint(); };
-    PropertiesTable.BeforeOpen = [this](vt::data::DataSet&) { PropertiesTableBeforeOpen(); };
-    PropertiesTable.OnNewRecord = [this](vt::data::DataSet&) { PropertiesTableNewRecord(); };
-    SelectListBox.OnClick = [this] { SelectListBoxClick(); };
-    PrevButton.OnClick = [this] { PrevButtonClick(); };
-    NextButton.OnClick = [this] { NextButtonClick(); };
-    CreateButton.OnClick = [this] { CreateButtonClick(); };
-    DeleteButton.OnClick = [this] { DeleteButtonClick(); };
-    BitBtn4.OnClick = [this] { BitBtn4Click(); };
-    BitBtn5.OnClick = [this] { BitBtn5Click(); };
-    BitBtn6.OnClick = [this] { BitBtn6Click(); };
-    NameEdit.OnEnter = [this] { NameEditEnter(); };
-    NameEdit.OnExit = [this] { NameEditExit(); };
-    DescriptionMemo.OnDblClick = [this] { DescriptionMemoDblClick(); };
-    PreGenerateButton.OnClick = [this] { PreGenerateButtonClick(); };
+    LayOut();
+    Wire();
 }
 
 std::string TPropertiesForm::PropertyText() {
@@ -112,9 +61,24 @@ void TPropertiesForm::FormPaint() {
         PropertyNumberLabel.SetCaption("No Properties");
         FlagsLabel.SetCaption("No Flags");
     }
-    vt::editors::SetEnabled({&DeleteButton, &PrevButton, &NextButton, &SelectListBox, &NameLabel, &NameEdit,
-                             &DescriptionMemo, &DoNotGenerateCheckBox},
-                            hasRecords);
+    vt::editors::SetEnabled(
+        {&DeleteButton, &PrevButton, &NextButton, &PropertyFlagsButton, &PublishedButton, &PublicButton,
+         &ProtectedButton, &PrivateButton, &ReadWriteButton, &ReadOnlyButton, &WriteOnlyButton, &SelectListBox,
+         &NameLabel, &NameEdit, &DescriptionMemo, &DefaultValueLabel, &DefaultValueEdit, &__propertyDefinitionLabel,
+         &__propertyDefinitionMemo, &HIncludesLabel, &HIncludesMemo, &CPPIncludesLabel, &CPPIncludesMemo,
+         &FGetDefnLabel, &FGetDefnMemo, &FSetDefnLabel, &FSetDefnMemo, &FGetCodeLabel, &FGetCodeMemo, &FSetCodeLabel,
+         &FSetCodeMemo, &ConstructorLabel, &ConstructorMemo, &DestructorLabel, &DestructorMemo,
+         &DoNotGenerateCheckBox},
+        hasRecords);
+    const auto field = [&](const char* name) { return hasRecords ? Text(PropertiesTable, name) : std::string(); };
+    ShowChoice(field("Property_Location"), {{&PublishedButton, "__published:"},
+                                            {&PublicButton, "public:"},
+                                            {&ProtectedButton, "protected:"},
+                                            {&PrivateButton, "private:"}});
+    ShowChoice(field("Property_Access"),
+               {{&ReadWriteButton, "read/write"}, {&ReadOnlyButton, "readonly"}, {&WriteOnlyButton, "writeonly"}});
+    ShowChoice(field("Property_Mode"), {{&CustomButton, "Custom"}, {&StructureMemberButton, "Member"}});
+    PageControl1Change();
 }
 
 void TPropertiesForm::UpdatePropertiesList() { Records.List.Refill(SelectName); }
@@ -134,6 +98,8 @@ void TPropertiesForm::SelectListBoxClick() {
     if (Records.List.MoveToSelection()) Repaint();
 }
 
+void TPropertiesForm::SelectListBoxDblClick() { PropertyFlagsButtonClick(); }
+
 void TPropertiesForm::PrevButtonClick() { Records.List.SelectPrevious(); }
 
 void TPropertiesForm::NextButtonClick() { Records.List.SelectNext(); }
@@ -152,6 +118,7 @@ void TPropertiesForm::CreateButtonClick() {
     Repaint();
     if (Records.HasRecords()) PropertiesTable.Edit();
     NameEdit.SetFocus();
+    DeleteButton.SetEnabled(true);
 }
 
 void TPropertiesForm::DeleteButtonClick() {
@@ -174,6 +141,67 @@ void TPropertiesForm::NameEditExit() {
     }
 }
 
+void TPropertiesForm::TypeEditEnter() { OldType = Text(PropertiesTable, "Property_Type"); }
+
+void TPropertiesForm::TypeEditExit() {
+    if (vt::editors::CarryRename(PropertiesTable, "Property_Type", OldType,
+                                 {"Property_Description", "FGet_Defn", "FGet_Code", "FSet_Defn", "FSet_Code"})) {
+        PreGenerateButtonClick();
+        Repaint();
+    }
+}
+
+void TPropertiesForm::PropertyFlagsButtonClick() {
+    PropertiesTable.PostIfEditing();
+    PropertyFlagsForm->ShowModal();
+    Repaint();
+}
+
+void TPropertiesForm::SetField(const std::string& field, const std::string& value, bool preGenerate) {
+    if (!Records.HasRecords()) return;
+    PropertiesTable.Edit();
+    PropertiesTable.FieldByName(field).SetAsString(value);
+    PropertiesTable.Post();
+    if (preGenerate) PreGenerateButtonClick();
+    Repaint();
+}
+
+void TPropertiesForm::PublishedButtonClick() { SetField("Property_Location", "__published:", false); }
+void TPropertiesForm::PublicButtonClick() { SetField("Property_Location", "public:", false); }
+void TPropertiesForm::ProtectedButtonClick() { SetField("Property_Location", "protected:", false); }
+void TPropertiesForm::PrivateButtonClick() { SetField("Property_Location", "private:", false); }
+void TPropertiesForm::ReadWriteButtonClick() { SetField("Property_Access", "read/write", true); }
+void TPropertiesForm::ReadOnlyButtonClick() { SetField("Property_Access", "readonly", true); }
+void TPropertiesForm::WriteOnlyButtonClick() { SetField("Property_Access", "writeonly", true); }
+
+// Mode buttons work only on a listed property: on an empty table an edit
+// would append a record that Num_Properties does not count.
+void TPropertiesForm::CustomButtonClick() {
+    if (!Records.HasRecords()) return;
+    PropertiesTable.Edit();
+    const auto fillEmpty = [this](const char* name, const std::string& value) {
+        vt::data::Field& field = PropertiesTable.FieldByName(name);
+        if (field.AsString().empty()) field.SetAsString(value);
+    };
+    PropertiesTable.FieldByName("Property_Mode").SetAsString("Custom");
+    fillEmpty("Property_Type", "dword");
+    fillEmpty("Generated_Variable_Name", "f" + Text(PropertiesTable, "Property_Name"));
+    fillEmpty("Generated_Variable_Type", Text(PropertiesTable, "Property_Type"));
+    if (Text(PropertiesTable, "Duplicate_Flags").empty()) PropertiesTable.FieldByName("Duplicate_Flags_Index").SetAsInteger(0);
+    PropertiesTable.Post();
+    UpdatePropertiesList();
+    Repaint();
+}
+
+void TPropertiesForm::StructureMemberButtonClick() {
+    if (!Records.HasRecords()) return;
+    PropertiesTable.Edit();
+    PropertiesTable.FieldByName("Property_Mode").SetAsString("Member");
+    PropertiesTable.Post();
+    UpdatePropertiesList();
+    Repaint();
+}
+
 void TPropertiesForm::BitBtn4Click() { ShowView(1); }
 
 void TPropertiesForm::BitBtn5Click() { ShowView(2); }
@@ -183,25 +211,4 @@ void TPropertiesForm::BitBtn6Click() { ShowView(0); }
 void TPropertiesForm::ShowView(int view) {
     ListFilter = view;
     Records.Reopen();
-}
-
-void TPropertiesForm::DescriptionMemoDblClick() {
-    if (Records.HasRecords()) vt::editors::ZoomMemo(PropertiesTable, DescriptionMemo, PropertyText() + " - Description");
-}
-
-void TPropertiesForm::PreGenerateButtonClick() {
-    if (!Records.HasRecords()) return;
-    vt::editors::RewriteRecord(PropertiesTable, [this] {
-        vt::data::Field& mode = PropertiesTable.FieldByName("Property_Mode");
-        if (mode.AsString() == "Normal") mode.SetAsString("Custom");
-        vt::data::Field& defaultValue = PropertiesTable.FieldByName("Property_Default_Value");
-        if (Lower(defaultValue.AsString()) == "default=null") defaultValue.SetAsString("default=NULL");
-        vt::editors::FalseWhenNull(PropertiesTable, {"Insert_New_Delete", "Do_Not_Generate", "Linked_Object_Array"});
-    });
-    // Only the view of both modes lists every property of the object.
-    if (ListFilter != 0) return;
-    vt::editors::CheckCount(Objects(), "Num_Properties", SelectListBox.Items.Count(),
-                            {"Number of properties is different to what the object reckons",
-                             "Object_Num_Properties == ", "Actual Properties == ",
-                             "Fixup # of Properties for this Object?"});
 }

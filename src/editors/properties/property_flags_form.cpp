@@ -1,8 +1,12 @@
 // The property flag editor: the shared owned-record editor over
-// PropertyFlags, owned by the current object and property.
+// PropertyFlags, owned by the current object and property, with the
+// description check of the flag check.
 #include "editors/properties/property_flags_form.h"
 
 #include "app/forms.h"
+#include "app/yes_no_form.h"
+#include "generation/code_generation_form.h"
+#include "platform/ui/application.h"
 #include "editors/common/editor_layout.h"
 #include "editors/objects/objects_form.h"
 #include "editors/properties/properties_form.h"
@@ -66,3 +70,13 @@ std::string TPropertyFlagsForm::ZoomCaption() {
 }
 
 void TPropertyFlagsForm::AfterCreate() { NameEdit.SetFocus(); }
+
+// A description that still holds the placeholder "..." is offered for editing.
+void TPropertyFlagsForm::FinishCheck() {
+    const std::string description = Field("PropertyFlag_Description");
+    if (!CodeGenerationForm->PreGenDescription.Checked() || description.find("...") == std::string::npos) return;
+    vt::ui::ShowMessage("The Description for the '" + PropertyText() + "." + Field("PropertyFlag_Name") +
+                        "' Property Flag is possibly invalid...\nDescription:\n" + description);
+    if (AskYesNo("Modify This Description?")) DescriptionMemoDblClick();
+    vt::editors::AskContinuePreGeneration();
+}

@@ -1,4 +1,6 @@
-// The editor of the flags of the property editor's current property.
+// The editor of the flags of the property editor's current property, and the
+// flag check of pre-generation: empty booleans, the property's flag counter
+// and, with the descriptions option, a placeholder description.
 // One instance, PropertyFlagsForm, is created at start-up (app/forms.h).
 #pragma once
 
@@ -7,6 +9,8 @@
 class TPropertyFlagsForm : public vt::editors::OwnedEditorForm {
 public:
     TPropertyFlagsForm();
+
+    void UpdatePropertyFlagsList() { UpdateList(); }
 
     vt::data::Table& PropertyFlagsTable = Table;
 
@@ -20,6 +24,7 @@ protected:
     std::string DeleteQuestion() override;
     std::string ZoomCaption() override;
     void AfterCreate() override;
+    void FinishCheck() override;
 
 private:
     std::string PropertyText();  // "Object::Property"

@@ -22,15 +22,6 @@ constexpr int kMargin = 8;
 constexpr int kFlowGap = 6;
 constexpr int kFlowWidth = 160;
 
-template <class Fn>
-void Guarded(Fn action) {
-    if (ui::Application* app = ui::Application::Current()) {
-        app->Guard(action);
-    } else {
-        action();
-    }
-}
-
 }  // namespace
 
 FormView::FormView(ui::Form& form) : form_(form), window_(std::make_unique<QWidget>()) {

@@ -38,11 +38,7 @@ namespace {
 // Runs a person's action on the model and shows the model's state after it.
 template <class Fn>
 void Act(ui::Control& control, QWidget* widget, Fn action) {
-    if (ui::Application* app = ui::Application::Current()) {
-        app->Guard(action);
-    } else {
-        action();
-    }
+    Guarded(action);
     SyncContent(control, widget);
 }
 

@@ -5,9 +5,21 @@
 
 #include <QWidget>
 
+#include "platform/ui/application.h"
 #include "platform/ui/control.h"
 
 namespace vt::qt {
+
+// Runs a person's action on the model: an error that escapes it is shown by
+// the running application's handler (thrown on when there is none).
+template <class Fn>
+void Guarded(Fn action) {
+    if (ui::Application* app = ui::Application::Current()) {
+        app->Guard(action);
+    } else {
+        action();
+    }
+}
 
 // The widget that draws a control inside `parent` (a tab sheet becomes a
 // page of its page control's tab widget).

@@ -14,7 +14,7 @@
 namespace vt::data {
 
 Database::Database(std::string name, std::string aliasName)
-    : name_(std::move(name)), aliasName_(std::move(aliasName)) {}
+    : name_(std::move(name)), aliasName_(std::move(aliasName)), statements_(std::make_unique<StatementCache>()) {}
 
 Database::~Database() { Close(); }
 
@@ -28,17 +28,42 @@ std::string Database::AliasPath() const {
     return fs::ToLinuxPath(Aliases::DirectoryOf(aliasName_));
 }
 
+namespace {
+
+// The engine's settings for a program that prepares many statements on few
+// connections: no memory statistics, which cost a lock per allocation (set
+// before the engine starts, else refused and harmless), and on each
+// connection room for the many small allocations of a prepare.
+void ConfigureEngine() {
+    static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)configured;
+}
+
+void TuneConnection(sqlite3* db) { sqlite3_db_config(db, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 512, 2000); }
+
+}  // namespace
+
 sqlite3* Database::OpenHandle(const std::string& path) {
     if (!fs::DirectoryExists(path)) throw DatabaseError("The directory '" + path + "' does not exist");
     const std::string file = fs::ToLinuxPath(path + "/" + kDatabaseFileName);
     const bool exists = fs::FileExists(file);
+    ConfigureEngine();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(exists ? file.c_str() : ":memory:", &db, SQLITE_OPEN_READWRITE, nullptr);
+    // A connection is used by one thread only, so SQLite's own locking of it is skipped.
+    const int rc = sqlite3_open_v2(exists ? file.c_str() : ":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
     try {
         if (rc != SQLITE_OK) ThrowEngineError(db);
+        TuneConnection(db);
         // Reading the schema proves the file is a database we can use.
         Statement check(db, "select count(*) from sqlite_master");
         check.Run();
+        // The editors post record by record, each post its own transaction. A
+        // write-ahead log appends each one instead of creating, syncing and
+        // deleting a journal file per post; a crash of the program still
+        // loses no committed record. Where no log can be made (a read-only
+        // folder) the file keeps its journal as it is.
+        sqlite3_exec(db, "pragma journal_mode = wal; pragma synchronous = normal", nullptr, nullptr, nullptr);
     } catch (...) {
         sqlite3_close_v2(db);
         throw;
@@ -55,6 +80,8 @@ void Database::Open() {
 
 void Database::Close() {
     if (!db_) return;
+    statements_->Clear();
+    tableNamesVersion_ = -1;
     sqlite3_close_v2(db_);  // rolls back an unfinished transaction
     db_ = nullptr;
     inTransaction_ = false;
@@ -75,6 +102,8 @@ void Database::SetDirectory(const std::string& directory) {
         } catch (const DatabaseError& e) {
             throw fail(e.what());
         }
+        statements_->Clear();
+        tableNamesVersion_ = -1;
         sqlite3_close_v2(db_);
         db_ = opened;
     }
@@ -88,7 +117,7 @@ sqlite3* Database::Handle() {
 }
 
 void Database::ExecSQL(const std::string& sql, const std::vector<Value>& params) {
-    ExecuteAll(Handle(), sql, params);
+    ExecuteAll(Handle(), sql, params, statements_.get());
 }
 
 std::int64_t Database::RowsAffected() const { return db_ ? sqlite3_changes64(db_) : 0; }
@@ -112,13 +141,21 @@ void Database::Rollback() {
     inTransaction_ = false;
 }
 
-std::vector<std::string> Database::TableNames() {
+// Every table opened asks for the names, so they are read again only when
+// the schema changed.
+const std::vector<std::string>& Database::TableNames() {
+    Statement version(Handle(), "pragma schema_version", statements_.get());
+    const std::int64_t current = version.Step() ? version.ColumnValue(0).AsInteger() : 0;
+    if (current == tableNamesVersion_) return tableNames_;
     Statement statement(Handle(),
                         "select name from sqlite_master where type = 'table' and name not like 'sqlite\\_%' "
-                        "escape '\\' order by name");
+                        "escape '\\' order by name",
+                        statements_.get());
     std::vector<std::string> names;
     while (statement.Step()) names.push_back(statement.ColumnValue(0).AsString());
-    return names;
+    tableNames_ = std::move(names);
+    tableNamesVersion_ = current;
+    return tableNames_;
 }
 
 namespace {
@@ -143,7 +180,7 @@ std::string Database::ResolveTableName(const std::string& name) {
 bool Database::HasTable(const std::string& name) { return StoredName(TableNames(), name).has_value(); }
 
 std::vector<FieldInfo> Database::TableFields(const std::string& table) {
-    Statement statement(Handle(), "select name, type, pk from pragma_table_info(?)");
+    Statement statement(Handle(), "select name, type, pk from pragma_table_info(?)", statements_.get());
     statement.Bind(1, Value(ResolveTableName(table)));
     std::vector<FieldInfo> fields;
     while (statement.Step()) {

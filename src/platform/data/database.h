@@ -33,6 +33,7 @@ public:
 };
 
 class DataSet;
+class StatementCache;
 
 class Database {
 public:
@@ -74,12 +75,14 @@ public:
 
     // Schema look-ups. Table names are found without regard to case and to a
     // trailing ".DB"; DatabaseError naming the table when it does not exist.
-    std::vector<std::string> TableNames();
+    const std::vector<std::string>& TableNames();
     std::string ResolveTableName(const std::string& name);
     bool HasTable(const std::string& name);
     std::vector<FieldInfo> TableFields(const std::string& table);
 
     sqlite3* Handle();  // DatabaseError when not connected
+    // The prepared statements kept for the open connection.
+    StatementCache& Statements() { return *statements_; }
 
 private:
     // The Linux path of the alias's own directory.
@@ -93,6 +96,10 @@ private:
     std::string directory_;
     std::string path_;
     sqlite3* db_ = nullptr;
+    std::unique_ptr<StatementCache> statements_;
+    // The table names as read at the schema version noted; -1: not read on this connection.
+    std::vector<std::string> tableNames_;
+    std::int64_t tableNamesVersion_ = -1;
     bool inTransaction_ = false;
 };
 

@@ -37,9 +37,12 @@ void DataSet::CheckWritable() const {
 DataSet::Result DataSet::RunSelect(Statement& statement, bool withRowId) {
     Result result;
     const int first = withRowId ? 1 : 0;
+    // The first step comes before the columns are read: a kept statement whose
+    // table changed since (a field added or dropped) is prepared again by it.
+    bool more = statement.Step();
     const int columns = statement.ColumnCount();
     for (int c = first; c < columns; ++c) result.fields.push_back({statement.ColumnName(c), statement.ColumnKind(c)});
-    while (statement.Step()) {
+    for (; more; more = statement.Step()) {
         if (withRowId) result.rowIds.push_back(statement.ColumnValue(0).AsInteger());
         auto& row = result.rows.emplace_back();
         for (int c = first; c < columns; ++c) row.push_back(statement.ColumnValue(c));

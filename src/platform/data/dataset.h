@@ -32,6 +32,8 @@ public:
 };
 
 class Statement;
+class StatementCache;
+struct LiftedText;
 
 class DataSet {
 public:
@@ -114,6 +116,8 @@ protected:
     Result RunSelect(Statement& statement, bool withRowId);
     // The open connection, opened on demand as datasets open their database.
     sqlite3* Connection();
+    // The kept statements of the dataset's connection.
+    StatementCache* Statements() { return database_ ? &database_->Statements() : nullptr; }
 
 private:
     void CheckActive() const;
@@ -201,7 +205,8 @@ protected:
     bool AppendedRowsGoLast() const override { return false; }
 
 private:
-    void BindParams(Statement& statement) const;
+    // The lifted integers of the text first, then the parameters set by name.
+    void BindParams(Statement& statement, const LiftedText& lifted) const;
     std::deque<Param> params_;  // a deque keeps earlier ParamByName references valid
     std::int64_t rowsAffected_ = 0;
     std::string liveTable_;

@@ -97,7 +97,7 @@ void DataSet::WriteRecord() {
             for (std::size_t i = 1; i < columns.size(); ++i) sql += ", ?";
             sql += ")";
         }
-        ExecuteAll(db, sql, values);
+        ExecuteAll(db, sql, values, Statements());
         const std::int64_t rowId = database_->LastInsertKey();
         // Tables show the new row in key order, that is last; a live query
         // keeps it where it was put.
@@ -111,7 +111,7 @@ void DataSet::WriteRecord() {
         std::string sql = "update " + table + " set ";
         for (std::size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + QuoteIdentifier(columns[i]) + " = ?";
         values.push_back(rowIds_.at(current_));
-        ExecuteAll(db, sql + " where rowid = ?", values);
+        ExecuteAll(db, sql + " where rowid = ?", values, Statements());
     }
     rows_[current_] = std::move(buffer_);
 }
@@ -119,8 +119,9 @@ void DataSet::WriteRecord() {
 std::vector<Value> DataSet::ReadRow(std::int64_t rowId) {
     std::vector<std::string> names;
     for (const auto& field : fields_) names.push_back(field->FieldName());
-    Statement statement(Connection(), "select " + QuotedList(names) + " from " + QuoteIdentifier(WriteTable()) +
-                                          " where rowid = ?");
+    Statement statement(Connection(),
+                        "select " + QuotedList(names) + " from " + QuoteIdentifier(WriteTable()) + " where rowid = ?",
+                        Statements());
     statement.Bind(1, Value(rowId));
     std::vector<Value> row;
     if (statement.Step()) {
@@ -150,7 +151,7 @@ void DataSet::Delete() {
     if (rows_.empty()) throw DatabaseError("Cannot perform this operation on an empty dataset");
     CheckWritable();
     ExecuteAll(Connection(), "delete from " + QuoteIdentifier(WriteTable()) + " where rowid = ?",
-               {Value(rowIds_.at(current_))});
+               {Value(rowIds_.at(current_))}, Statements());
     rows_.erase(rows_.begin() + current_);
     rowIds_.erase(rowIds_.begin() + current_);
     current_ = std::min(current_, std::max(0, RecordCount() - 1));

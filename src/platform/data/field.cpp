@@ -22,12 +22,11 @@ std::string ColumnDeclaration(FieldKind kind) {
 }
 
 FieldKind KindFromDeclaredType(const std::string& declaredType, bool primaryKey) {
-    auto has = [&](std::string_view part) {
-        for (std::size_t i = 0; i + part.size() <= declaredType.size(); ++i) {
-            if (EqualsNoCase(std::string_view(declaredType).substr(i, part.size()), part)) return true;
-        }
-        return false;
-    };
+    // Asked for every column of every dataset opened, so the type is
+    // upper-cased once rather than compared without case at every position.
+    std::string upper = declaredType;
+    for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    auto has = [&](std::string_view part) { return upper.find(part) != std::string::npos; };
     if (primaryKey && StartsWithNoCase(declaredType, "INTEGER")) return FieldKind::Key;
     if (has("BOOL")) return FieldKind::Logical;
     if (has("CHAR")) return FieldKind::Text;

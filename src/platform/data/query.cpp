@@ -1,10 +1,12 @@
 // Queries: SQL lines with ":Name" parameters bound by name, opened for rows or
 // executed. A live query on one table selects the rowid too, so that posts
-// and deletes can address its rows.
+// and deletes can address its rows. Selections are opened with their compared
+// integers lifted out, so that their prepared statements are reused.
 #include <algorithm>
-#include <regex>
+#include <string_view>
 
 #include "platform/data/dataset.h"
+#include "platform/data/lifted_literals.h"
 #include "platform/data/sql_text.h"
 #include "platform/data/statement.h"
 
@@ -12,13 +14,70 @@ namespace vt::data {
 
 namespace {
 
-// The table of "select * from <table>" followed by nothing or by a where or
-// order clause; "" for every other statement, which stays read-only.
-std::string SingleTableOf(const std::string& sql) {
-    static const std::regex kSingleTable(R"(^\s*select\s+\*\s+from\s+([A-Za-z_][A-Za-z0-9_]*)(\s+(where|order)\b[\s\S]*|\s*)$)",
-                                         std::regex::icase);
-    std::smatch match;
-    return std::regex_match(sql, match, kSingleTable) ? match[1].str() : "";
+bool IsWordChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Reads a statement's text from the front, letter case aside.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    std::size_t Position() const { return at_; }
+    bool AtEnd() const { return at_ == text_.size(); }
+    // Skips blanks; true when there was at least one.
+    bool Blanks() {
+        const std::size_t start = at_;
+        while (!AtEnd() && std::string_view(" \t\n\r\f\v").find(text_[at_]) != std::string_view::npos) ++at_;
+        return at_ > start;
+    }
+    // Takes `word` when it stands next.
+    bool Take(std::string_view word) {
+        if (!StartsWithNoCase(text_.substr(at_), word)) return false;
+        at_ += word.size();
+        return true;
+    }
+    // Takes `word` when it stands next as a whole word.
+    bool Keyword(std::string_view word) {
+        const std::size_t start = at_;
+        if (Take(word) && (AtEnd() || !IsWordChar(text_[at_]))) return true;
+        at_ = start;
+        return false;
+    }
+    // Takes a name ([A-Za-z_][A-Za-z0-9_]*); "" when none stands next.
+    std::string Name() {
+        if (AtEnd() || !IsWordChar(text_[at_]) || (text_[at_] >= '0' && text_[at_] <= '9')) return "";
+        const std::size_t start = at_;
+        while (!AtEnd() && IsWordChar(text_[at_])) ++at_;
+        return std::string(text_.substr(start, at_ - start));
+    }
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+// Where a live query's text has its parts.
+struct LiveShape {
+    std::string table;        // "" when the text is not of the live shape
+    std::size_t starEnd = 0;  // just after the "*"
+};
+
+// "select * from <table>" followed by nothing or by a where or order clause;
+// every other statement stays read-only. Read by hand: the editors open live
+// queries for every record they pre-generate, and a regular expression over
+// the whole text cost more than running the query.
+LiveShape LiveShapeOf(std::string_view sql) {
+    Reader read(sql);
+    read.Blanks();
+    if (!read.Take("select") || !read.Blanks() || !read.Take("*")) return {};
+    const std::size_t starEnd = read.Position();
+    if (!read.Blanks() || !read.Take("from") || !read.Blanks()) return {};
+    const std::string table = read.Name();
+    if (table.empty()) return {};
+    const bool blank = read.Blanks();
+    if (read.AtEnd() || (blank && (read.Keyword("where") || read.Keyword("order")))) return {table, starEnd};
+    return {};
 }
 
 }  // namespace
@@ -41,33 +100,32 @@ Param& Query::ParamByName(const std::string& name) {
     return params_.emplace_back(Param{name, Value::Null()});
 }
 
-void Query::BindParams(Statement& statement) const {
-    for (int i = 1; i <= statement.ParameterCount(); ++i) {
-        const std::string name = statement.ParameterName(i);
+void Query::BindParams(Statement& statement, const LiftedText& lifted) const {
+    statement.BindByName([&](const std::string& name) -> const Value* {
+        if (const Value* value = lifted.Find(name)) return value;
         const auto param = std::find_if(params_.begin(), params_.end(),
                                         [&](const Param& p) { return EqualsNoCase(p.name, name); });
-        if (param == params_.end()) throw DatabaseError("No value for parameter '" + name + "'");
-        statement.Bind(i, param->value);
-    }
+        return param == params_.end() ? nullptr : &param->value;
+    });
 }
 
 DataSet::Result Query::Load() {
     sqlite3* db = Connection();
     const std::string text = Text();
-    liveTable_ = RequestLive ? SingleTableOf(text) : "";
-    static const std::regex kSelectStar(R"(^\s*select\s+\*)", std::regex::icase);
-    const std::string sql = liveTable_.empty() ? text
-                                               : std::regex_replace(text, kSelectStar, "select rowid as __rowid__, *",
-                                                                    std::regex_constants::format_first_only);
-    Statement statement(db, sql);
-    BindParams(statement);
+    const LiveShape live = RequestLive ? LiveShapeOf(text) : LiveShape{};
+    liveTable_ = live.table;
+    const std::string sql = liveTable_.empty() ? text : "select rowid as __rowid__, *" + text.substr(live.starEnd);
+    const LiftedText lifted = LiftComparedIntegers(sql);
+    Statement statement(db, lifted.sql, Statements());
+    BindParams(statement, lifted);
     return RunSelect(statement, !liveTable_.empty());
 }
 
 std::string Query::WriteTable() const { return liveTable_; }
 
 void Query::ExecSQL() {
-    rowsAffected_ = ExecuteAll(Connection(), Text(), [this](Statement& statement) { BindParams(statement); });
+    rowsAffected_ = ExecuteAll(
+        Connection(), Text(), [this](Statement& statement) { BindParams(statement, LiftedText{}); }, Statements());
 }
 
 }  // namespace vt::data

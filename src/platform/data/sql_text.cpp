@@ -1,12 +1,11 @@
 // Small text helpers of the storage layer.
 #include "platform/data/sql_text.h"
 
-#include <cctype>
-
 namespace vt::data {
 
 namespace {
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+// Names in SQL are ASCII; the locale's rules are neither needed nor cheap here.
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 }  // namespace
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {

@@ -1,8 +1,11 @@
-// Prepared statements over the SQLite C API: binding Values, stepping, and
-// reading result columns with their declared kinds.
+// Prepared statements over the SQLite C API: binding Values, stepping,
+// reading result columns with their declared kinds, and keeping prepared
+// statements of a connection for reuse.
 #include "platform/data/statement.h"
 
 #include <sqlite3.h>
+
+#include "platform/data/sql_text.h"
 
 namespace vt::data {
 
@@ -10,15 +13,59 @@ void ThrowEngineError(sqlite3* db) {
     throw DatabaseError(db ? sqlite3_errmsg(db) : "The database is not open");
 }
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) {
-        ThrowEngineError(db);
+void StatementCache::Clear() {
+    for (auto& [sql, kept] : idle_) {
+        for (const Kept& statement : kept) sqlite3_finalize(statement.stmt);
     }
-    rest_ = tail ? sql.substr(static_cast<std::size_t>(tail - sql.data())) : std::string_view();
+    idle_.clear();
+    count_ = 0;
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+bool StatementCache::Take(sqlite3* db, const std::string& sql, Kept& kept) {
+    const auto found = idle_.find(sql);
+    if (found == idle_.end() || found->second.empty()) return false;
+    kept = found->second.back();
+    found->second.pop_back();
+    --count_;
+    // One given back after its connection was closed is of no use.
+    if (sqlite3_db_handle(kept.stmt) == db) return true;
+    sqlite3_finalize(kept.stmt);
+    return false;
+}
+
+void StatementCache::Give(std::string sql, Kept kept) {
+    // A kept statement holds no lock and no bound value.
+    sqlite3_reset(kept.stmt);
+    sqlite3_clear_bindings(kept.stmt);
+    if (count_ >= kCapacity) Clear();
+    idle_[std::move(sql)].push_back(kept);
+    ++count_;
+}
+
+Statement::Statement(sqlite3* db, std::string_view sql, StatementCache* cache) : db_(db), cache_(cache) {
+    StatementCache::Kept kept{};
+    if (cache_) text_ = std::string(sql);
+    if (cache_ && cache_->Take(db, text_, kept)) {
+        stmt_ = kept.stmt;
+        length_ = kept.length;
+    } else {
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) {
+            ThrowEngineError(db);
+        }
+        length_ = tail ? static_cast<std::size_t>(tail - sql.data()) : sql.size();
+    }
+    rest_ = sql.substr(length_);
+    if (!stmt_) cache_ = nullptr;  // blanks and comments are not worth keeping
+}
+
+Statement::~Statement() {
+    if (cache_) {
+        cache_->Give(std::move(text_), {stmt_, length_});
+    } else {
+        sqlite3_finalize(stmt_);
+    }
+}
 
 int Statement::ParameterCount() const { return sqlite3_bind_parameter_count(stmt_); }
 
@@ -44,6 +91,15 @@ void Statement::BindInOrder(const std::vector<Value>& values, std::size_t& next)
     for (int i = 1; i <= ParameterCount(); ++i) {
         if (next >= values.size()) throw DatabaseError("No value for parameter " + std::to_string(next + 1));
         Bind(i, values[next++]);
+    }
+}
+
+void Statement::BindByName(const std::function<const Value*(const std::string& name)>& valueOf) {
+    for (int i = 1; i <= ParameterCount(); ++i) {
+        const std::string name = ParameterName(i);
+        const Value* value = valueOf(name);
+        if (!value) throw DatabaseError("No value for parameter '" + name + "'");
+        Bind(i, *value);
     }
 }
 
@@ -78,17 +134,20 @@ FieldKind Statement::ColumnKind(int column) const {
     int primaryKey = 0;
     const char* table = sqlite3_column_table_name(stmt_, column);
     const char* origin = sqlite3_column_origin_name(stmt_, column);
-    if (table && origin) {
+    // Only an INTEGER column can be the key; the look-up is not cheap, and
+    // datasets ask for every column each time they open.
+    if (declared && StartsWithNoCase(declared, "INTEGER") && table && origin) {
         sqlite3_table_column_metadata(db_, sqlite3_column_database_name(stmt_, column), table, origin,
                                       nullptr, nullptr, nullptr, &primaryKey, nullptr);
     }
     return KindFromDeclaredType(declared ? declared : "", primaryKey != 0);
 }
 
-std::int64_t ExecuteAll(sqlite3* db, std::string_view sql, const std::function<void(Statement&)>& bind) {
+std::int64_t ExecuteAll(sqlite3* db, std::string_view sql, const std::function<void(Statement&)>& bind,
+                        StatementCache* cache) {
     const std::int64_t before = sqlite3_total_changes64(db);
     while (!sql.empty()) {
-        Statement statement(db, sql);
+        Statement statement(db, sql, cache);
         sql = statement.Rest();
         if (statement.Empty()) continue;
         bind(statement);
@@ -97,9 +156,10 @@ std::int64_t ExecuteAll(sqlite3* db, std::string_view sql, const std::function<v
     return sqlite3_total_changes64(db) - before;
 }
 
-std::int64_t ExecuteAll(sqlite3* db, std::string_view sql, const std::vector<Value>& values) {
+std::int64_t ExecuteAll(sqlite3* db, std::string_view sql, const std::vector<Value>& values,
+                        StatementCache* cache) {
     std::size_t next = 0;
-    return ExecuteAll(db, sql, [&](Statement& statement) { statement.BindInOrder(values, next); });
+    return ExecuteAll(db, sql, [&](Statement& statement) { statement.BindInOrder(values, next); }, cache);
 }
 
 }  // namespace vt::data

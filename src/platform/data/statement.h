@@ -1,11 +1,13 @@
 // One prepared SQLite statement with values bound to its parameters and its
-// result columns read as Values. Internal to the storage layer.
+// result columns read as Values, and the cache that keeps prepared statements
+// of a connection for reuse. Internal to the storage layer.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <functional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/data/field.h"
@@ -19,10 +21,41 @@ namespace vt::data {
 // DatabaseError carrying the engine's message for the connection.
 [[noreturn]] void ThrowEngineError(sqlite3* db);
 
+// Prepared statements of one connection kept by their SQL text. The editors
+// and writers run the same selections and updates again and again, and
+// preparing a statement costs more than running it. Bounded: when full, the
+// kept statements are finalized and keeping starts afresh.
+class StatementCache {
+public:
+    StatementCache() = default;
+    ~StatementCache() { Clear(); }
+    StatementCache(const StatementCache&) = delete;
+    StatementCache& operator=(const StatementCache&) = delete;
+
+    // Finalizes every kept statement; due before their connection closes.
+    void Clear();
+
+private:
+    friend class Statement;
+    struct Kept {
+        sqlite3_stmt* stmt;
+        std::size_t length;  // of the text the statement was prepared from
+    };
+    static constexpr std::size_t kCapacity = 512;
+    // A kept statement of db for the first statement of sql, taken out of the cache.
+    bool Take(sqlite3* db, const std::string& sql, Kept& kept);
+    // Keeps a statement that is done with.
+    void Give(std::string sql, Kept kept);
+
+    std::unordered_map<std::string, std::vector<Kept>> idle_;
+    std::size_t count_ = 0;
+};
+
 class Statement {
 public:
-    // Prepares the first statement of sql; Rest() is the text after it.
-    Statement(sqlite3* db, std::string_view sql);
+    // Prepares the first statement of sql; Rest() is the text after it. With a
+    // cache, a statement kept for the same text is reused and given back after.
+    Statement(sqlite3* db, std::string_view sql, StatementCache* cache = nullptr);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -37,6 +70,9 @@ public:
     void Bind(int index, const Value& value);
     // Binds this statement's parameters to values[next], values[next + 1], ...
     void BindInOrder(const std::vector<Value>& values, std::size_t& next);
+    // Binds each parameter to the value found for its name; DatabaseError
+    // naming a parameter without one.
+    void BindByName(const std::function<const Value*(const std::string& name)>& valueOf);
 
     // Advances to the next row; false when the statement is done.
     bool Step();
@@ -54,12 +90,17 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     std::string_view rest_;
+    std::size_t length_ = 0;  // of the text that the statement was prepared from
+    StatementCache* cache_;
+    std::string text_;  // the text given, the cache's key; kept only with a cache
 };
 
 // Runs every statement of the text, each after `bind` has bound its parameters.
 // Returns the number of rows the statements changed.
-std::int64_t ExecuteAll(sqlite3* db, std::string_view sql, const std::function<void(Statement&)>& bind);
+std::int64_t ExecuteAll(sqlite3* db, std::string_view sql, const std::function<void(Statement&)>& bind,
+                        StatementCache* cache = nullptr);
 // The same with the values bound to the parameters in order.
-std::int64_t ExecuteAll(sqlite3* db, std::string_view sql, const std::vector<Value>& values);
+std::int64_t ExecuteAll(sqlite3* db, std::string_view sql, const std::vector<Value>& values,
+                        StatementCache* cache = nullptr);
 
 }  // namespace vt::data

@@ -1,5 +1,6 @@
 // Tables opened by name, in key order, restricted by their filter when Filtered.
 #include "platform/data/dataset.h"
+#include "platform/data/lifted_literals.h"
 #include "platform/data/sql_text.h"
 #include "platform/data/statement.h"
 
@@ -17,7 +18,10 @@ DataSet::Result Table::Load() {
     resolved_ = GetDatabase()->ResolveTableName(tableName_);
     std::string sql = "select rowid as __rowid__, * from " + QuoteIdentifier(resolved_);
     if (Filtered && !Filter.empty()) sql += " where (" + Filter + ")";
-    Statement statement(db, sql + " order by rowid");
+    // The filter's keys are lifted out, so that the statement is reused for the next owner.
+    const LiftedText lifted = LiftComparedIntegers(sql + " order by rowid");
+    Statement statement(db, lifted.sql, Statements());
+    statement.BindByName([&](const std::string& name) { return lifted.Find(name); });
     return RunSelect(statement, true);
 }
 

@@ -3,6 +3,7 @@
 // a temporary file beside the target so a failed write never loses the old file.
 #include "platform/fs/paths.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,7 +24,7 @@ namespace {
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(),
                       [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
@@ -44,12 +45,19 @@ std::vector<std::string> ListEntries(const std::string& dir, Keep keep) {
 
 // The name in `dir` equal to `name` apart from letter case; the first in byte
 // order when there are several, so the choice never depends on the directory.
+// Every new file written is looked up here, so the folder is read once with
+// the plain directory calls, keeping only the least match, not listed and sorted.
 std::optional<std::string> FindIgnoringCase(const std::string& dir, const std::string& name) {
-    for (const std::string& entry :
-         ListEntries(dir, [](const stdfs::directory_entry&) { return true; })) {
-        if (SameIgnoringCase(entry, name)) return entry;
+    DIR* folder = ::opendir(dir.c_str());
+    if (!folder) return std::nullopt;
+    std::optional<std::string> found;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view entryName = entry->d_name;
+        if (entryName.size() != name.size() || (found && entryName >= *found)) continue;
+        if (SameIgnoringCase(entryName, name)) found = std::string(entryName);
     }
-    return std::nullopt;
+    ::closedir(folder);
+    return found;
 }
 
 // "*" any run, "?" any one character; letter case is ignored.

@@ -22,6 +22,13 @@ Control::~Control() {
     if (parent_) std::erase(parent_->children_, this);
 }
 
+void PlaceControl(Control& control, int left, int top, int width, int height, const std::string& caption,
+                  const std::string& hint) {
+    control.SetBounds(left, top, width, height);
+    if (!caption.empty()) control.SetCaption(caption);
+    if (!hint.empty()) control.SetHint(hint);
+}
+
 void Control::SetVisible(bool visible) { Assign(visible_, visible); }
 
 void Control::SetEnabled(bool enabled) { Assign(enabled_, enabled); }

@@ -135,4 +135,9 @@ private:
     friend class Form;
 };
 
+// Sets a control's bounds, and its caption and hint where they are given:
+// the one call with which windows lay out their controls.
+void PlaceControl(Control& control, int left, int top, int width, int height, const std::string& caption = "",
+                  const std::string& hint = "");
+
 }  // namespace vt::ui

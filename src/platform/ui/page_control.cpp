@@ -54,4 +54,12 @@ int TabSheet::PageIndex() const {
     return static_cast<int>(std::find(pages.begin(), pages.end(), this) - pages.begin());
 }
 
+void TabSheet::SetPageIndex(int index) {
+    auto& pages = owner_->pages_;
+    std::erase(pages, this);
+    const auto at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(pages.size())));
+    pages.insert(pages.begin() + static_cast<std::ptrdiff_t>(at), this);
+    owner_->Changed(Change::Content);
+}
+
 }  // namespace vt::ui

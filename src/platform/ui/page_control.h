@@ -41,6 +41,8 @@ public:
     ~TabSheet() override;
     PageControl& Owner() const { return *owner_; }
     int PageIndex() const;
+    // Moves the page to `index` among its control's pages (clamped).
+    void SetPageIndex(int index);
     bool ShownInParent() const override { return Visible() && owner_->ActivePage() == this; }
 
 private:

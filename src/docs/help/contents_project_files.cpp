@@ -1,0 +1,124 @@
+// The contents file (.cnt) and the help project file (.hpj) of the sub-project:
+// the information topics, a book per included object with its members, the
+// glossary, and the compiler options, source files, windows and browse buttons.
+#include "app/settings.h"
+#include "docs/help/help_topics.h"
+#include "docs/help/help_writers.h"
+#include "generation/code_run.h"
+#include "text/clock.h"
+
+namespace vt::docs::help {
+
+namespace {
+
+struct MemberGroup {
+    const char* table;
+    const char* prefix;  // field names: <prefix>_Location, <prefix>_Name, <prefix>_Index
+    const char* book;
+};
+
+const MemberGroup kGroups[] = {
+    {"Properties", "Property", "4 Properties"},
+    {"Methods", "Method", "4 Methods"},
+    {"Events", "Event", "4 Events"},
+    {"Callbacks", "Callback", "4 Callbacks"},
+};
+
+class ContentsAndProject {
+public:
+    explicit ContentsAndProject(HelpRun& run)
+        : run_(run),
+          name_(run.SubProjectsTable.FieldByName("SubProject_Name").AsString()),
+          folder_(HelpOutputFolder(run)),
+          hlp_(name_ + ".hlp") {}
+
+    void Write() {
+        const std::string year = text::CurrentYearText();
+        project_ = {"; This file is copyright (c) " + year + " " + app::CompanyLine + ". All Rights Reserved",
+                    "",
+                    "[OPTIONS]",
+                    "HCW=0",
+                    "COMPRESS=12 Hall Zeck",
+                    "LCID=0xc09 0x0 0x0 ;English (Australian)",
+                    "REPORT=Yes",
+                    "CNT=" + folder_ + name_ + ".cnt",
+                    "TMPDIR=..",
+                    "HLP=" + hlp_,
+                    "BMROOT=" + run_.ProjectsTable.FieldByName("Help_Directory").AsString(),
+                    "",
+                    "[FILES]",
+                    folder_ + name_ + "_Information.rtf",
+                    folder_ + "Glossary.rtf"};
+        contents_ = {":Title " + name_, "1 " + name_, "1 Information=Information@" + hlp_ + ">Main",
+                     "1 End-User Licence Agreement=Licence@" + hlp_ + ">Main",
+                     "1 Copyright & Trademark Information=Copyright@" + hlp_ + ">Main"};
+        AddObjects();
+        AddGlossary();
+        const std::string caption = "\"" + name_ + " Help\"";
+        project_.insert(project_.end(), {"[WINDOWS]", "Main=" + caption + ",(300,0,724,978),27904,,,f2",
+                                         "Links=" + caption + ",(0,0,300,978),20740,,,f2",
+                                         "Glossary=\"\",(300,0,724,978),516,,,f2", "[CONFIG]", "BrowseButtons()"});
+        SaveHelpFile(run_, contents_, name_ + ".cnt");
+        SaveHelpFile(run_, project_, name_ + ".hpj");
+    }
+
+private:
+    void AddObjects() {
+        data::Query& objects = run_.ObjectsQuery;
+        generation::Requery(objects, {"select * from Objects", " order by Object_Name, Object_Index"});
+        if (!objects.IsEmpty()) {
+            contents_.insert(contents_.end(), {"2 Components", "2 Components List=Components@" + hlp_ + ">Links"});
+            const std::set<std::string> selected = run_.SelectedObjectNames();
+            for (objects.First(); !objects.Eof(); objects.Next()) {
+                const std::string o = objects.FieldByName("Object_Name").AsString();
+                if (selected.count(o) == 0 || objects.FieldByName("Do_Not_Generate").AsBoolean()) continue;
+                project_.push_back(folder_ + o + ".rtf");
+                contents_.insert(contents_.end(), {"3 " + o, "4 " + o + "=" + o + "@" + hlp_ + ">Main"});
+                data::Query* queries[] = {&run_.PropertiesQuery, &run_.MethodsQuery, &run_.EventsQuery,
+                                          &run_.CallbacksQuery};
+                for (int kind = 0; kind < 4; ++kind) {
+                    AddMembers(*queries[kind], kGroups[kind], o, objects.FieldByName("Object_Index").AsInteger());
+                }
+            }
+        }
+        objects.Close();
+    }
+
+    void AddMembers(data::Query& members, const MemberGroup& group, const std::string& o, std::int64_t objectIndex) {
+        const std::string prefix = group.prefix;
+        generation::Requery(members, {std::string("select * from ") + group.table,
+                                      " where Object_Index=" + std::to_string(objectIndex),
+                                      " and " + prefix + "_Location<>'private:'", " and Do_Not_Generate=0",
+                                      " order by " + prefix + "_Name, " + prefix + "_Index"});
+        if (!members.IsEmpty()) contents_.push_back(group.book);
+        for (members.First(); !members.Eof(); members.Next()) {
+            const std::string m = members.FieldByName(prefix + "_Name").AsString();
+            contents_.push_back("5 " + m + "=" + o + "::" + m + "@" + folder_ + hlp_ + ">Main");
+        }
+        members.Close();
+    }
+
+    void AddGlossary() {
+        data::Query& glossary = run_.GlossaryQuery;
+        generation::Requery(glossary, {"select * from Glossary", " order by Glossary_Reference, Glossary_Index"});
+        if (!glossary.IsEmpty()) contents_.push_back("2 Glossary");
+        for (glossary.First(); !glossary.Eof(); glossary.Next()) {
+            const std::string r = glossary.FieldByName("Glossary_Reference").AsString();
+            contents_.push_back("2 " + r + "=" + text::ReplaceAll(r, " ", "_") + "@" + hlp_ + ">Main");
+        }
+        glossary.Close();
+    }
+
+    HelpRun& run_;
+    const std::string name_;
+    const std::string folder_;
+    const std::string hlp_;
+    StringList project_;
+    StringList contents_;
+};
+
+}  // namespace
+
+void GenerateContentsAndProjectHLP(HelpRun& run) { ContentsAndProject(run).Write(); }
+
+}  // namespace vt::docs::help

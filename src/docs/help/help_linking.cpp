@@ -1,0 +1,141 @@
+// The cross-linking of definitions and descriptions in the help topics. A term
+// is linked at its first occurrence only, found without regard to letter case,
+// and only when the characters around it mark it as a word of its own.
+#include "docs/help/help_linking.h"
+
+#include <cstdlib>
+
+#include "generation/code_run.h"
+#include "generation/code_run_driver.h"
+#include "text/text_helpers.h"
+
+namespace vt::docs::help {
+
+namespace {
+
+const std::string kBefore = std::string(" '\"\n");
+const std::string kGlossaryAfter = std::string(" '\"\n,.:");
+const std::string kObjectAfter = std::string(" '\"\n,.");
+
+std::string AnsiUpperCase(std::string text) {
+    for (char& ch : text) {
+        const auto code = static_cast<unsigned char>(ch);
+        if ((code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7)) {
+            ch = static_cast<char>(code - 32);
+        }
+    }
+    return text;
+}
+
+std::size_t FindIgnoringCase(const std::string& text, const std::string& term) {
+    return generation::AnsiLowerCase(text).find(generation::AnsiLowerCase(term));
+}
+
+bool Contains(const std::string& set, std::size_t position, const std::string& text) {
+    return position < text.size() && set.find(text[position]) != std::string::npos;
+}
+
+// Wraps the first occurrence of term in opening and closing text when it
+// qualifies; `anywhere` skips the test of the characters around it.
+bool LinkFirst(std::string& text, const std::string& term, const std::string& after, bool anywhere,
+               const std::string& opening, const std::string& closing) {
+    if (term.empty()) return false;
+    const std::size_t p = FindIgnoringCase(text, term);
+    if (p == std::string::npos) return false;
+    const std::size_t end = p + term.size();
+    if (!anywhere && (p == 0 || !Contains(kBefore, p - 1, text) || !Contains(after, end, text))) return false;
+    text = text.substr(0, p) + opening + text.substr(p, term.size()) + closing + text.substr(end);
+    return true;
+}
+
+long long IndexValue(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
+
+// A keyword written all in capitals that holds an error-code or status stem
+// is linked wherever it occurs.
+bool LinkedAnywhere(const std::string& keyword) {
+    return keyword == AnsiUpperCase(keyword) &&
+           (keyword.find("ULQ_") != std::string::npos || keyword.find("ERR_") != std::string::npos);
+}
+
+std::string JumpClosing(const std::string& reference) {
+    return "}{\\v " + text::ReplaceAll(text::ReplaceAll(reference, "()", ""), " ", "_") + ">Main}";
+}
+
+void LinkObjectReference(std::string& text, const std::string& reference) {
+    LinkFirst(text, reference, kObjectAfter, false, "{\\uldb ", JumpClosing(reference));
+}
+
+// A method, event or callback is looked for with "()" first; the bare form
+// only when the text holds no form with "()".
+void LinkRoutine(std::string& text, const std::string& bare, const std::string& self) {
+    const std::string withParens = bare + "()";
+    if (withParens == self) return;
+    if (FindIgnoringCase(text, withParens) != std::string::npos) {
+        LinkObjectReference(text, withParens);
+    } else if (bare != self) {
+        LinkObjectReference(text, bare);
+    }
+}
+
+}  // namespace
+
+std::string LinkedDefinitionHLP(data::Query& objectsQuery, std::string text) {
+    text = text::ReplaceAll(text, "{", "\\{");
+    text = text::ReplaceAll(text, "}", "\\}");
+    text = text::ReplaceAll(text, "\n", "{\\par}");
+    generation::Requery(objectsQuery, {"select * from Objects", " order by Object_Name, Object_Index"});
+    for (objectsQuery.First(); !objectsQuery.Eof(); objectsQuery.Next()) {
+        const std::string n = objectsQuery.FieldByName("Object_Name").AsString();
+        if (!n.empty()) text = text::ReplaceAll(text, n + "*", "{\\uldb " + n + "}{\\v " + n + ">Main}*");
+    }
+    objectsQuery.Close();
+    return text;
+}
+
+std::string LinkedGlossaryDescriptionHLP(const GlossaryKnowledgeBase* glossary, const OpmecKnowledgeBase* objects,
+                                         std::string text, const std::string& self) {
+    if (glossary == nullptr) return text;
+    const GlossaryKnowledgeBase& g = *glossary;
+    for (std::size_t r = 0; r < g.GlossaryReferences.size() && r < g.GlossaryReferenceIndexes.size(); ++r) {
+        const std::string& reference = g.GlossaryReferences[r];
+        if (!self.empty() && self == reference) continue;
+        const long long index = IndexValue(g.GlossaryReferenceIndexes[r]);
+        const std::string closing = "}{\\v " + text::ReplaceAll(reference, " ", "_") + "}";
+        for (std::size_t k = 0; k < g.GlossaryKeywords.size() && k < g.GlossaryKeywordIndexes.size(); ++k) {
+            if (IndexValue(g.GlossaryKeywordIndexes[k]) != index) continue;
+            const std::string& keyword = g.GlossaryKeywords[k];
+            if (LinkFirst(text, keyword, kGlossaryAfter, LinkedAnywhere(keyword), "{\\ul ", closing)) break;
+        }
+    }
+    text = text::ReplaceAll(text, "Note:", "{\\par }Note:");
+    text = text::ReplaceAll(text, "\n", "{\\par}");
+    return LinkedObjectDescriptionHLP(objects, text, self);
+}
+
+std::string LinkedObjectDescriptionHLP(const OpmecKnowledgeBase* objects, std::string text, const std::string& self) {
+    if (objects == nullptr) return text;
+    const OpmecKnowledgeBase& kb = *objects;
+    const std::pair<const text::StringList*, const text::StringList*> routines[] = {
+        {&kb.MethodNames, &kb.MethodObjectIndexes},
+        {&kb.EventNames, &kb.EventObjectIndexes},
+        {&kb.CallbackNames, &kb.CallbackObjectIndexes}};
+    for (std::size_t i = 0; i < kb.ObjectNames.size() && i < kb.ObjectIndexes.size(); ++i) {
+        const std::string& o = kb.ObjectNames[i];
+        const std::string& owner = kb.ObjectIndexes[i];
+        if (o == self) continue;
+        LinkObjectReference(text, o);
+        for (std::size_t p = 0; p < kb.PropertyNames.size() && p < kb.PropertyObjectIndexes.size(); ++p) {
+            if (kb.PropertyObjectIndexes[p] != owner) continue;
+            const std::string reference = o + "::" + kb.PropertyNames[p];
+            if (reference != self) LinkObjectReference(text, reference);
+        }
+        for (const auto& [names, owners] : routines) {
+            for (std::size_t m = 0; m < names->size() && m < owners->size(); ++m) {
+                if ((*owners)[m] == owner) LinkRoutine(text, o + "::" + (*names)[m], self);
+            }
+        }
+    }
+    return text;
+}
+
+}  // namespace vt::docs::help

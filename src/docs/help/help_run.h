@@ -1,0 +1,47 @@
+// What the help writers read of the generation window: the current project and
+// sub-project records, the window's queries, the two browse counters, the
+// object selection, the cross-linking of texts and the status and progress
+// reports. The window fills one of these and hands it to a writer.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "platform/data/dataset.h"
+#include "platform/ui/types.h"
+#include "text/text_helpers.h"
+
+namespace vt::docs::help {
+
+struct HelpRun {
+    data::Table& ProjectsTable;     // the main window's current Projects record
+    data::Table& SubProjectsTable;  // the main window's current SubProjects record
+    data::Query& ObjectsQuery;      // stands on the object being written; writers never move it
+    data::Query& PropertiesQuery;
+    data::Query& MethodsQuery;
+    data::Query& EventsQuery;
+    data::Query& CallbacksQuery;
+    data::Query& ParamsQuery;
+    data::Query& FlagsQuery;
+    data::Query& GlossaryQuery;
+    int& HelpObjectOrdinal;  // walk position of the object being written
+    int& HelpTopicCounter;   // browse number of the next member topic
+    // The names of the objects selected in the window's object list, read afresh.
+    std::function<std::set<std::string>()> SelectedObjectNames;
+    // A definition and a description (with its self reference) as RTF with hotspots.
+    std::function<std::string(const std::string&)> LinkDefinition;
+    std::function<std::string(const std::string&, const std::string&)> LinkDescription;
+    // Which glossary lists exist, in the order their absence is reported:
+    // references, keywords, reference indexes, keyword indexes.
+    std::function<std::array<bool, 4>()> GlossaryListsPresent;
+    // Appends a line to the help status list and selects it.
+    std::function<void(const std::string&)> AddStatus;
+    // Puts a step into the progress label in the given colour.
+    std::function<void(const std::string&, ui::Color)> ShowProgress;
+    // Shows a message box.
+    std::function<void(const std::string&)> ShowMessage;
+};
+
+}  // namespace vt::docs::help

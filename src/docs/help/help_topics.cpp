@@ -1,0 +1,130 @@
+// The shared shapes of the help source files: headers, paragraph codes,
+// hotspots, the navigation bar, logo files and the save of a finished file.
+#include "docs/help/help_topics.h"
+
+#include <stdexcept>
+
+#include "platform/fs/paths.h"
+#include "text/file_helpers.h"
+
+namespace vt::docs::help {
+
+namespace {
+
+void AddLines(StringList& out, std::initializer_list<const char*> lines) {
+    for (const char* line : lines) out.emplace_back(line);
+}
+
+// A file's lines as the string list's load reads them: a line ends at CR LF,
+// LF or CR; the text after the last line end counts only when it is not empty.
+StringList SplitFileLines(const std::string& content) {
+    StringList lines;
+    std::string line;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        const char ch = content[i];
+        if (ch == '\r' || ch == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (ch == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
+        } else {
+            line += ch;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::string Field(data::DataSet& set, const char* name) { return set.FieldByName(name).AsString(); }
+
+}  // namespace
+
+void AddObjectFileHeader(StringList& out) {
+    AddLines(out, {"{\\rtf1\\ansi \\deff0\\deflang1024", "{\\fonttbl;", "  {\\f0\\froman Times New Roman;}",
+                   "  {\\f1\\froman Symbol;}", "  {\\f2\\fswiss System;}", "  {\\f3\\froman MS Serif;}",
+                   "  {\\f4\\fswiss MS Sans Serif;}", "}", "{", "\\colortbl;", "  \\red0\\green0\\blue0;",
+                   "  \\red0\\green0\\blue180;", "  \\red0\\green142\\blue0;", "}", "{\\f0\\page}"});
+}
+
+void AddInformationFileHeader(StringList& out) {
+    AddLines(out, {"{\\rtf1\\ansi \\deff0\\deflang1024", "", "{\\fonttbl;", "{\\f0\\froman Times New Roman;}",
+                   "{\\f1\\froman Symbol;}", "{\\f2\\fswiss System;}", "{\\f3\\froman MS Serif;}",
+                   "{\\f4\\fswiss MS Sans Serif;}", "}", "", "{\\colortbl;", "\\red0\\green0\\blue0;",
+                   "\\red0\\green0\\blue180;", "\\red0\\green142\\blue0;", "}"});
+}
+
+void AddGlossaryFileHeader(StringList& out) {
+    AddLines(out, {"{\\rtf1\\ansi \\deff0\\deflang1024", "", "", "{\\fonttbl;", "{\\f0\\froman Times New Roman;}",
+                   "{\\f1\\froman Symbol;}", "{\\f2\\fswiss System;}", "{\\f3\\froman MS Serif;}",
+                   "{\\f4\\fswiss MS Sans Serif;}", "}", "", "{\\colortbl;", "\\red0\\green0\\blue0;",
+                   "\\red0\\green0\\blue180;", "\\red0\\green142\\blue0;", "}", ""});
+}
+
+std::string Footnote(char mark, const std::string& text) {
+    return std::string(1, mark) + "{\\footnote " + text + "}";
+}
+
+std::string SectionHeading(const std::string& name) { return "{\\f0\\fs20\\b " + name + "\\par}"; }
+
+std::string BodyParagraph(const std::string& text) { return "{\\f0\\fs20 " + text + "\\par}"; }
+
+std::string IndentedParagraph(const std::string& text) { return "{\\f0\\fs20\\li300\\widctlpar " + text + "\\par}"; }
+
+std::string TitleLine(const std::string& title) { return "{\\f0\\cf2\\fs35   " + title + "\\pard\\fs15\\par}"; }
+
+std::string Jump(const std::string& codes, const std::string& shown, const std::string& context,
+                 const std::string& window) {
+    return "{" + codes + "\\uldb " + shown + "}{\\v " + context + ">" + window + "}";
+}
+
+std::string BrowseNumber(int value) { return text::PadNumber(value, 3); }
+
+std::string SeeAlsoTarget(const std::string& line) { return text::ReplaceAll(line, "()", ""); }
+
+void AddBarEnd(StringList& out) {
+    out.push_back(kSpacer);
+    out.push_back(kRule);
+    out.push_back(kSpacer);
+}
+
+std::string HelpOutputFolder(const HelpRun& run) {
+    return Field(run.ProjectsTable, "Help_Directory") + "\\" + Field(run.SubProjectsTable, "SubProject_Name") +
+           "\\Help\\";
+}
+
+std::string LogoFolder(const HelpRun& run) {
+    return Field(run.ProjectsTable, "Help_Directory") + "\\Veltrane\\TEXT RES files\\";
+}
+
+void AppendLogo(const HelpRun& run, const std::string& fileName, StringList& scratch, StringList& out) {
+    const std::string path = LogoFolder(run) + fileName;
+    scratch.clear();
+    std::optional<std::string> content;
+    if (fs::IsSafeFileName(fileName)) content = fs::ReadFile(path);
+    if (!content) throw std::runtime_error("Cannot open file " + path);
+    scratch = SplitFileLines(*content);
+    out.insert(out.end(), scratch.begin(), scratch.end());
+}
+
+void SaveHelpFile(const HelpRun& run, const StringList& lines, const std::string& fileName) {
+    const std::string path = HelpOutputFolder(run) + fileName;
+    run.AddStatus(fs::IsSafeFileName(fileName) ? text::SaveListToFile(lines, path)
+                                               : "could not save the file '" + path + "'.");
+}
+
+void AddNavigationBar(const HelpRun& run, const NavigationBar& bar, StringList& out) {
+    data::Query& object = run.ObjectsQuery;
+    const std::string o = Field(object, "Object_Name");
+    const std::string codes = "\\f0\\fs15";
+    out.push_back(bar.components);
+    if (bar.objectJump) out.push_back(Jump(codes, o, o, "Main") + "    ");
+    const std::pair<const char*, const char*> kinds[] = {
+        {"Num_Properties", "Properties"}, {"Num_Methods", "Methods"}, {"Num_Events", "Events"},
+        {"Num_Callbacks", "Callbacks"}};
+    for (const auto& [counter, kind] : kinds) {
+        if (object.FieldByName(counter).AsInteger() > 0) out.push_back(Jump(codes, kind, o + "_" + kind, "Links") + "    ");
+    }
+    if (!bar.seeAlsoTarget.empty()) out.push_back(Jump(codes, "See Also", bar.seeAlsoTarget, "Links") + "    ");
+    AddBarEnd(out);
+}
+
+}  // namespace vt::docs::help

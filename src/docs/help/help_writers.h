@@ -1,0 +1,42 @@
+// The help writers: the run over the selected objects, the sub-project files,
+// the glossary file and the object file with the topics it is built from.
+#pragma once
+
+#include "docs/help/help_run.h"
+#include "text/text_helpers.h"
+
+namespace vt::docs::help {
+
+// What the run reads of the help page's check boxes, each time it needs them.
+struct HelpOptions {
+    std::function<bool()> SubProjectFiles;  // "Help Project files"
+    std::function<bool()> GlossaryFile;     // "Help Glossary files"
+    std::function<bool()> ObjectFiles;      // ".RTF"
+    std::function<int()> SelectedCount;     // selected entries of the object list
+    std::function<void()> ProcessMessages;  // once per object row walked
+};
+
+// The walk over the objects in name order: one object file per selected
+// object that is not marked Do_Not_Generate, with its reports.
+void GenerateObjectFiles(HelpRun& run, const HelpOptions& options);
+
+// The information file, then the contents and help project files.
+void GenerateSubProjectHLP(HelpRun& run);
+void GenerateContentsAndProjectHLP(HelpRun& run);
+void GenerateGlossaryHLP(HelpRun& run);
+
+// The file of the object on the current row of the objects query.
+void GenerateObjectHLP(HelpRun& run);
+
+// Topic writers that append to the object file's lines; `scratch` reads logo files.
+void GenerateObjectPropertyLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
+void GenerateObjectMethodLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
+void GenerateObjectEventLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
+void GenerateObjectCallbackLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
+void GenerateObjectSeeAlsoLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
+void GenerateObjectPropertiesHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
+void GenerateObjectMethodsHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
+void GenerateObjectEventsHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
+void GenerateObjectCallbacksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
+
+}  // namespace vt::docs::help

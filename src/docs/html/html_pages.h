@@ -1,0 +1,60 @@
+// The HTML documentation writers and what they read of the generation window:
+// the current project and sub-project records, its queries, the knowledge
+// bases the links read and the status list. The window fills one HtmlRun.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "docs/knowledge_bases.h"
+#include "platform/data/dataset.h"
+#include "text/text_helpers.h"
+
+namespace vt::docs::html {
+
+// The kinds of member page, in the order the object page writer has them written.
+enum class MemberKind { Property, Method, Event, Callback };
+
+struct HtmlRun {
+    data::Table& ProjectsTable;
+    data::Table& SubProjectsTable;
+    data::Query& ObjectsQuery;  // stands on the object being written
+    data::Query& GlossaryQuery;
+    data::Query& TempQuery;
+    data::Query& PropertiesQuery;
+    data::Query& MethodsQuery;
+    data::Query& EventsQuery;
+    data::Query& CallbacksQuery;
+    data::Query& ParamsQuery;
+    data::Query& FlagsQuery;
+    // Absent outside a run; the links then leave texts as they are.
+    const GlossaryKnowledgeBase* Glossary;
+    const OpmecKnowledgeBase* Objects;
+    // Appends a sentence to the HTML status list and selects it.
+    std::function<void(const std::string&)> AddStatus;
+    // Shows the writer's step in the progress label, in green.
+    std::function<void(const std::string&)> ShowProgress;
+    std::function<void(const std::string&)> ShowMessage;
+    // Whether the member pages of a kind are wanted, read when they are due.
+    std::function<bool(MemberKind)> MemberPagesWanted;
+
+    std::string Field(data::DataSet& set, const std::string& name) const { return set.FieldByName(name).AsString(); }
+    std::string HtmlDirectory() const { return Field(ProjectsTable, "HTML_Directory"); }
+    std::string SubProjectName() const { return Field(SubProjectsTable, "SubProject_Name"); }
+    // The folder of the object, member and glossary pages, with its trailing "\".
+    std::string SubProjectFolder() const { return HtmlDirectory() + "\\" + SubProjectName() + "\\"; }
+    std::string Linked(const std::string& text, const std::string& selfReference,
+                       const std::string& objectFolder = "") const;
+    // Saves the lines and reports the sentence the save returns.
+    void Save(const text::StringList& lines, const std::string& fileName) const;
+};
+
+void GenerateProjectHTML(const HtmlRun& run);
+void GenerateSubProjectHTML(const HtmlRun& run);
+void GenerateGlossaryHTML(const HtmlRun& run);
+// The page of the object at the current record of ObjectsQuery, then its member pages.
+void GenerateObjectHTML(const HtmlRun& run);
+// The pages of one kind of member of the current object, built one after the other in `lines`.
+void GenerateMemberPagesHTML(const HtmlRun& run, MemberKind kind, text::StringList& lines);
+
+}  // namespace vt::docs::html

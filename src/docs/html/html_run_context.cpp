@@ -1,0 +1,18 @@
+// The shared steps of the HTML writers: linking a description with the
+// run's knowledge bases and saving a page with its status sentence.
+#include "docs/html/description_links.h"
+#include "docs/html/html_pages.h"
+#include "text/file_helpers.h"
+
+namespace vt::docs::html {
+
+std::string HtmlRun::Linked(const std::string& text, const std::string& selfReference,
+                            const std::string& objectFolder) const {
+    return LinkedGlossaryDescriptionHTML(Glossary, Objects, text, selfReference, objectFolder);
+}
+
+void HtmlRun::Save(const text::StringList& lines, const std::string& fileName) const {
+    AddStatus(text::SaveListToFile(lines, fileName));
+}
+
+}  // namespace vt::docs::html

@@ -1,0 +1,25 @@
+// The wiring shared by every record editor window: the window's show, hide
+// and paint, the record column's list and buttons, the name edit, the
+// description memo's zoom and Pre-Generate, each to the handler of its name.
+// The table's own events (before-open, new record) are wired by each editor.
+#pragma once
+
+namespace vt::editors {
+
+template <class Editor>
+void WireRecordEditor(Editor& e) {
+    e.OnShow = [&e] { e.FormShow(); };
+    e.OnHide = [&e] { e.FormHide(); };
+    e.OnPaint = [&e] { e.FormPaint(); };
+    e.SelectListBox.OnClick = [&e] { e.SelectListBoxClick(); };
+    e.PrevButton.OnClick = [&e] { e.PrevButtonClick(); };
+    e.NextButton.OnClick = [&e] { e.NextButtonClick(); };
+    e.CreateButton.OnClick = [&e] { e.CreateButtonClick(); };
+    e.DeleteButton.OnClick = [&e] { e.DeleteButtonClick(); };
+    e.NameEdit.OnEnter = [&e] { e.NameEditEnter(); };
+    e.NameEdit.OnExit = [&e] { e.NameEditExit(); };
+    e.DescriptionMemo.OnDblClick = [&e] { e.DescriptionMemoDblClick(); };
+    e.PreGenerateButton.OnClick = [&e] { e.PreGenerateButtonClick(); };
+}
+
+}  // namespace vt::editors

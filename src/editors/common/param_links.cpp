@@ -1,0 +1,57 @@
+// Declaration rows and the two readings of a row on the "Param Links" pages.
+#include "editors/common/param_links.h"
+
+#include <algorithm>
+
+#include "text/text_helpers.h"
+
+namespace vt::editors {
+
+namespace {
+
+using text::TextPart;
+
+std::string Trimmed(const std::string& text) {
+    auto isSpace = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    const auto first = std::find_if_not(text.begin(), text.end(), isSpace);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), isSpace).base();
+    return first < last ? std::string(first, last) : "";
+}
+
+}  // namespace
+
+std::vector<std::string> LinkRows(const std::string& declaration, int listAfterParen) {
+    const std::string d = text::CollapseSpaces(text::StripControlChars(declaration));
+    std::string head;
+    for (int i = 0; i < listAfterParen; ++i) head += TextPart(d, "(", i);
+    std::vector<std::string> rows{head + "("};
+    if (const auto fields = text::SplitText(TextPart(TextPart(d, "(", listAfterParen), ")", 0), ",")) {
+        for (const std::string& field : *fields) rows.push_back(text::CollapseSpaces(Trimmed(field)));
+    }
+    rows.push_back(");");
+    return rows;
+}
+
+ParamLink MarkedLink(std::string row) {
+    for (const char* far : {" FAR * ", " FAR *", " FAR*"}) {
+        if (row.find(far) != std::string::npos) row = TextPart(row, far, 0) + "* " + TextPart(row, far, 1);
+    }
+    ParamLink link{TextPart(row, " ", 0), TextPart(row, " ", 1)};
+    if (link.type == "const") link = {"const " + TextPart(row, " ", 1), TextPart(row, " ", 2)};
+    link.name = TextPart(link.name, ";", 0);
+    return link;
+}
+
+ParamLink ClickedLink(const std::string& row) {
+    const std::string s = text::ReplaceAll(text::ReplaceAll(row, " FAR *", "* "), " FAR* ", "* ");
+    ParamLink link = text::TextPartCount(s, " ") == 2
+                         ? ParamLink{TextPart(s, " ", 0), TextPart(s, " ", 1)}
+                         : ParamLink{TextPart(s, " ", 0) + " " + TextPart(s, " ", 1), TextPart(s, " ", 2)};
+    if (!link.name.empty() && link.name.front() == '*') {
+        link.name.erase(0, 1);
+        link.type += "*";
+    }
+    return link;
+}
+
+}  // namespace vt::editors

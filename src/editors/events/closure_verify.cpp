@@ -1,0 +1,123 @@
+// Verify of the event and callback editors: the declared parameters read
+// from the closure declaration, matched against the rows, counted and checked
+// for their link positions, all findings reported at once.
+#include "editors/events/closure_verify.h"
+
+#include <optional>
+#include <vector>
+
+#include "editors/common/param_insertion.h"
+#include "platform/ui/application.h"
+#include "text/text_helpers.h"
+
+namespace vt::editors {
+
+namespace {
+
+using text::TextPart;
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The part after a FAR pointer notation, or nothing when `param` has none of them.
+std::optional<std::string> AfterFar(const std::string& param) {
+    for (const char* far : {" FAR * ", " FAR *", " FAR*"}) {
+        if (param.find(far) != std::string::npos) return TextPart(param, far, 1);
+    }
+    return std::nullopt;
+}
+
+// Events find a row as the parameter insertion does; callbacks by the
+// "The" forms and the short name only.
+ParamMatch FindRow(const ClosureVerifyShape& shape, data::Query& rows, const std::string& name) {
+    const std::string shortName = text::StripLowerPrefix(name);
+    const std::string nameField = shape.paramPrefix + "_Name";
+    if (shape.findByLink) return FindParamRow(rows, nameField, name, shortName);
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const std::string rowName = rows.FieldByName(nameField).AsString();
+        if (rowName == "The" + name || rowName == "The" + shortName) return ParamMatch::The;
+        if (rowName == shortName) return ParamMatch::Plain;
+    }
+    return ParamMatch::None;
+}
+
+// The rows' LinkedParam_Index values against the declared positions: each
+// position taken once; an empty declared entry counts as taken from the start.
+std::string CheckLinkPositions(const ClosureVerifyShape& shape, data::Query& rows,
+                               const std::vector<std::string>& params) {
+    std::vector<bool> taken;
+    for (const std::string& param : params) taken.push_back(param.empty());
+    std::string report;
+    const std::string nameField = shape.paramPrefix + "_Name";
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const std::int64_t i = rows.FieldByName("LinkedParam_Index").AsInteger();
+        const std::string rowName = rows.FieldByName(nameField).AsString();
+        if (i < 0 || i >= static_cast<std::int64_t>(params.size())) {
+            report += "ERROR: Parameter index for '" + rowName + "' is out of bounds.\n";
+            break;
+        }
+        if (taken[static_cast<std::size_t>(i)]) {
+            report += "ERROR: The parameter index for '" + rowName + "' is the same as a previous index.\n";
+            break;
+        }
+        taken[static_cast<std::size_t>(i)] = true;
+    }
+    for (const bool t : taken) {
+        if (!t) return report + "ERROR: Not all parameters have been linked correctly.\n";
+    }
+    return report;
+}
+
+}  // namespace
+
+std::string VerifiedParamName(const std::string& param) {
+    const std::string s = text::CollapseSpaces(param);
+    if (text::TextPartCount(s, " ") == 2) return TextPart(s, " ", 1);
+    if (Upper(s.substr(0, 6)) == "CONST ") return TextPart(s, " ", 2);
+    return AfterFar(s).value_or("");
+}
+
+bool VerifyClosureParams(const ClosureVerifyShape& shape, data::Query& paramsQuery, std::int64_t objectIndex,
+                         std::int64_t memberIndex, const std::string& declaration) {
+    const std::string list = DeclaredParamList(declaration, 2);
+    const auto params = text::SplitText(list, ", ");
+    if (!params) {
+        paramsQuery.Close();
+        return true;
+    }
+    paramsQuery.Close();
+    paramsQuery.ClearSQL();
+    paramsQuery.AddSQL("select * from " + shape.paramTable);
+    paramsQuery.AddSQL(" where Object_Index=" + std::to_string(objectIndex));
+    paramsQuery.AddSQL(" and " + shape.memberKey + "=" + std::to_string(memberIndex));
+    paramsQuery.Open();
+
+    const int n = static_cast<int>(params->size());
+    const int r = paramsQuery.RecordCount();
+    std::string report;
+    if (n < r) {
+        report = "ERROR: There are too many parameters in the DB.\n";
+    } else if (r < n) {
+        report = "ERROR: There are not enough parameters in the DB.\n";
+    }
+    for (const std::string& param : *params) {
+        const std::string name = VerifiedParamName(param);
+        switch (FindRow(shape, paramsQuery, name)) {
+            case ParamMatch::None: report += "'" + name + "' did not have a matching DB entry\n"; break;
+            case ParamMatch::The: report += "'" + name + "' contains THE\n"; break;
+            case ParamMatch::Plain: break;
+        }
+    }
+    report += CheckLinkPositions(shape, paramsQuery, *params);
+    const bool valid = report.empty();
+    if (!valid) {
+        ui::ShowMessage(report + "\nNum Original Params == " + std::to_string(n) + "\nNum DB Entries == " +
+                        std::to_string(r) + "\n");
+    }
+    paramsQuery.Close();
+    return valid;
+}
+
+}  // namespace vt::editors

@@ -1,0 +1,145 @@
+// Method pre-generation of a "Generated" method: the whole wrapper body
+// (wrapped declaration, guards, translated call, result handling, returns)
+// and the closing checks of count, description, parameters and see-also's.
+#include "editors/methods/methods_form.h"
+
+#include "app/forms.h"
+#include "app/project_form.h"
+#include "app/yes_no_form.h"
+#include "editors/common/pregen_checks.h"
+#include "editors/methods/method_arguments.h"
+#include "editors/methods/method_pregen_status.h"
+#include "editors/objects/objects_form.h"
+#include "generation/code_generation_form.h"
+#include "platform/ui/application.h"
+#include "text/line_wrap.h"
+#include "text/text_helpers.h"
+
+namespace {
+
+using vt::editors::Text;
+
+struct Returns {
+    std::string failure;
+    std::string success;
+};
+
+Returns ReturnsFor(const std::string& type) {
+    if (type == "HRESULT" || type == "ulong" || type == "ULONG") {
+        return {"    return fErrorValue;\n", "return fErrorValue;\n"};
+    }
+    if (type == "bool" || type == "BOOL") return {"    return false;\n", "return true;\n"};
+    if (type == "void" || type == "VOID") return {"    return;\n", "return;\n"};
+    return {"    return <<unknown_return_type>>; \n", "return <<unknown_return_type>>;\n"};
+}
+
+// "if (fErrorValue!=A)" or, for several values, one test per line joined by &&.
+std::string SuccessTest(const std::string& values) {
+    const auto lines = vt::text::TextToLines(values);
+    if (!lines || lines->empty()) return "if (fErrorValue!=" + values + ")\n";
+    if (lines->size() == 1) return "if (fErrorValue!=" + lines->front() + ")\n";
+    std::string test = "if (";
+    for (std::size_t i = 0; i + 1 < lines->size(); ++i) test += "(fErrorValue!=" + (*lines)[i] + ") &&\n";
+    return test + "    (fErrorValue!=" + lines->back() + "))\n";
+}
+
+std::string ErrorCall(const std::string& method, const std::string& what) {
+    return "    if (FOnError) FOnError( this, Name+\"::" + method + "()\", " + what + ");\n";
+}
+
+}  // namespace
+
+void TMethodsForm::WriteGeneratedBody(const Prototype& proto) {
+    vt::data::Field& code = Table.FieldByName("CPP_Code");
+    const std::string method = Field("Method_Name");
+    const std::string object = Text(ObjectsForm->ObjectsTable, "Object_Name");
+    const std::string subProject = Text(ProjectForm->SubProjectsTable, "SubProject_Name");
+    auto append = [&code](const std::string& text) { code.SetAsString(code.AsString() + text); };
+
+    if (auto lines = vt::text::TextToLines(code.AsString())) {
+        lines->push_back("// Original Function Definition");
+        vt::text::AddWrappedText(*lines, Field("Original_Function_Defn"), 80, "// ", "// ");
+        code.SetAsString(vt::text::LinesToText(*lines));
+    } else {
+        append("error: couldn't allocate memory for original defn\n");
+    }
+
+    append("\n// if the component internals are not already created, exit\nif (!fCreated)\n    {\n"
+           "    fErrorValue = ULQ_NOTCREATED;\n" +
+           ErrorCall(method, "\"ULQ_NOTCREATED\", \"The \"+Name+\" component has not been created successfully.\" ") +
+           "    return false;\n    }\n");
+
+    OpenParams({" and Do_Not_Generate=0", " and Must_Be=0", " and Cannot_Be=1", " order by LinkedParam_Index"});
+    if (!ParamsQuery.IsEmpty()) {
+        append("\n// Check Parameters for Accuracy\n");
+        for (ParamsQuery.First(); !ParamsQuery.Eof(); ParamsQuery.Next()) {
+            const std::string name = Text(ParamsQuery, "MethodParam_Name");
+            const std::string value = Text(ParamsQuery, "Cannot_Be_Value");
+            append("if (p" + name + "==" + value + ")\n    {\n    fErrorValue = ULQ_BADPARAMS;\n" +
+                   "    if (FOnError) FOnError( this, Name+\"::" + method + "()\", \"ULQ_BADPARAMS\", \"'p" + name +
+                   "' cannot be '" + value + "'\");\n    return false;\n    }\n");
+        }
+    }
+
+    OpenParams({" and Do_Not_Generate=0", " order by LinkedParam_Index"});
+    const vt::editors::CallArguments args =
+        vt::editors::TranslateArguments(ParamsQuery, Table, {SubProjectsQuery, SubProjectDB, Query1});
+    if (!args.preCall.empty()) append("\n// Translate Parameters before calling Original Function\n" + args.preCall);
+    const std::string owner = object + "_On" + method + "Owner";
+    append("\n// Call Original Function\n");
+    if (args.callback) append(owner + " = this;\n");
+    append("fErrorValue = f" + Text(ObjectsForm->ObjectsTable, "Interface_Type") + "->" + proto.originalName + "( " +
+           args.list + " );\n");
+    if (args.callback) append(owner + " = NULL;\n");
+    if (!args.copyBack.empty()) append("\n// Translate Data returned from Function\n" + args.copyBack);
+
+    const Returns returns = ReturnsFor(Field("Method_Return_Type"));
+    if (Table.FieldByName("Check_Error_Result").AsBoolean()) {
+        append("\n// Handle any Known Results\n" + SuccessTest(Field("Success_Values")) + "    {\n    // Failure.\n" +
+               ErrorCall(method, subProject + "_ErrorString(fErrorValue), " + subProject +
+                                     "_ErrorMessage(fErrorValue) "));
+        const std::string errors = Field("Linked_Errors");
+        if (!errors.empty()) {
+            const auto errorLines = vt::text::TextToLines(errors);
+            const auto eventLines = vt::text::TextToLines(Field("Linked_Events"));
+            if (!errorLines || !eventLines) {
+                vt::ui::ShowMessage("Error: could not allocate temporary linked error/events during method pre-gen");
+            } else if (errorLines->size() != eventLines->size()) {
+                vt::ui::ShowMessage("Error: " + object + "::" + method +
+                                    "() has different number of linked error/event strings");
+            } else {
+                append("    \n    // Translate Errors to Events\n");
+                for (std::size_t i = 0; i < errorLines->size(); ++i) {
+                    const std::string& event = (*eventLines)[i];
+                    append("    if ((fErrorValue==" + (*errorLines)[i] + ") && (F" + event + ")) F" + event +
+                           "(this);\n");
+                }
+                append("\n");
+            }
+        }
+        append(returns.failure + "    }\n");
+    }
+    append("\n// Success!\n" + returns.success + "}\n");
+    ParamsQuery.Close();
+    Table.Post();
+}
+
+void TMethodsForm::RunClosingChecks() {
+    vt::editors::CheckCount(ObjectsForm->ObjectsTable, "Num_Methods", SelectListBox.Items.Count(),
+                            {"Number of methods is different to what the object reckons", "ObjectNumMethods == ",
+                             "Actual Methods == ", "Fixup # of Methods for this Object?"});
+    vt::editors::CheckDescription(Field("Method_Description"),
+                                  "The Description for the '" + MemberText() + "()' Method is possibly invalid...",
+                                  [this] { DescriptionMemoDblClick(); });
+    if (CodeGenerationForm->PreGenVerify.Checked()) {
+        VerifyButtonClick();
+        if (!ParamsValid) OfferParamRepair("Params NOT OK. Auto Insert Best Fit?");
+    }
+    if (!CodeGenerationForm->PreGenSeeAlso.Checked()) return;
+    do {
+        PreGenSeeAlsoButtonClick();
+        if (SeeAlsoValid) break;
+        if (AskYesNo("See Also's are corrupted. Edit now?")) SeeAlsoMemoDblClick();
+        vt::editors::AskContinuePreGeneration();
+    } while (!vt::editors::PreGenAborted());
+}

@@ -1,0 +1,192 @@
+// "P&re-Gen See-Also's": the method's see-also list built from its own
+// object, its parameters' classes, its linked events and callback, with the
+// back-references written into the records referred to; then every line
+// verified against the sub-project database and put into its proper form.
+#include "editors/methods/methods_form.h"
+
+#include "app/forms.h"
+#include "editors/methods/method_pregen_status.h"
+#include "editors/objects/objects_form.h"
+#include "platform/ui/application.h"
+#include "text/text_helpers.h"
+
+namespace {
+
+using vt::editors::Text;
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Adds an entry on a line of its own, with no empty line before it.
+std::string WithEntry(const std::string& text, const std::string& entry) {
+    if (text.empty()) return entry;
+    if (text.back() == '\n') return text + entry;
+    return text + "\n" + entry;
+}
+
+// Adds `entry` to the See_Also of the dataset's current record unless it is there.
+void AddReference(vt::data::DataSet& record, const std::string& entry) {
+    const std::string seeAlso = Text(record, "See_Also");
+    if (Contains(seeAlso, entry)) return;
+    record.Edit();
+    record.FieldByName("See_Also").SetAsString(WithEntry(seeAlso, entry));
+    record.Post();
+}
+
+// Opens `query` live on the first lines of `sql` with the name bound; true when it found a record.
+bool FindByName(vt::data::Query& query, const std::string& sql, const std::string& name) {
+    query.Close();
+    query.ClearSQL();
+    query.AddSQL(sql);
+    query.ParamByName("Name").SetAsString(name);
+    query.RequestLive = true;
+    query.Open();
+    return !query.IsEmpty();
+}
+
+}  // namespace
+
+void TMethodsForm::PreGenSeeAlsoButtonClick() {
+    vt::data::Table& objects = ObjectsForm->ObjectsTable;
+    if (objects.FieldByName("Num_Methods").AsInteger() == 0) return;
+    const std::string o = Text(objects, "Object_Name");
+    const std::string m = Field("Method_Name");
+    const std::string objectKey = std::to_string(objects.FieldByName("Object_Index").AsInteger());
+    const std::string self = o + "::" + m + "()";
+    vt::editors::AddPreGenStatus("Pre-generating " + o + "::" + m + "() See-Also's ");
+
+    std::string w = Field("See_Also");
+    if (!Contains(w, o)) w = w.empty() ? o : o + "\n" + w;
+
+    // Back-references in the record of `table` named `name` (of this object unless an object).
+    auto backReference = [&](const std::string& sql, const std::string& name) {
+        if (FindByName(TempQuery1, sql, name)) AddReference(TempQuery1, self);
+        TempQuery1.Close();
+    };
+
+    TempQuery.Close();
+    TempQuery.ClearSQL();
+    TempQuery.AddSQL("select * from MethodParameters where Object_Index=" + objectKey + " and Method_Index=" +
+                     std::to_string(Table.FieldByName("Method_Index").AsInteger()) + " order by MethodParam_Index");
+    TempQuery.Open();
+    for (TempQuery.First(); !TempQuery.Eof(); TempQuery.Next()) {
+        const std::string c = vt::text::StripControlChars(
+            vt::text::RemoveChars(vt::text::ReplaceAll(Text(TempQuery, "H_Includes"), "class ", ""), ";"));
+        if (c.empty() || c == o) continue;
+        AddReference(objects, c);
+        if (!Contains(w, c)) w = WithEntry(w, c);
+        backReference("select * from Objects where Object_Name = :Name", c);
+    }
+    TempQuery.Close();
+
+    if (const auto events = vt::text::TextToLines(Field("Linked_Events"))) {
+        for (const std::string& e : *events) {
+            if (e.empty()) continue;
+            if (!Contains(w, e)) w = WithEntry(w, o + "::" + e + "()");
+            backReference("select * from Events where Object_Index=" + objectKey + " and Event_Name = :Name", e);
+        }
+    }
+    const std::string b = Field("Callback_Link_Name");
+    if (!b.empty()) {
+        if (!Contains(w, b)) w = WithEntry(w, o + "::" + b + "()");
+        backReference("select * from Callbacks where Object_Index=" + objectKey + " and Callback_Name = :Name", b);
+    }
+
+    if (w != Field("See_Also")) {
+        Table.Edit();
+        vt::data::Field& seeAlso = Table.FieldByName("See_Also");
+        seeAlso.SetAsString(w);
+        if (Text(objects, "Object_Type") == "Interface" && (m == "Create" || m == "Destroy")) {
+            const bool create = m == "Create";
+            for (const std::string& entry : {o + "::Created", o + (create ? "::OnCreate()" : "::OnDestroy()"),
+                                             o + (create ? "::Destroy()" : "::Create()")}) {
+                seeAlso.SetAsString(WithEntry(seeAlso.AsString(), entry));
+            }
+        }
+        Table.Post();
+    }
+    VerifySeeAlso();
+}
+
+namespace {
+
+// Whether `sql` (with its ":Name" bound to `name`) finds a record; the query is left closed.
+bool Exists(vt::data::Query& query, const std::string& sql, const std::string& name) {
+    query.Close();
+    query.ClearSQL();
+    query.AddSQL(sql);
+    query.ParamByName("Name").SetAsString(name);
+    query.Open();
+    const bool found = !query.IsEmpty();
+    query.Close();
+    return found;
+}
+
+}  // namespace
+
+void TMethodsForm::VerifySeeAlso() {
+    SeeAlsoValid = false;
+    auto lines = vt::text::TextToLines(Field("See_Also"));
+    if (!lines) {
+        vt::ui::ShowMessage("ERROR: Verify(), Could not allocate memory for see-also strings.");
+        return;
+    }
+    std::string report = MemberText() + "() See-Also's:\n\n";
+    bool valid = true;
+    bool fixed = false;
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        std::string& line = (*lines)[i];
+        const std::string object = vt::text::TextPart(line, "::", 0);
+        std::string rest = vt::text::TextPart(line, "::", 1);
+        report += "#" + std::to_string(i) + ": " + line + "\n";
+
+        TempQuery.Close();
+        TempQuery.ClearSQL();
+        TempQuery.AddSQL("select Object_Index from Objects where Object_Name = :Name");
+        TempQuery.ParamByName("Name").SetAsString(object);
+        TempQuery.Open();
+        if (TempQuery.IsEmpty()) {
+            TempQuery.Close();
+            valid = false;
+            report += "ERROR: no object exists\n";
+            break;
+        }
+        const std::string key = std::to_string(TempQuery.FieldByName("Object_Index").AsInteger());
+        TempQuery.Close();
+        if (!Contains(line, "::")) continue;
+
+        const bool parens = rest.find_first_of("()") != std::string::npos;
+        if (parens) rest = vt::text::RemoveChars(rest, "()");
+        auto has = [&](const std::string& table, const std::string& field) {
+            return Exists(TempQuery, "select * from " + table + " where Object_Index=" + key + " and " + field +
+                                         " = :Name",
+                          rest);
+        };
+        const bool property = has("Properties", "Property_Name");
+        const bool member =
+            has("Methods", "Method_Name") || has("Events", "Event_Name") || has("Callbacks", "Callback_Name");
+        if (!property && !member) {
+            valid = false;
+            report += "ERROR: no property, method, event or callback exists\nThe_Object='" + object +
+                      "'\nThe_Rest='" + rest + "'\n\n" + (parens ? "()" : "");
+            break;
+        }
+        if (property && parens) {
+            fixed = true;
+            report += "fixed\n";
+            line = object + "::" + rest;
+        } else if (member && !parens) {
+            fixed = true;
+            report += "fixed\n";
+            line = object + "::" + rest + "()";
+        }
+    }
+    SeeAlsoValid = valid;
+    if (!valid) {
+        vt::ui::ShowMessage("NOTE: See-Also's corrupted\n" + report);
+    } else if (fixed) {
+        vt::ui::ShowMessage("NOTE: See-Also's WERE corrupted, now FIXED.\n" + report);
+        Table.Edit();
+        Table.FieldByName("See_Also").SetAsString(vt::text::LinesToText(*lines));
+        Table.Post();
+    }
+}

@@ -1,0 +1,168 @@
+// The property editor's pages: the refresh of the structure links and flags
+// pages, the member link written by a double-click on a structure line, the
+// pre-generation of the property's flags, and the memo zooms.
+#include "editors/properties/properties_form.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/forms.h"
+#include "editors/common/memo_zoom.h"
+#include "editors/objects/objects_form.h"
+#include "editors/properties/property_flags_form.h"
+#include "editors/properties/property_pregen.h"
+#include "generation/code_generation_form.h"
+#include "text/text_helpers.h"
+
+using vt::editors::Text;
+
+namespace vt::editors::properties {
+
+MemberLine SplitMemberLine(const std::string& line) {
+    const std::string declaration = line.substr(0, line.find(';'));
+    const auto field = [&](int i) { return text::TextPart(declaration, " ", i); };
+    if (text::TextPartCount(declaration, " ") == 2) return {field(1), field(0)};
+    return {field(2), field(0) + " " + field(1)};
+}
+
+std::string UpperCase(std::string value) {
+    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::toupper(c); });
+    return value;
+}
+
+bool IsWrapperKind(const std::string& objectType) {
+    return objectType == "Wrapper" || objectType == "MultiWrapper" || objectType == "DynamicWrapper";
+}
+
+}  // namespace vt::editors::properties
+
+namespace {
+
+using namespace vt::editors::properties;
+vt::data::Table& Objects() { return ObjectsForm->ObjectsTable; }
+
+}  // namespace
+
+void TPropertiesForm::PageControl1Change() {
+    const vt::ui::TabSheet* page = PageControl1.ActivePage();
+    if (page == &StructureSheet) ShowStructureLinks();
+    if (page == &FlagsSheet) ShowFlags();
+}
+
+void TPropertiesForm::ShowStructureLinks() {
+    StructureLinksListBox.Items.Clear();
+    StructureLinksListBox.SetItemIndex(-1);
+    if (!Records.HasRecords() || !IsWrapperKind(Text(Objects(), "Object_Type")) ||
+        Text(PropertiesTable, "Property_Mode") != "Member") {
+        LinkedLabel.SetCaption("LINK NOT REQUIRED.");
+        LinkedLabel.SetFontColor(vt::ui::colors::Navy);
+        return;
+    }
+    const std::string memberName = Text(PropertiesTable, "Member_Name");
+    const std::string memberType = Text(PropertiesTable, "Member_Type");
+    int selected = -1;
+    for (const std::string& line : vt::text::TextToLines(Text(Objects(), "Structure_Defn")).value_or(vt::text::StringList{})) {
+        const MemberLine member = SplitMemberLine(line);
+        if (member.name == memberName && member.type == memberType) selected = StructureLinksListBox.Items.Count();
+        StructureLinksListBox.Items.Add(line);
+    }
+    StructureLinksListBox.SetItemIndex(selected);
+    if (selected < 0) {
+        LinkedLabel.SetCaption("NOT LINKED!");
+        LinkedLabel.SetFontColor(vt::ui::colors::Red);
+    } else if (UpperCase(StructureLinksListBox.Items[selected]).find(UpperCase(Text(PropertiesTable, "Property_Name"))) !=
+               std::string::npos) {
+        LinkedLabel.SetCaption("LINKED.");
+        LinkedLabel.SetFontColor(vt::ui::colors::Green);
+    } else {
+        LinkedLabel.SetCaption("POSSIBLY LINKED.");
+        LinkedLabel.SetFontColor(vt::ui::colors::Yellow);
+    }
+}
+
+void TPropertiesForm::ShowFlags() {
+    FlagsListBox.Items.Clear();
+    if (!Records.HasRecords()) {
+        FlagsExtraLabel.SetCaption("NO FLAGS");
+        FlagsExtraLabel.SetFontColor(vt::ui::colors::Maroon);
+        return;
+    }
+    TempQuery.Close();
+    TempQuery.ClearSQL();
+    TempQuery.AddSQL("select * from PropertyFlags where Object_Index=" + Text(Objects(), "Object_Index") +
+                     " and Property_Index=" + Text(PropertiesTable, "Property_Index") + " order by PropertyFlag_Name");
+    TempQuery.Open();
+    for (TempQuery.First(); !TempQuery.Eof(); TempQuery.Next()) {
+        FlagsListBox.Items.Add(Text(TempQuery, "PropertyFlag_Name"));
+    }
+    TempQuery.Close();
+    if (FlagsListBox.Items.Count() == 0) {
+        FlagsExtraLabel.SetCaption("NO FLAGS");
+        FlagsExtraLabel.SetFontColor(vt::ui::colors::Maroon);
+    } else {
+        FlagsExtraLabel.SetCaption(std::to_string(FlagsListBox.Items.Count()) + " FLAGS");
+        FlagsExtraLabel.SetFontColor(vt::ui::colors::Green);
+    }
+}
+
+// A pointer member is recorded with its star on the type; the reference
+// leaves out an array size.
+void TPropertiesForm::StructureLinksListBoxDblClick() {
+    const int index = StructureLinksListBox.ItemIndex();
+    if (index < 0 || !Records.HasRecords()) return;
+    PropertiesTable.PostIfEditing();
+    PropertiesTable.Edit();
+    MemberLine member = SplitMemberLine(StructureLinksListBox.Items[index]);
+    if (!member.name.empty() && member.name.front() == '*') {
+        member.name.erase(0, 1);
+        member.type += "*";
+    }
+    PropertiesTable.FieldByName("Member_Name").SetAsString(member.name);
+    PropertiesTable.FieldByName("Member_Type").SetAsString(member.type);
+    const std::string reference = member.name.substr(0, member.name.find('['));
+    const std::string objectType = Text(Objects(), "Object_Type");
+    const std::string structure = "f" + Text(Objects(), "Structure_Name");
+    const std::string access = objectType == "Wrapper" ? "." : objectType == "MultiWrapper" ? "[pArrayIndex]." : "->";
+    PropertiesTable.FieldByName("Member_Reference").SetAsString(structure + access + reference);
+    if (member.type.empty()) {
+        PropertiesTable.FieldByName("Member_Type").SetAsString(Text(PropertiesTable, "Property_Type"));
+    }
+    PropertiesTable.Post();
+}
+
+// Visits the flags that Num_Flags counts; stops when pre-generation is to end.
+void TPropertiesForm::PreGenFlagsClick() {
+    if (!Records.HasRecords() || PropertiesTable.FieldByName("Num_Flags").AsInteger() <= 0) return;
+    PropertyFlagsForm->Show();
+    for (int i = 0; i < PropertyFlagsForm->SelectListBox.Items.Count(); ++i) {
+        PropertyFlagsForm->PreGenerateButtonClick();
+        if (CodeGenerationForm->PreGenAbort.Checked()) break;
+        PropertyFlagsForm->NextButtonClick();
+    }
+    PropertyFlagsForm->Hide();
+}
+
+void TPropertiesForm::FlagsListBoxDblClick() {
+    const int index = FlagsListBox.ItemIndex();
+    if (index < 0) return;
+    PropertyFlagsForm->SelectName = FlagsListBox.Items[index];
+    PropertyFlagsForm->ShowModal();
+    FormShow();
+}
+
+void TPropertiesForm::Zoom(const vt::ui::DBMemo& memo, const std::string& suffix) {
+    if (Records.HasRecords()) vt::editors::ZoomMemo(PropertiesTable, memo, PropertyText() + suffix);
+}
+
+void TPropertiesForm::DescriptionMemoDblClick() { Zoom(DescriptionMemo, " - Description"); }
+void TPropertiesForm::SeeAlsoMemoDblClick() { Zoom(SeeAlsoMemo, " - See-Also's"); }
+void TPropertiesForm::__propertyDefinitionMemoDblClick() { Zoom(__propertyDefinitionMemo, " - Definition"); }
+void TPropertiesForm::ExampleMemoDblClick() { Zoom(ExampleMemo, " - Linked Examples"); }
+void TPropertiesForm::HIncludesMemoDblClick() { Zoom(HIncludesMemo, " - .H #includes"); }
+void TPropertiesForm::CPPIncludesMemoDblClick() { Zoom(CPPIncludesMemo, " - .CPP #includes"); }
+void TPropertiesForm::FGetDefnMemoDblClick() { Zoom(FGetDefnMemo, " - FGet() Defn"); }
+void TPropertiesForm::FGetCodeMemoDblClick() { Zoom(FGetCodeMemo, " - FGet() Code"); }
+void TPropertiesForm::FSetDefnMemoDblClick() { Zoom(FSetDefnMemo, " - FSet() Defn"); }
+void TPropertiesForm::FSetCodeMemoDblClick() { Zoom(FSetCodeMemo, " - FSet() Code"); }
+void TPropertiesForm::ConstructorMemoDblClick() { Zoom(ConstructorMemo, " - Constructor Code"); }
+void TPropertiesForm::DestructorMemoDblClick() { Zoom(DestructorMemo, " - Destructor Code"); }

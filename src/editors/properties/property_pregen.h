@@ -1,0 +1,66 @@
+// Property pre-generation's working parts, shared by the property editor's
+// pre-generation files: the owning object's facts, the working texts of one
+// Member run, and the steps from defaults to the closing checks.
+#pragma once
+
+#include <string>
+
+#include "platform/data/dataset.h"
+
+class TPropertiesForm;
+
+namespace vt::editors::properties {
+
+// The owning object's fields that pre-generation reads.
+struct OwnerFacts {
+    std::string name;           // Object_Name
+    std::string type;           // Object_Type
+    std::string structureName;  // Structure_Name
+};
+OwnerFacts ReadOwner(data::DataSet& object);
+
+// The working values of one Member run, from the member reset on.
+struct MemberWork {
+    bool isArrayMember = false;
+    std::string arraySizeText;
+    std::string upperMemberType;
+    std::string getterBody;
+    std::string setterBody;
+    std::string constructorText;
+    std::string destructorText;
+};
+
+// A structure line read as a member: "type name" or "type1 type2 name".
+struct MemberLine {
+    std::string name;
+    std::string type;
+};
+MemberLine SplitMemberLine(const std::string& line);
+
+std::string UpperCase(std::string value);
+bool IsWrapperKind(const std::string& objectType);
+
+// The field's text of the record, and setting it.
+std::string Get(data::DataSet& record, const std::string& field);
+void Set(data::DataSet& record, const std::string& field, const std::string& value);
+
+// Defaults and migrations of every property (record in edit).
+void ApplyDefaults(data::DataSet& property);
+// Definition, accessors and constructor line of a Custom property.
+void BuildCustom(data::DataSet& property, const OwnerFacts& owner);
+
+// Member path. Clears the generated fields and computes the working values.
+MemberWork ResetMember(data::DataSet& property);
+// The member type table; false when no row's key matches the member type.
+bool TranslateByTable(data::DataSet& property, const OwnerFacts& owner, MemberWork& work);
+// The search among the sub-project's objects for the member's structure or interface.
+void TranslateByObjects(data::Query& query, data::DataSet& property, const OwnerFacts& owner, MemberWork& work);
+// Reports a still untranslated member and keeps its type; true when it did.
+bool ReportUntranslated(data::DataSet& property, const OwnerFacts& owner);
+// Location, definition, accessors, constructor and destructor code.
+void BuildMemberCode(data::DataSet& property, const OwnerFacts& owner, MemberWork& work);
+
+// The checks after the record is posted: count, description, see-also.
+void RunClosingChecks(TPropertiesForm& form);
+
+}  // namespace vt::editors::properties

@@ -1,0 +1,164 @@
+// Parameter pre-generation (type translation), verification against the
+// original definition, and the links page with its double-click.
+#include <algorithm>
+
+#include "method_editor/method_fixture.h"
+
+namespace vt::test {
+namespace {
+
+using data::Value;
+
+class MethodParamsTest : public MethodEditorTest {
+protected:
+    void AddObject(const std::string& name, const std::string& type, const std::string& structure,
+                   const std::string& interface) {
+        ProjectForm->SubProjectDatabase.ExecSQL(
+            "insert into Objects (Object_Name, Object_Type, Structure_Name, Interface_Type, Do_Not_Generate) "
+            "values (:p0, :p1, :p2, :p3, 0)",
+            {Value(name), Value(type), Value(structure), Value(interface)});
+    }
+    void PreGenerate(const std::string& param) {
+        ShowOn(*MethodParamsForm, param);
+        MethodParamsForm->PreGenerateButtonClick();
+    }
+    std::string ParamField(const std::string& field) { return Field(MethodParamsForm->MethodParamsTable, field); }
+};
+
+TEST_F(MethodParamsTest, LinkedTypesTranslateByTableRulesAndComponentsOfTheProject) {
+    AddObject("TItemDesc", "Wrapper", "ITEMDESC", "");
+    AddObject("TItemServer", "Interface", "", "LPITEMSERVER4");
+    struct Case {
+        std::string param, linkedType, name, mode, type, includes, internals;
+    };
+    const std::vector<Case> cases = {
+        {"dwFlags", "DWORD", "Flags", "DWORD -> dword", "dword", "", "False"},
+        {"hWnd", "HWND", "Wnd", "[HWND]", "HWND", "", "False"},
+        {"bOn", "BOOL", "On", "BOOL -- bool", "bool", "", "False"},
+        {"pUnk", "IUnknown*", "Unk", "Ignored Parameter", "IUnknown*", "", "False"},
+        {"lpDesc", "LPITEMDESC", "Desc", "Pointer to Structure", "TItemDesc*", "class TItemDesc;\n", "True"},
+        {"copy", "ITEMDESC", "copy", "Copy of Structure", "TItemDesc*", "class TItemDesc;\n", "False"},
+        {"lpServer", "LPITEMSERVER", "Server", "Pointer to No-Version Interface", "TItemServer*",
+         "class TItemServer;\n", "False"},
+        {"lplpServer", "LPITEMSERVER4*", "Server", "Address of Pointer to Interface", "TItemServer*",
+         "class TItemServer;\n", "True"},
+    };
+    std::vector<TestParam> params;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        params.push_back({cases[i].param, "", "", cases[i].param, cases[i].linkedType, static_cast<int>(i)});
+    }
+    AddMethod("Translate", {{"Method_Mode", Value("Generated")}}, params);
+    for (const Case& c : cases) {
+        PreGenerate(c.param);
+        EXPECT_EQ(ParamField("MethodParam_Name"), c.name) << c.param;
+        EXPECT_EQ(ParamField("MethodParam_Mode"), c.mode) << c.param;
+        EXPECT_EQ(ParamField("MethodParam_Type"), c.type) << c.param;
+        EXPECT_EQ(ParamField("H_Includes"), c.includes) << c.param;
+        EXPECT_EQ(ParamField("Internals_Adjusted"), c.internals) << c.param;
+    }
+    EXPECT_TRUE(Questions().empty());
+    EXPECT_EQ(Status().front(), "Pre-generating TZStream::Translate().dwFlags Parameter");
+}
+
+TEST_F(MethodParamsTest, CallbackTypeIsPassedAsTheInternalCallback) {
+    AddMethod("EnumItems", {{"Method_Mode", Value("Generated")}},
+              {{"lpCallback", "", "", "*lpCallback", "LPENUMITEMSCALLBACK", 0}});
+    PreGenerate("lpCallback");
+    EXPECT_EQ(ParamField("LinkedParam_Name"), "lpCallback");
+    EXPECT_EQ(ParamField("MethodParam_Mode"), "[Callback] LPENUMITEMSCALLBACK*");
+    EXPECT_EQ(ParamField("Must_Be"), "True");
+    EXPECT_EQ(ParamField("Must_Be_Value"), "Internal_EnumItemsCallback");
+}
+
+TEST_F(MethodParamsTest, PreGenParamsStopsAfterTheParameterThatFindsAbortTicked) {
+    AddMethod("Walk", {{"Method_Mode", Value("Generated")}},
+              {{"dwSize", "", "", "dwSize", "DWORD", 0}, {"dwFlags", "", "", "dwFlags", "DWORD", 1}});
+    CodeGenerationForm->PreGenAbort.SetChecked(true);
+    MethodsForm->PreGenParamsClick();
+    EXPECT_EQ(Status(), std::vector<std::string>{"Pre-generating TZStream::Walk().dwSize Parameter"});
+    EXPECT_FALSE(MethodParamsForm->Showing());
+    EXPECT_EQ(Column("select MethodParam_Name from MethodParameters where MethodParam_Mode='DWORD -> dword'"),
+              std::vector<std::string>{"Size"});
+
+    CodeGenerationForm->PreGenAbort.SetChecked(false);
+    MethodsForm->PreGenParamsClick();
+    EXPECT_EQ(Column("select MethodParam_Name from MethodParameters where MethodParam_Mode='DWORD -> dword' "
+                     "order by MethodParam_Name"),
+              (std::vector<std::string>{"Flags", "Size"}));
+}
+
+TEST_F(MethodParamsTest, CustomMethodKeepsTypesAndAsksNothing) {
+    AddMethod("Hand", {{"Method_Mode", Value("Custom")}},
+              {{"dwX", "dword", "", "dwX", "WEIRD", 0}});
+    PreGenerate("dwX");
+    EXPECT_EQ(ParamField("MethodParam_Mode"), "Custom, dword");
+    EXPECT_TRUE(Questions().empty());
+}
+
+TEST_F(MethodParamsTest, UnknownTypeIsNotTranslatedReportedAndAsksToGoOn) {
+    AddMethod("Odd", {{"Method_Mode", Value("Generated")}}, {{"w", "int", "", "w", "WEIRD", 0}});
+    PreGenerate("w");
+    EXPECT_EQ(ParamField("MethodParam_Mode"), "NOT TRANSLATED");
+    EXPECT_EQ(ParamField("MethodParam_Type"), "WEIRD");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("METHOD PARAM PRE-GEN\n", 0), 0u);
+    EXPECT_EQ(Questions(), std::vector<std::string>{"Continue Pre-Generation?"});
+    EXPECT_TRUE(Aborted());
+    const auto status = Status();
+    EXPECT_EQ(status.back(), "Setting Parameter_Type to Original_Type (WEIRD)");
+}
+
+TEST_F(MethodParamsTest, VerifyReportsEveryFindingInOneMessage) {
+    struct Case {
+        std::string defn;
+        std::vector<TestParam> rows;
+        std::string report;  // "" for a valid method
+    };
+    const std::vector<Case> cases = {
+        {"int f(int a, int b);", {{"A", "int", "", "a", "int", 0}, {"b", "int", "", "", "int", 1}}, ""},
+        {"int f();", {{"A", "int", "", "a", "int", 0}}, ""},
+        {"int f(int a, int b);", {{"A", "int", "", "a", "int", 0}},
+         "ERROR: There are not enough parameters in the DB.\n'b' did not have a matching DB entry\n"
+         "ERROR: Not all parameters have been linked correctly.\n\nNum Original Params == 2\nNum DB Entries == 1\n"},
+        {"int f(int a);", {{"Thea", "int", "", "x", "int", 0}},
+         "'a' contains THE\n\nNum Original Params == 1\nNum DB Entries == 1\n"},
+        {"int f(int a, int b);", {{"a", "int", "", "a", "int", 0}, {"b", "int", "", "b", "int", 0}},
+         "ERROR: The parameter index for 'b' is the same as a previous index.\n"
+         "ERROR: Not all parameters have been linked correctly.\n\nNum Original Params == 2\nNum DB Entries == 2\n"},
+        {"int f(int a);", {{"a", "int", "", "a", "int", -1}},
+         "ERROR: Parameter index for 'a' is out of bounds.\n"
+         "ERROR: Not all parameters have been linked correctly.\n\nNum Original Params == 1\nNum DB Entries == 1\n"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        AddMethod("V" + std::to_string(n++), {{"Original_Function_Defn", Value(c.defn)}}, c.rows);
+        const std::size_t before = Messages().size();
+        MethodsForm->VerifyButtonClick();
+        EXPECT_EQ(MethodsForm->ParamsValid, c.report.empty()) << c.defn;
+        const auto messages = Messages();
+        EXPECT_EQ(messages.size(), before + (c.report.empty() ? 0 : 1)) << c.defn;
+        if (!c.report.empty() && messages.size() > before) EXPECT_EQ(messages.back(), c.report);
+    }
+}
+
+TEST_F(MethodParamsTest, LinksPageMarksTheLinkedRowAndDoubleClickLinks) {
+    AddMethod("Link", {{"Original_Function_Defn", Value("HRESULT Foo(DWORD dwFlags,\r\n  LPVOID FAR *lplpX);")}},
+              {{"X", "void**", "", "", "", 0}});
+    ShowOn(*MethodParamsForm, "X");
+    MethodParamsForm->PageControl1.SetActivePage(&MethodParamsForm->LinksSheet);
+    MethodParamsForm->Repaint();
+    EXPECT_EQ(MethodParamsForm->ParamLinksListBox.Items.Items(),
+              (std::vector<std::string>{"HRESULT Foo(", "DWORD dwFlags", "LPVOID FAR *lplpX", ");"}));
+    EXPECT_EQ(MethodParamsForm->LinkedLabel.Caption(), "NOT LINKED!");
+
+    MethodParamsForm->ParamLinksListBox.SetItemIndex(2);
+    MethodParamsForm->ParamLinksListBoxDblClick();
+    EXPECT_EQ(ParamField("LinkedParam_Name"), "lplpX");
+    EXPECT_EQ(ParamField("LinkedParam_Type"), "LPVOID*");
+    EXPECT_EQ(ParamField("LinkedParam_Index"), "1");
+    EXPECT_EQ(MethodParamsForm->LinkedLabel.Caption(), "LINKED.");
+    EXPECT_EQ(MethodParamsForm->ParamLinksListBox.ItemIndex(), 2);
+}
+
+}  // namespace
+}  // namespace vt::test

@@ -1,0 +1,191 @@
+// Method pre-generation over methods written for the test: the declaration
+// and the whole generated body, the Custom path's head replacement, and the
+// runs that end early.
+#include <algorithm>
+
+#include "method_editor/method_fixture.h"
+
+namespace vt::test {
+namespace {
+
+using data::Value;
+
+const std::vector<TestParam> kFlagsAndDone = {
+    {"Flags", "dword", "DWORD -> dword", "dwFlags", "DWORD", 0},
+    {"Done", "bool*", "LPBOOL -- bool*", "lpDone", "LPBOOL", 1, true},
+};
+
+TEST_F(MethodEditorTest, GeneratedMethodGetsDeclarationAndWholeBody) {
+    AddMethod("Foo",
+              {{"Method_Mode", Value("Generated")},
+               {"Original_Function_Defn", Value("HRESULT WINAPI FooBar(DWORD dwFlags, LPBOOL lpDone);")},
+               {"Return_Type_Translated", Value(true)},
+               {"Check_Error_Result", Value(true)},
+               {"Success_Values", Value("DD_OK\nDD_FALSE")},
+               {"Linked_Errors", Value("DDERR_X")},
+               {"Linked_Events", Value("OnX")}},
+              kFlagsAndDone);
+    MethodsForm->PreGenerateButtonClick();
+
+    EXPECT_EQ(MethodField("H_Definition"), "static bool __stdcall Foo( dword pFlags, bool* pDone );");
+    const std::string interface = Field(ObjectsForm->ObjectsTable, "Interface_Type");
+    const std::string sub = Field(ProjectForm->SubProjectsTable, "SubProject_Name");
+    EXPECT_EQ(MethodField("CPP_Code"),
+              "bool __stdcall TZStream::Foo( dword pFlags, bool* pDone )\n"
+              "{\n"
+              "// Original Function Definition\n"
+              "// HRESULT WINAPI FooBar(DWORD dwFlags, LPBOOL lpDone); \n"
+              "\n"
+              "// if the component internals are not already created, exit\n"
+              "if (!fCreated)\n"
+              "    {\n"
+              "    fErrorValue = ULQ_NOTCREATED;\n"
+              "    if (FOnError) FOnError( this, Name+\"::Foo()\", \"ULQ_NOTCREATED\", \"The \"+Name+\" component "
+              "has not been created successfully.\" );\n"
+              "    return false;\n"
+              "    }\n"
+              "\n"
+              "// Translate Parameters before calling Original Function\n"
+              "BOOL TempDone;\n"
+              "LPBOOL TempDone_Ptr;\n"
+              "if (pDone==NULL)\n"
+              "    {\n"
+              "    TempDone_Ptr = NULL;\n"
+              "    }\n"
+              "else\n"
+              "    {\n"
+              "    (*pDone) ? TempDone=TRUE : TempDone=FALSE;\n"
+              "    TempDone_Ptr = &TempDone;\n"
+              "    }\n"
+              "\n"
+              "// Call Original Function\n"
+              "fErrorValue = f" + interface + "->FooBar( (DWORD) pFlags, TempDone_Ptr );\n"
+              "\n"
+              "// Translate Data returned from Function\n"
+              "if (pDone!=NULL)\n"
+              "    {\n"
+              "    *pDone = (*TempDone_Ptr == TRUE);\n"
+              "    }\n"
+              "\n"
+              "// Handle any Known Results\n"
+              "if ((fErrorValue!=DD_OK) &&\n"
+              "    (fErrorValue!=DD_FALSE))\n"
+              "    {\n"
+              "    // Failure.\n"
+              "    if (FOnError) FOnError( this, Name+\"::Foo()\", " + sub + "_ErrorString(fErrorValue), " + sub +
+              "_ErrorMessage(fErrorValue) );\n"
+              "    \n"
+              "    // Translate Errors to Events\n"
+              "    if ((fErrorValue==DDERR_X) && (FOnX)) FOnX(this);\n"
+              "\n"
+              "    return false;\n"
+              "    }\n"
+              "\n"
+              "// Success!\n"
+              "return true;\n"
+              "}\n");
+    EXPECT_EQ(Status().front(), "Pre-generating TZStream::Foo() method");
+    EXPECT_TRUE(Questions().empty());
+    EXPECT_FALSE(Aborted());
+}
+
+TEST_F(MethodEditorTest, BodyWithoutParametersOrResultCheck) {
+    Exec("update Objects set Interface_Type='' where Object_Index=" + ObjectKey());
+    ObjectsForm->ObjectsTable.Refresh();
+    AddMethod("Bar", {{"Method_Mode", Value("Generated")},
+                      {"Original_Function_Defn", Value("HRESULT bar();")},
+                      {"Return_Type_Translated", Value(false)},
+                      {"Check_Error_Result", Value(false)}});
+    MethodsForm->PreGenerateButtonClick();
+    EXPECT_EQ(MethodField("H_Definition"), "virtual HRESULT __fastcall Bar();");
+    const std::string code = MethodField("CPP_Code");
+    EXPECT_EQ(code.substr(0, code.find('\n')), "HRESULT __fastcall TZStream::Bar()");
+    const std::string tail = "\n// Call Original Function\nfErrorValue = f->bar(  );\n\n// Success!\nreturn fErrorValue;\n}\n";
+    EXPECT_EQ(code.substr(code.size() - tail.size()), tail);
+}
+
+TEST_F(MethodEditorTest, CallbackNameInWinapiDefinitionMakesAVirtualFastcallReturningBool) {
+    CodeGenerationForm->PreGenVerify.SetChecked(false);
+    AddMethod("Enum", {{"Method_Mode", Value("Custom")},
+                       {"Original_Function_Defn", Value("DWORD WINAPI EnumItems(LPENUMCALLBACK cb);")},
+                       {"Return_Type_Translated", Value(false)}});
+    MethodsForm->PreGenerateButtonClick();
+    EXPECT_EQ(MethodField("Return_Type_Translated"), "True");
+    EXPECT_EQ(MethodField("H_Definition"), "virtual bool __fastcall Enum();");
+    // A Custom method without code gets a minimal body.
+    EXPECT_EQ(MethodField("CPP_Code"), "bool __fastcall TZStream::Enum()\n{\nreturn true;\n}");
+}
+
+TEST_F(MethodEditorTest, CustomMethodKeepsItsBodyAndGetsAFreshHead) {
+    AddMethod("Keep", {{"Method_Mode", Value("Manual")},
+                       {"Original_Function_Defn", Value("void keep(DWORD dwX);")},
+                       {"CPP_Code", Value("void __fastcall TZStream::OldName(dword pX)\r\n{\r\nDoIt();\r\n}")}},
+              {{"X", "dword", "", "dwX", "DWORD", 0}});
+    MethodsForm->PreGenerateButtonClick();
+    EXPECT_EQ(MethodField("Method_Mode"), "Custom");
+    EXPECT_EQ(MethodField("Return_Type_Translated"), "False");
+    EXPECT_EQ(MethodField("Method_Return_Type"), "void");
+    EXPECT_EQ(MethodField("CPP_Code"), "void __fastcall TZStream::Keep( dword pX )\n{\nDoIt();\r\n}");
+    EXPECT_EQ(MethodField("Method_Description"), "The Keep method is used to ...");
+}
+
+TEST_F(MethodEditorTest, CustomCodeWithoutBraceIsReportedAndKept) {
+    AddMethod("NoBrace", {{"Method_Mode", Value("Custom")},
+                          {"Original_Function_Defn", Value("void nobrace();")},
+                          {"CPP_Code", Value("nothing here")}});
+    MethodsForm->PreGenerateButtonClick();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ERROR: freddo the frog!"});
+    EXPECT_EQ(MethodField("CPP_Code"), "nothing here");
+    EXPECT_EQ(MethodField("H_Definition"), "virtual void __fastcall NoBrace();");
+}
+
+TEST_F(MethodEditorTest, GeneratedMethodWithoutDefinitionStopsWithoutAborting) {
+    AddMethod("Empty", {{"Method_Mode", Value("Auto")}, {"H_Definition", Value("old")}});
+    MethodsForm->PreGenerateButtonClick();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"No original method definition for TZStream::Empty()\n"
+                                                   "Aborting Pre-Generation..."});
+    EXPECT_EQ(MethodField("Method_Mode"), "Generated");
+    EXPECT_EQ(MethodField("H_Definition"), "old");
+    EXPECT_FALSE(Aborted());
+}
+
+TEST_F(MethodEditorTest, VerifyCustomCodeOnlyOffersTheOriginalDefinition) {
+    CodeGenerationForm->VerifyCustomCode.SetChecked(true);
+    AddMethod("Review", {{"Method_Mode", Value("Generated")}, {"Original_Function_Defn", Value("int review();")}});
+    MethodsForm->PreGenerateButtonClick();
+    EXPECT_EQ(Questions(), (std::vector<std::string>{"Edit Original Defn?", "Continue Pre-Generation?"}));
+    EXPECT_EQ(MethodField("H_Definition"), "");
+    EXPECT_EQ(MethodField("CPP_Code"), "");
+    EXPECT_EQ(MethodsForm->PageControl1.ActivePage(), &MethodsForm->DefinitionSheet);
+    EXPECT_TRUE(Aborted());
+}
+
+TEST_F(MethodEditorTest, DeclarationLeavesOutFixedAndUngeneratedParametersInLinkOrder) {
+    AddMethod("Order", {{"Method_Mode", Value("Custom")},
+                        {"Original_Function_Defn", Value("void order(int a, int b, int c);")},
+                        {"CPP_Code", Value("x{\nbody\n}")}},
+              {{"B", "int", "", "b", "int", 1}, {"A", "int", "", "a", "int", 0},
+               {"C", "int", "", "c", "int", 2, false, "", "0"}});
+    MethodsForm->PreGenerateButtonClick();
+    EXPECT_EQ(MethodField("H_Definition"), "virtual void __fastcall Order( int pA, int pB );");
+    EXPECT_EQ(MethodField("CPP_Code"), "void __fastcall TZStream::Order( int pA, int pB )\n{\nbody\n}");
+}
+
+TEST_F(MethodEditorTest, UntranslatedArgumentIsCastReportedAndStopsOnNo) {
+    CodeGenerationForm->PreGenShowMessage.SetChecked(false);
+    AddMethod("Odd", {{"Method_Mode", Value("Generated")},
+                      {"Original_Function_Defn", Value("int odd(WEIRD w, int n);")},
+                      {"Return_Type_Translated", Value(false)},
+                      {"Check_Error_Result", Value(false)}},
+              {{"W", "TWeird*", "Pointer to Structure", "w", "WEIRD", 0}, {"N", "int", "[int]", "n", "int", 1}});
+    MethodsForm->PreGenerateButtonClick();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_NE(MethodField("CPP_Code").find("->odd( (WEIRD) pW );"), std::string::npos);
+    const std::vector<std::string> status = Status();
+    EXPECT_NE(std::find(status.begin(), status.end(), "METHOD PRE-GEN"), status.end());
+    EXPECT_NE(std::find(status.begin(), status.end(), "as a reasonable attempt."), status.end());
+    EXPECT_TRUE(Aborted());
+}
+
+}  // namespace
+}  // namespace vt::test

@@ -1,0 +1,190 @@
+// The property editor's window: refresh with and without records, the mode
+// views, rename and retype carried into the texts, the structure links page
+// and its member link, the flags page, the link picker and the closing checks.
+#include "property_editor/property_fixture.h"
+
+namespace vt::test {
+namespace {
+
+TEST_F(PropertyEditorTest, ObjectWithoutPropertiesDisablesTheRecordControls) {
+    OpenObject("TZLibInfo");
+    Exec("delete from Properties");
+    PropertiesForm->Hide();
+    PropertiesForm->Show();
+    EXPECT_EQ(PropertiesForm->Caption(), "Editting Properties");
+    EXPECT_EQ(PropertiesForm->PropertyNumberLabel.Caption(), "No Properties");
+    EXPECT_FALSE(PropertiesForm->DeleteButton.Enabled());
+    EXPECT_FALSE(PropertiesForm->FGetCodeMemo.Enabled());
+    EXPECT_TRUE(PropertiesForm->CreateButton.Enabled());
+    PropertiesForm->CustomButtonClick();  // nothing to set on an empty table
+    EXPECT_EQ(PropertiesForm->PropertiesTable.RecordCount(), 0);
+}
+
+TEST_F(PropertyEditorTest, RefreshShowsTheRecordAndItsChoicesInGreen) {
+    Make({{"Property_Name", "Width"}});
+    PropertiesForm->PublicButtonClick();
+    PropertiesForm->ReadOnlyButtonClick();
+    const int count = PropertiesForm->PropertiesTable.RecordCount();
+    EXPECT_EQ(PropertiesForm->Caption(), "Editting the 'TZStream::Width' Property");
+    EXPECT_EQ(PropertiesForm->PropertyNumberLabel.Caption(),
+              "Property #" + std::to_string(count) + " of " + std::to_string(count));
+    EXPECT_EQ(PropertiesForm->PublishedButton.GetFont().color, ui::colors::Black);
+    EXPECT_EQ(PropertiesForm->PublicButton.GetFont().color, ui::colors::Green);
+    EXPECT_EQ(PropertiesForm->ReadOnlyButton.GetFont().color, ui::colors::Green);
+    EXPECT_EQ(PropertiesForm->CustomButton.GetFont().color, ui::colors::Green);
+
+    // A Member property's pre-generation sets access and location itself.
+    PropertiesForm->SelectListBox.UserClickItem(0);
+    PropertiesForm->PublicButtonClick();
+    PropertiesForm->ReadOnlyButtonClick();
+    EXPECT_EQ(PropertiesForm->PublishedButton.GetFont().color, ui::colors::Green);
+    EXPECT_EQ(PropertiesForm->ReadWriteButton.GetFont().color, ui::colors::Green);
+    EXPECT_EQ(PropertiesForm->StructureMemberButton.GetFont().color, ui::colors::Green);
+}
+
+TEST_F(PropertyEditorTest, RenameAndRetypeAreCarriedIntoTheTexts) {
+    Make({{"Property_Name", "Size"}, {"Property_Description", "SizeAll of Size."}, {"FGet_Defn", ""}});
+    PropertiesForm->NameEditEnter();
+    PropertiesForm->PropertiesTable.Edit();
+    PropertiesForm->PropertiesTable.FieldByName("Property_Name").SetAsString("Width");
+    PropertiesForm->NameEditExit();
+    EXPECT_EQ(P("Property_Description"), "WidthAll of Width.");
+    EXPECT_EQ(P("FGet_Defn"), "dword __fastcall FGetWidth();");
+    EXPECT_EQ(PropertiesForm->SelectListBox.Items.Items().back(), "Width");
+
+    PropertiesForm->TypeEditEnter();
+    PropertiesForm->PropertiesTable.Edit();
+    PropertiesForm->PropertiesTable.FieldByName("Property_Type").SetAsString("int");
+    PropertiesForm->TypeEditExit();
+    EXPECT_EQ(P("FGet_Defn"), "int __fastcall FGetWidth();");
+    EXPECT_EQ(P("Generated_Variable_Type"), "dword");
+}
+
+TEST_F(PropertyEditorTest, ModeViewsFilterTheListAndSkipTheCountCheck) {
+    const int all = PropertiesForm->SelectListBox.Items.Count();
+    PropertiesForm->BitBtn4Click();
+    const int custom = PropertiesForm->SelectListBox.Items.Count();
+    PropertiesForm->BitBtn5Click();
+    EXPECT_EQ(custom + PropertiesForm->SelectListBox.Items.Count(), all);
+    Exec("update Objects set Num_Properties=99 where Object_Name='TZStream'");
+    ObjectsForm->ObjectsTable.Refresh();
+    PropertiesForm->PreGenerateButtonClick();
+    for (const std::string& message : Messages()) EXPECT_EQ(message.find("Number of properties"), std::string::npos);
+
+    CodeGenerationForm->PreGenAbort.SetChecked(false);
+    PropertiesForm->BitBtn6Click();
+    PropertiesForm->SelectName = "Level";  // a Custom property: no other question
+    PropertiesForm->UpdatePropertiesList();
+    AnswerYes();  // fix up
+    AnswerYes();  // go on
+    PropertiesForm->PreGenerateButtonClick();
+    EXPECT_EQ(Messages().back(), "Number of properties is different to what the object reckons\n"
+                                 "Object_Num_Properties == 99\nActual Properties == " + std::to_string(all));
+    EXPECT_EQ(ObjectsForm->ObjectsTable.FieldByName("Num_Properties").AsInteger(), all);
+    EXPECT_FALSE(Aborted());
+}
+
+TEST_F(PropertyEditorTest, StructureLinksPageShowsTheLinkAndWritesIt) {
+    PropertiesForm->PageControl1.SetActivePage(&PropertiesForm->StructureSheet);
+    PropertiesForm->SelectName = "AvailIn";
+    PropertiesForm->UpdatePropertiesList();
+    EXPECT_EQ(PropertiesForm->LinkedLabel.Caption(), "POSSIBLY LINKED.");
+    EXPECT_EQ(PropertiesForm->StructureLinksListBox.Items[PropertiesForm->StructureLinksListBox.ItemIndex()],
+              "uInt avail_in;");
+    PropertiesForm->StructureLinksListBox.UserDblClickItem(7);  // "char* msg;"
+    EXPECT_EQ(P("Member_Name"), "msg");
+    EXPECT_EQ(P("Member_Type"), "char*");
+    EXPECT_EQ(P("Member_Reference"), "fz_stream.msg");
+    Update({{"Property_Name", "Msg"}, {"Member_Type", "uLong"}});
+    PropertiesForm->Repaint();
+    EXPECT_EQ(PropertiesForm->LinkedLabel.Caption(), "NOT LINKED!");
+    EXPECT_EQ(PropertiesForm->StructureLinksListBox.ItemIndex(), -1);
+    Update({{"Member_Type", "char*"}});
+    PropertiesForm->Repaint();
+    EXPECT_EQ(PropertiesForm->LinkedLabel.Caption(), "LINKED.");
+
+    OpenObject("TGzHeaderList");
+    PropertiesForm->PageControl1.SetActivePage(&PropertiesForm->StructureSheet);
+    Exec("update Objects set Structure_Defn='struct gz_header {\nBytef *extra[16];\n};'");
+    ObjectsForm->ObjectsTable.Refresh();
+    PropertiesForm->Repaint();
+    PropertiesForm->StructureLinksListBox.UserDblClickItem(1);
+    EXPECT_EQ(P("Member_Name"), "extra[16]");
+    EXPECT_EQ(P("Member_Type"), "Bytef*");
+    EXPECT_EQ(P("Member_Reference"), "fgz_header[pArrayIndex].extra");
+
+    OpenObject("TZLibInfo");
+    PropertiesForm->PageControl1.SetActivePage(&PropertiesForm->StructureSheet);
+    PropertiesForm->Repaint();
+    EXPECT_EQ(PropertiesForm->LinkedLabel.Caption(), "LINK NOT REQUIRED.");
+    EXPECT_EQ(PropertiesForm->LinkedLabel.GetFont().color, ui::colors::Navy);
+}
+
+TEST_F(PropertyEditorTest, FlagsPageListsByNameAndFlagCheckRepairsTheCounter) {
+    Make({{"Property_Name", "Options"}});
+    PropertiesForm->PageControl1.SetActivePage(&PropertiesForm->FlagsSheet);
+    PropertiesForm->Repaint();
+    EXPECT_EQ(PropertiesForm->FlagsExtraLabel.Caption(), "NO FLAGS");
+    PropertyFlagsForm->Show();
+    PropertyFlagsForm->CreateButtonClick();
+    PropertyFlagsForm->CreateButtonClick();
+    PropertyFlagsForm->Hide();
+    PropertiesForm->PropertiesTable.Refresh();
+    PropertiesForm->Repaint();
+    EXPECT_EQ(PropertiesForm->FlagsExtraLabel.Caption(), "2 FLAGS");
+    EXPECT_EQ(PropertiesForm->FlagsLabel.Caption(), "2 Flags");
+
+    CodeGenerationForm->PreGenDescription.SetChecked(true);
+    front.FallbackModal = [](ui::Form& shown) { shown.SetModalResult(ui::ModalResult::No); };
+    PropertiesForm->PreGenFlagsClick();
+    // Each new flag's placeholder description is questioned; No stops the walk.
+    EXPECT_EQ(Questions(), (std::vector<std::string>{"Modify This Description?", "Continue Pre-Generation?"}));
+    EXPECT_NE(Messages().back().find("' Property Flag is possibly invalid...\nDescription:\nThe PROPERTY_FLAG property is used to..."),
+              std::string::npos);
+    EXPECT_TRUE(Aborted());
+}
+
+TEST_F(PropertyEditorTest, SetLinkStoresTheChosenPropertyAndCancelChangesNothing) {
+    Make({{"Property_Name", "Shared"}});
+    front.WhenShown("SelectLinkForm", [](ui::Form& form) {
+        auto& picker = dynamic_cast<TSelectLinkForm&>(form);
+        picker.MinorListBox.UserClickItem(1);
+        picker.UseCurrentButton.Click();
+    });
+    PropertiesForm->DuplicateFlagsButtonClick();
+    EXPECT_EQ(P("Member_Mode"), "Duplicate Property Flags");
+    EXPECT_EQ(P("Duplicate_Flags"), SelectLinkForm->NameLabel.Caption());
+    EXPECT_EQ(P("Duplicate_Flags_Index"), SelectLinkForm->MinorIndexes[1]);
+    EXPECT_EQ(P("Property_Location"), "__published:");
+    EXPECT_EQ(SelectLinkForm->ModeLabel.Caption(), "Object Property");
+
+    front.WhenShown("SelectLinkForm", ui::ModalResult::Abort);
+    PropertiesForm->BitBtn2Click();
+    EXPECT_EQ(P("Linked_Array_Name"), "");
+
+    PropertiesForm->BitBtn1Click();
+    EXPECT_EQ(P("Member_Mode"), "Normal");
+    EXPECT_EQ(P("Duplicate_Flags"), "");
+    EXPECT_EQ(P("Duplicate_Flags_Index"), "0");
+}
+
+TEST_F(PropertyEditorTest, SeeAlsoBuilderCrossLinksTheIncludedObject) {
+    MakeMember("Header", "lpHeader", "LPgz_header", "fz_stream.lpHeader");
+    PropertiesForm->PreGenSeeAlsoButtonClick();
+    EXPECT_EQ(P("See_Also"), "TZStream\n\nTGzHeaderList");
+    EXPECT_FALSE(PropertiesForm->SeeAlsoValid);
+    EXPECT_NE(Messages().back().find("#1: \nERROR: no object exists\n"), std::string::npos);
+    data::Query query(&ProjectForm->SubProjectDatabase);
+    query.AddSQL("select See_Also from Objects where Object_Name='TGzHeaderList'");
+    query.Open();
+    EXPECT_EQ(query.FieldAt(0).AsString(), "TZStream\nTZStream::Header");
+
+    // Member endings are repaired: a property without "()", a method with it.
+    Update({{"See_Also", "TZStream\nTZStream::Level()\nTZStream::Deflate"}});
+    PropertiesForm->PreGenSeeAlsoButtonClick();
+    EXPECT_TRUE(PropertiesForm->SeeAlsoValid);
+    EXPECT_EQ(P("See_Also"), "TZStream\nTZStream::Level\nTZStream::Deflate()\nTGzHeaderList\n");
+}
+
+}  // namespace
+}  // namespace vt::test

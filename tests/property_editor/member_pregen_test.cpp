@@ -1,0 +1,143 @@
+// Pre-generation of Member properties: the member type table, the
+// declaration and accessors by object kind, the object scan and the report
+// of an untranslated member.
+#include "property_editor/property_fixture.h"
+
+namespace vt::test {
+namespace {
+
+TEST_F(PropertyEditorTest, WrapperDwordMemberGetsPlainAccessorsAndConstructorLine) {
+    MakeMember("Flags", "dwFlags", "dword", "fz_stream.dwFlags");
+    EXPECT_EQ(P("Member_Mode"), "DWORD -> dword");
+    EXPECT_EQ(P("Property_Type"), "dword");
+    EXPECT_EQ(P("Property_Location"), "__published:");
+    EXPECT_EQ(P("Property_Default_Value"), "default=1");
+    EXPECT_EQ(P("Property_Definition"), "__property dword Flags = { read=FGetFlags, write=FSetFlags, default=1 };");
+    EXPECT_EQ(P("FGet_Defn"), "dword __fastcall FGetFlags();");
+    EXPECT_EQ(P("FGet_Code"), "dword __fastcall TZStream::FGetFlags()\n{\nreturn fz_stream.dwFlags;\n}\n");
+    EXPECT_EQ(P("FSet_Defn"), "void __fastcall FSetFlags( dword pFlags );");
+    EXPECT_EQ(P("FSet_Code"),
+              "void __fastcall TZStream::FSetFlags( dword pFlags )\n{\nfz_stream.dwFlags = pFlags;\n}\n");
+    EXPECT_EQ(P("Constructor_Code"), "fz_stream.dwFlags = 1;");
+    EXPECT_EQ(P("Generated_Variable_Name"), "n/a");
+}
+
+TEST_F(PropertyEditorTest, TableRowsByTypeAndArrayness) {
+    struct Case {
+        const char* memberName;
+        const char* memberType;
+        const char* mode;
+        const char* type;
+        const char* location;
+        const char* defaultValue;
+    };
+    const Case cases[] = {
+        {"wCount", "WORD", "WORD -> word", "word", "__published:", "default=0"},
+        {"wItems[4]", "WORD", "WORD[] -> word[]", "word", "public:", "default=0"},
+        {"bValue", "BYTE", "NOT TRANSLATED", "BYTE", "__published:", "nodefault"},
+        {"wc", "WCHAR", "WCHAR -> wchar", "wchar", "public:", "default=0"},
+        {"dwSize", "DWORD", "Size", "dword", "__published:", "default=sizeof(z_stream)"},
+        {"guid", "const GUID*", "[CONST GUID*]", "const GUID*", "public:", "default=NULL"},
+        {"on", "BOOL", "BOOL -> bool", "bool", "__published:", "default=false"},
+    };
+    for (const Case& c : cases) {
+        AnswerYes();  // the untranslated report asks to go on
+        MakeMember("Value", c.memberName, c.memberType, std::string("fz_stream.") + c.memberName);
+        EXPECT_EQ(P("Member_Mode"), c.mode) << c.memberType;
+        EXPECT_EQ(P("Property_Type"), c.type) << c.memberType;
+        EXPECT_EQ(P("Property_Location"), c.location) << c.memberType;
+        EXPECT_EQ(P("Property_Default_Value"), c.defaultValue) << c.memberType;
+    }
+}
+
+TEST_F(PropertyEditorTest, CharacterArrayAndArrayMembers) {
+    MakeMember("Name", "szName[32]", "CHAR", "fz_stream.szName");
+    EXPECT_EQ(P("Property_Definition"), "__property AnsiString Name = { read=FGetName, write=FSetName, nodefault };");
+    EXPECT_EQ(P("FSet_Code"), "void __fastcall TZStream::FSetName( AnsiString pName )\n{\n"
+                              "int max = pName.Length();\nif (max>32) max = 32;\n"
+                              "CopyMemory( &fz_stream.szName[0], pName.c_str(), max );\n}\n");
+
+    MakeMember("Data", "dwData[4]", "DWORD", "fz_stream.dwData");
+    EXPECT_EQ(P("Property_Definition"), "__property dword Data[dword pIndex] = { read=FGetData, write=FSetData };");
+    EXPECT_EQ(P("FGet_Defn"), "dword __fastcall FGetData( dword pIndex );");
+    EXPECT_EQ(P("FSet_Defn"), "void __fastcall FSetData( dword pIndex, dword pData );");
+    EXPECT_EQ(P("FGet_Code"),
+              "dword __fastcall TZStream::FGetData( dword pIndex )\n{\nif (pIndex>=4)\n    {\n"
+              "    fErrorValue = ULQ_ERROR;\n"
+              "    if (FOnError) FOnError(this, \"TZStream::FGetData()\", \"ULQ_ERROR\", \"'pIndex' parameter is out of "
+              "bounds.\" );\n    return (DWORD) NULL;\n    }\nreturn fz_stream.dwData[pIndex];\n}\n");
+    EXPECT_EQ(P("Constructor_Code"),
+              "for (int Data_index=0;Data_index<4;Data_index++) fz_stream.dwData[Data_index] = 1;");
+}
+
+TEST_F(PropertyEditorTest, MultiWrapperAccessorsAreGuardedAndPublic) {
+    OpenObject("TGzHeaderList");
+    MakeMember("Flags", "dwFlags", "DWORD", "fgz_header[pArrayIndex].dwFlags");
+    EXPECT_EQ(P("Property_Location"), "public:");
+    EXPECT_EQ(P("Property_Definition"), "__property dword Flags[dword pArrayIndex] = { read=FGetFlags, write=FSetFlags };");
+    EXPECT_EQ(P("FGet_Code"),
+              "dword __fastcall TGzHeaderList::FGetFlags( dword pArrayIndex )\n{\n"
+              "// array is allocated?\nif (fArraySize==0)\n    {\n    fErrorValue = ULQ_ERROR;\n"
+              "    if (FOnError) FOnError( this, \"TGzHeaderList::FGetFlags()\", \"ULQ_ERROR\", \"Internal Array size is "
+              "0.\");\n    return (DWORD) NULL;\n    }\n// range check supplied index\nif (pArrayIndex>=fArraySize)\n"
+              "    {\n    fErrorValue = ULQ_ERROR;\n    if (FOnError) FOnError( this, \"TGzHeaderList::FGetFlags()\", "
+              "\"ULQ_ERROR\", \"Supplied index [\"+IntToStr(pArrayIndex)+\"] is out of bounds "
+              "[0..\"+IntToStr(fArraySize-1)+\"]\");\n    return (DWORD) NULL;\n    }\n\n"
+              "return fgz_header[pArrayIndex].dwFlags;\n}\n");
+    EXPECT_EQ(P("FSet_Defn"), "void __fastcall FSetFlags( dword pArrayIndex, dword pFlags );");
+}
+
+TEST_F(PropertyEditorTest, DynamicWrapperBodiesGuardTheStructure) {
+    OpenObject("TZDictionary");
+    MakeMember("Count", "dwCount", "DWORD", "fz_dictionary->dwCount");
+    EXPECT_EQ(P("FGet_Code"), "dword __fastcall TZDictionary::FGetCount()\n{\nif (fz_dictionary==NULL) return 1;\n"
+                              "return fz_dictionary->dwCount;\n}\n");
+    EXPECT_EQ(P("FSet_Code"), "void __fastcall TZDictionary::FSetCount( dword pCount )\n{\n"
+                              "if (fz_dictionary==NULL) return;\nfz_dictionary->dwCount = pCount;\n}\n");
+    // The size member of a DynamicWrapper becomes a Custom property.
+    MakeMember("Size", "dwSize", "DWORD", "fz_dictionary->dwSize");
+    EXPECT_EQ(P("Property_Default_Value"), "default=0");
+    EXPECT_EQ(P("Property_Mode"), "Custom");
+
+    MakeMember("Text", "lpText", "LPSTR", "fz_dictionary->lpText");
+    EXPECT_EQ(P("Generated_Variable_Name"), "fText");
+    EXPECT_EQ(P("FGet_Code"), "AnsiString __fastcall TZDictionary::FGetText()\n{\n"
+                              "if (fz_dictionary==NULL) return \"\";\nfText = fz_dictionary->lpText;\nreturn fText;\n}\n");
+}
+
+TEST_F(PropertyEditorTest, MemberOfAnotherObjectsStructureHoldsThatComponent) {
+    MakeMember("Header", "lpHeader", "LPgz_header", "fz_stream.lpHeader");
+    EXPECT_EQ(P("Member_Mode"), "Pointer to Structure");
+    EXPECT_EQ(P("Property_Type"), "TGzHeaderList*");
+    EXPECT_EQ(P("H_Includes"), "#include \"TGzHeaderList.H\"");
+    EXPECT_EQ(P("Property_Default_Value"), "default=NULL");
+    EXPECT_EQ(P("Constructor_Code"), "fHeader = NULL;");
+    EXPECT_NE(P("FGet_Code").find("    if (!component_exists) fHeader=NULL;\n"), std::string::npos);
+    EXPECT_NE(P("FSet_Code").find("{\nfHeader = pHeader;\n}\n"), std::string::npos);
+
+    // The interface of an Interface object, named without its last character.
+    MakeMember("Compressor", "lpComp", "LPZCOMPRESSO", "fz_stream.lpComp");
+    EXPECT_EQ(P("Member_Mode"), "Pointer to Interface");
+    EXPECT_NE(P("FSet_Code").find("    fz_stream.lpComp = (LPZCOMPRESSO) fCompressor->Internal_LPZCOMPRESSOR;\n"),
+              std::string::npos);
+}
+
+TEST_F(PropertyEditorTest, UntranslatedMemberIsReportedAndKeepsItsType) {
+    AnswerNo();  // do not go on
+    MakeMember("Opaque", "opaque", "voidpf", "fz_stream.opaque");
+    EXPECT_EQ(P("Property_Type"), "voidpf");
+    EXPECT_EQ(P("Member_Mode"), "NOT TRANSLATED");
+    EXPECT_EQ(P("Property_Definition"), "");
+    const std::string report =
+        "PROPERTY PRE-GEN\n--------------\nDid not know how to handle property:\n\nObject: TZStream\n"
+        "Object_Type: Wrapper\n\nProperty: Opaque\nProperty_Type: <<NOT TRANSLATED>>\nProperty_Mode: Member\n\n"
+        "Member: opaque\nMember_Type: voidpf\nMember_Mode: <<NOT TRANSLATED>>\n\n\n"
+        "Setting Property_Type to Member_Type (voidpf)";
+    EXPECT_EQ(Messages().back(), report);
+    EXPECT_EQ(CodeGenerationForm->PreGenStatusListBox.Items.Items().back(), "Setting Property_Type to Member_Type (voidpf)");
+    EXPECT_EQ(Questions(), std::vector<std::string>{"Continue Pre-Generation?"});
+    EXPECT_TRUE(Aborted());
+}
+
+}  // namespace
+}  // namespace vt::test

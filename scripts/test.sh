@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "${VELTRANE_BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+ctest --test-dir "${VELTRANE_BUILD_DIR:-build}" --output-on-failure --timeout 300 -j "$(nproc)"

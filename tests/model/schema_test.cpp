@@ -6,6 +6,7 @@
 
 #include "model/schema.h"
 #include "platform/data/database.h"
+#include "platform/data/dataset.h"
 #include "veltrane-db/create.h"
 #include "model/tables_as_defined.h"
 #include "support/scratch_dir.h"
@@ -122,6 +123,36 @@ TEST(Schema, CreatedTablesReadBackAsDefined) {
         dbtool::OpenDatabaseAt(db, path);
         test::ExpectTablesAsDefined(db, kind);
     }
+}
+
+// The child tables are selected by their owners' keys; each has one index on
+// them, outermost first, which the engine uses for such a selection.
+TEST(Schema, ChildTablesAreIndexedOnTheirParentKeys) {
+    const std::pair<const char*, std::vector<std::string>> expected[] = {
+        {"Objects", {}},
+        {"Properties", {"Object_Index"}},
+        {"PropertyFlags", {"Object_Index", "Property_Index"}},
+        {"MethodParameters", {"Object_Index", "Method_Index"}},
+        {"MethodParameterFlags", {"Object_Index", "Method_Index", "MethodParam_Index"}},
+        {"EventParameterFlags", {"Object_Index", "Event_Index", "EventParam_Index"}},
+        {"Callbacks", {"Object_Index"}},
+        {"Variables", {"Object_Index"}},
+        {"Glossary", {}},
+        {"SubProjects", {}},
+    };
+    for (const auto& [table, keys] : expected) EXPECT_EQ(FindTable(table)->parentKeys, keys) << table;
+    EXPECT_EQ(CreateIndexSQL(*FindTable("Objects")), "");
+    EXPECT_EQ(CreateIndexSQL(*FindTable("PropertyFlags")),
+              "create index PropertyFlags_Parents on PropertyFlags (Object_Index, Property_Index)");
+
+    test::ScratchDir dir;
+    dbtool::CreateDatabase(dir.Path("s"), DatabaseKind::SubProject);
+    data::Database db("test");
+    dbtool::OpenDatabaseAt(db, dir.Path("s"));
+    data::Query plan(&db);
+    plan.SQL = {"explain query plan select * from MethodParameters where Object_Index=1 and Method_Index=2"};
+    plan.Open();
+    EXPECT_NE(plan.FieldByName("detail").AsString().find("MethodParameters_Parents"), std::string::npos);
 }
 
 }  // namespace

@@ -19,7 +19,10 @@ namespace {
 
 using vt::bench::RoundFigures;
 
-constexpr const char* kUsage = "usage: veltrane-bench [N ...]   (object counts; default 50 200 1000)\n";
+constexpr const char* kUsage =
+    "usage: veltrane-bench [N ...]   (object counts; default 50 200 1000)\n"
+    "  VELTRANE_BENCH_ECHO=1  print what the windows show and ask to standard error\n"
+    "  VELTRANE_BENCH_KEEP=1  keep each round's demo, databases and output, and name the folder\n";
 
 bool ParseCounts(int argc, char** argv, std::vector<int>& counts) {
     for (int i = 1; i < argc; ++i) {
@@ -33,7 +36,8 @@ bool ParseCounts(int argc, char** argv, std::vector<int>& counts) {
     return true;
 }
 
-// The round itself, in the child: a fresh temporary folder, removed afterwards.
+// The round itself, in the child: a fresh temporary folder, removed afterwards
+// unless VELTRANE_BENCH_KEEP asks to keep it.
 bool RunInChild(int objects, RoundFigures& figures) {
     std::string folder = (std::filesystem::temp_directory_path() / "veltrane-bench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) {
@@ -47,8 +51,12 @@ bool RunInChild(int objects, RoundFigures& figures) {
         std::fprintf(stderr, "veltrane-bench: %s\n", e.what());
         ok = false;
     }
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    if (std::getenv("VELTRANE_BENCH_KEEP")) {
+        std::fprintf(stderr, "veltrane-bench: the round of %d objects is kept in %s\n", objects, folder.c_str());
+    } else {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
     return ok;
 }
 

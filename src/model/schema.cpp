@@ -76,7 +76,7 @@ TableDef SubProjectsTable() {
 }
 
 TableDef ObjectsTable() {
-    return Table("Objects", DatabaseKind::SubProject, {
+    TableDef objects = Table("Objects", DatabaseKind::SubProject, {
         Key("Object_Index"), Text("Object_Name"), Text("Object_Ancestor"),
         Memo("Object_Description"), Text("Object_Location"), Text("Object_Type"),
         Memo("H_Include_Files"), Memo("CPP_Include_Files"), Memo("Ancestor_Params"),
@@ -97,6 +97,13 @@ TableDef ObjectsTable() {
         Memo("Extra_CPP_Code"), Logical("Do_Not_Generate"), Logical("Do_Not_PreGen"),
         Logical("Finished"),
     });
+    // Objects are looked up by name (see-also lists, links, components), and
+    // pre-generation looks for the object that wraps a member's or parameter's
+    // type by its structure name, its interface type or that type without its
+    // version digit.
+    objects.lookups = {"Name (Object_Name)", "Structure (Structure_Name)", "Interface (Interface_Type)",
+                       "InterfaceBase (substr(Interface_Type, 1, length(Interface_Type) - 1))"};
+    return objects;
 }
 
 TableDef PropertiesTable() {
@@ -267,11 +274,18 @@ std::string CreateTableSQL(const TableDef& table) {
     return sql;
 }
 
-std::string CreateIndexSQL(const TableDef& table) {
-    if (table.parentKeys.empty()) return "";
-    std::string columns;
-    for (const std::string& key : table.parentKeys) columns += (columns.empty() ? "" : ", ") + key;
-    return "create index " + table.name + "_Parents on " + table.name + " (" + columns + ")";
+std::vector<std::string> CreateIndexesSQL(const TableDef& table) {
+    std::vector<std::string> statements;
+    if (!table.parentKeys.empty()) {
+        std::string columns;
+        for (const std::string& key : table.parentKeys) columns += (columns.empty() ? "" : ", ") + key;
+        statements.push_back("create index " + table.name + "_Parents on " + table.name + " (" + columns + ")");
+    }
+    for (const std::string& lookup : table.lookups) {
+        statements.push_back("create index " + table.name + "_" + lookup.substr(0, lookup.find(' ')) + " on " +
+                             table.name + lookup.substr(lookup.find(' ')));
+    }
+    return statements;
 }
 
 }  // namespace vt::model

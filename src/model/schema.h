@@ -21,6 +21,9 @@ struct TableDef {
     // The keys of the records this table's records belong to, outermost first
     // (Object_Index, Method_Index, MethodParam_Index); empty for top-level tables.
     std::vector<std::string> parentKeys;
+    // Other indexes, "Name (expression)": what the table's records are
+    // looked up by besides their keys.
+    std::vector<std::string> lookups = {};
 };
 
 // All seventeen tables: Projects, SubProjects, then the fifteen sub-project tables.
@@ -31,9 +34,9 @@ const TableDef* FindTable(const std::string& name);
 
 // "create table" statements for one table.
 std::string CreateTableSQL(const TableDef& table);
-// The index on the table's parent keys, which the editors and writers select
-// by; "" for a table without parent keys.
-std::string CreateIndexSQL(const TableDef& table);
+// The table's indexes: the one on its parent keys, which the editors and
+// writers select by, then its look-up indexes.
+std::vector<std::string> CreateIndexesSQL(const TableDef& table);
 
 // Alias names of the two databases.
 inline constexpr const char* kProjectAlias = "Veltrane_Project";

@@ -137,7 +137,9 @@ TEST_F(MethodParamsTest, VerifyReportsEveryFindingInOneMessage) {
         EXPECT_EQ(MethodsForm->ParamsValid, c.report.empty()) << c.defn;
         const auto messages = Messages();
         EXPECT_EQ(messages.size(), before + (c.report.empty() ? 0 : 1)) << c.defn;
-        if (!c.report.empty() && messages.size() > before) EXPECT_EQ(messages.back(), c.report);
+        if (!c.report.empty() && messages.size() > before) {
+            EXPECT_EQ(messages.back(), c.report);
+        }
     }
 }
 

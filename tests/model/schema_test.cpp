@@ -141,9 +141,12 @@ TEST(Schema, ChildTablesAreIndexedOnTheirParentKeys) {
         {"SubProjects", {}},
     };
     for (const auto& [table, keys] : expected) EXPECT_EQ(FindTable(table)->parentKeys, keys) << table;
-    EXPECT_EQ(CreateIndexSQL(*FindTable("Objects")), "");
-    EXPECT_EQ(CreateIndexSQL(*FindTable("PropertyFlags")),
-              "create index PropertyFlags_Parents on PropertyFlags (Object_Index, Property_Index)");
+    EXPECT_EQ(CreateIndexesSQL(*FindTable("Glossary")), std::vector<std::string>{});
+    EXPECT_EQ(CreateIndexesSQL(*FindTable("PropertyFlags")),
+              std::vector<std::string>{
+                  "create index PropertyFlags_Parents on PropertyFlags (Object_Index, Property_Index)"});
+    EXPECT_EQ(CreateIndexesSQL(*FindTable("Objects")).front(),
+              "create index Objects_Name on Objects (Object_Name)");
 
     test::ScratchDir dir;
     dbtool::CreateDatabase(dir.Path("s"), DatabaseKind::SubProject);

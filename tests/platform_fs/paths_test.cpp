@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
@@ -36,6 +38,31 @@ TEST(ToLinuxPath, TurnsBackslashesIntoSlashesAndFindsExistingNamesWhateverTheirC
     }
     EXPECT_EQ(ToLinuxPath("no\\such\\dir\\"), "no/such/dir/");
     EXPECT_EQ(ToLinuxPath(""), "");
+}
+
+// Folder listings are kept between look-ups; every change, ours or another
+// program's, must show in the next look-up.
+TEST(ToLinuxPath, SeesEveryChangeOfAFolderItHasRead) {
+    ScratchDir dir;
+    dir.WriteFile("Out/keep.h", "");
+    const auto resolve = [&](const std::string& name) { return ToLinuxPath(dir.WindowsPath("out\\" + name)); };
+    EXPECT_EQ(resolve("NEW.H"), dir.Path("Out/NEW.H"));  // read and kept
+
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(WriteLinesCRLF(dir.WindowsPath("Out\\File" + std::to_string(i) + ".H"), {"x"}));
+    }
+    EXPECT_EQ(resolve("file1.h"), dir.Path("Out/File1.H"));
+    ASSERT_TRUE(CopyFileNoOverwrite(dir.WindowsPath("Out\\File0.H"), dir.WindowsPath("Out\\Copy.H")));
+    EXPECT_EQ(resolve("COPY.h"), dir.Path("Out/Copy.H"));
+
+    EXPECT_TRUE(DeleteFile(dir.WindowsPath("out\\file2.h")));
+    EXPECT_EQ(resolve("FILE2.H"), dir.Path("Out/FILE2.H"));
+
+    // Another program's change shows by the folder's time stamps, which the
+    // file system keeps to its clock's tick.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    dir.WriteFile("Out/Other.H", "");
+    EXPECT_EQ(resolve("other.h"), dir.Path("Out/Other.H"));
 }
 
 TEST(FileAndDirectoryTests, TellFilesFromFolders) {

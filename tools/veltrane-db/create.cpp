@@ -55,8 +55,7 @@ void CreateDatabase(const std::string& directory, model::DatabaseKind kind) {
         data::Transaction transaction(db);
         for (const model::TableDef* table : model::TablesOf(kind)) {
             db.ExecSQL(model::CreateTableSQL(*table));
-            const std::string index = model::CreateIndexSQL(*table);
-            if (!index.empty()) db.ExecSQL(index);
+            for (const std::string& index : model::CreateIndexesSQL(*table)) db.ExecSQL(index);
         }
         transaction.Commit();
     } catch (const std::exception& e) {

@@ -40,4 +40,13 @@ void AskContinuePreGeneration() {
     if (!AskYesNo("Continue Pre-Generation?")) CodeGenerationForm->PreGenAbort.SetChecked(true);
 }
 
+bool ReportUntranslated(const std::string& report) {
+    if (CodeGenerationForm->PreGenShowMessage.Checked()) ui::ShowMessage(report);
+    // Every line of the report becomes an entry after the existing ones.
+    ui::Strings& items = CodeGenerationForm->PreGenStatusListBox.Items;
+    for (const std::string& line : ui::SplitLines(report)) items.Add(line);
+    AskContinuePreGeneration();
+    return !CodeGenerationForm->PreGenAbort.Checked();
+}
+
 }  // namespace vt::editors

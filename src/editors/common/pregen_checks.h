@@ -36,4 +36,9 @@ void CheckCount(data::DataSet& owner, const std::string& counterField, int actua
 // Asks "Continue Pre-Generation?"; any answer but Yes ticks the abort option.
 void AskContinuePreGeneration();
 
+// A report of something pre-generation could not translate: shown when the
+// option asks for it, appended to the status list line by line, then asks
+// whether to go on. Returns false when the user stops pre-generation.
+bool ReportUntranslated(const std::string& report);
+
 }  // namespace vt::editors

@@ -8,6 +8,7 @@
 
 #include "app/forms.h"
 #include "editors/common/owned_records.h"
+#include "editors/common/pregen_checks.h"
 #include "editors/methods/method_pregen_status.h"
 #include "editors/objects/objects_form.h"
 #include "text/text_helpers.h"

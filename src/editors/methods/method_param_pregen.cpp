@@ -6,6 +6,7 @@
 
 #include "app/forms.h"
 #include "editors/common/pregen_checks.h"
+#include "editors/common/wrapper_lookup.h"
 #include "editors/methods/method_param_types.h"
 #include "editors/methods/method_pregen_status.h"
 #include "editors/methods/methods_form.h"
@@ -44,6 +45,19 @@ std::string ComponentKind(const std::string& linked, vt::data::DataSet& candidat
     if (linked == "LP" + i || linked == i + "*") return "Address of Pointer to Interface";
     if (linked == "LP" + noVersion || linked == noVersion + "*") return "Address of Pointer to No-Version Interface";
     return "";
+}
+
+// The names a linked type can be built on (see ComponentKind): the type
+// itself, without an "LP", "LPC" or "LPLP" prefix, without a "*" suffix, and
+// without both "LP" and "*".
+std::vector<std::string> LinkedTypeBases(const std::string& linked) {
+    const auto withoutPrefix = [](const std::string& text, const std::string& prefix) {
+        return text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : text;
+    };
+    std::string starless = linked;
+    if (!starless.empty() && starless.back() == '*') starless.pop_back();
+    return {linked, withoutPrefix(linked, "LP"), withoutPrefix(linked, "LPC"), withoutPrefix(linked, "LPLP"),
+            starless, withoutPrefix(starless, "LP")};
 }
 
 }  // namespace
@@ -109,9 +123,11 @@ bool TMethodParamsForm::TranslateByRules() {
 // A component of any sub-project that wraps the linked structure or interface.
 bool TMethodParamsForm::FindWrapperObject() {
     const std::string linked = Field("LinkedParam_Type");
+    const vt::editors::WrapperLookup lookup(LinkedTypeBases(linked));
     return vt::editors::SearchSubProjects(
-        {SubProjectsQuery, SubProjectDB, Query1},
-        {"select * from Objects", " where Do_Not_Generate=0", " order by Object_Name"}, nullptr,
+        {SubProjectsQuery, SubProjectDBs},
+        {"select * from Objects", " where Do_Not_Generate=0", lookup.Condition("and"), " order by Object_Name"},
+        [&](vt::data::Query& q) { lookup.Bind(q); },
         [&](vt::data::Query& candidate) {
             const std::string kind = ComponentKind(linked, candidate);
             if (kind.empty()) return false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editors/common/param_editor_form.h"
+#include "editors/methods/subproject_search.h"
 #include "platform/data/database.h"
 #include "platform/ui/page_control.h"
 
@@ -26,8 +27,7 @@ public:
 
     vt::data::Table& MethodParamsTable = Table;
     vt::data::Query SubProjectsQuery;
-    vt::data::Database SubProjectDB{"SubProjectDB", "Veltrane_SubProject"};
-    vt::data::Query Query1{&SubProjectDB};
+    vt::editors::SubProjectConnections SubProjectDBs;
 
     vt::ui::DBText LinkedParamModeText{this, "LinkedParamModeText"};
     vt::ui::PageControl PageControl1{this, "PageControl1"};

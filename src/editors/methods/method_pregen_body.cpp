@@ -83,7 +83,7 @@ void TMethodsForm::WriteGeneratedBody(const Prototype& proto) {
 
     OpenParams({" and Do_Not_Generate=0", " order by LinkedParam_Index"});
     const vt::editors::CallArguments args =
-        vt::editors::TranslateArguments(ParamsQuery, Table, {SubProjectsQuery, SubProjectDB, Query1});
+        vt::editors::TranslateArguments(ParamsQuery, Table, {SubProjectsQuery, SubProjectDBs});
     if (!args.preCall.empty()) append("\n// Translate Parameters before calling Original Function\n" + args.preCall);
     const std::string owner = object + "_On" + method + "Owner";
     append("\n// Call Original Function\n");

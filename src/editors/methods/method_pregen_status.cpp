@@ -22,13 +22,4 @@ void CheckDescription(const std::string& description, const std::string& message
     AskContinuePreGeneration();
 }
 
-bool ReportUntranslated(const std::string& report) {
-    if (CodeGenerationForm->PreGenShowMessage.Checked()) ui::ShowMessage(report);
-    ui::Strings& items = CodeGenerationForm->PreGenStatusListBox.Items;
-    // Every line of the report becomes an entry after the existing ones.
-    items.SetText(items.Count() > 0 ? items.Text() + "\n" + report : report);
-    AskContinuePreGeneration();
-    return !PreGenAborted();
-}
-
 }  // namespace vt::editors

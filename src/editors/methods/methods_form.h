@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editors/common/member_editor_form.h"
+#include "editors/methods/subproject_search.h"
 #include "platform/data/database.h"
 
 class TMethodsForm : public vt::editors::MemberEditorForm {
@@ -48,8 +49,7 @@ public:
     vt::data::Table& MethodsTable = Table;
     vt::data::Query TempQuery1;
     vt::data::Query SubProjectsQuery;
-    vt::data::Database SubProjectDB{"SubProjectDBMethods", "Veltrane_SubProject"};
-    vt::data::Query Query1{&SubProjectDB};
+    vt::editors::SubProjectConnections SubProjectDBs;
     // The view: 0 all methods, 1 "Custom" only, 2 "Generated" only; kept between openings.
     int ListFilter = 0;
 

@@ -7,23 +7,36 @@
 
 namespace vt::editors {
 
+data::Query& SubProjectConnections::QueryOn(const std::string& directory) {
+    const std::optional<fs::FileIdentity> file =
+        fs::IdentityOf(directory + "\\" + data::kDatabaseFileName);
+    Connection& connection = connections_[directory];
+    if (connection.database && connection.file == file && connection.database->Connected()) {
+        connection.query->Close();
+        return *connection.query;
+    }
+    connection = {};
+    auto database = std::make_unique<data::Database>("SubProjectDB", "Veltrane_SubProject");
+    database->SetDirectory(directory);
+    database->Open();
+    connection.query = std::make_unique<data::Query>(database.get());
+    connection.database = std::move(database);
+    connection.file = file;
+    return *connection.query;
+}
+
 namespace {
 
 // Walks one sub-project's objects; true when a row matched.
-bool SearchOne(const SubProjectSearch& search, const std::string& directory, const std::vector<std::string>& sql,
+bool SearchOne(data::Query& objects, const std::vector<std::string>& sql,
                const std::function<void(data::Query&)>& bind, const std::function<bool(data::Query&)>& match) {
-    search.connection.SetDirectory(directory);
-    if (!search.connection.Connected()) search.connection.Open();
-    search.objects.Close();
-    search.objects.ClearSQL();
-    for (const std::string& line : sql) search.objects.AddSQL(line);
-    if (bind) bind(search.objects);
-    search.objects.Open();
+    objects.ClearSQL();
+    for (const std::string& line : sql) objects.AddSQL(line);
+    if (bind) bind(objects);
+    objects.Open();
     bool found = false;
-    for (search.objects.First(); !found && !search.objects.Eof(); search.objects.Next()) {
-        found = match(search.objects);
-    }
-    search.objects.Close();
+    for (objects.First(); !found && !objects.Eof(); objects.Next()) found = match(objects);
+    objects.Close();
     return found;
 }
 
@@ -39,15 +52,14 @@ bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::st
     const std::string root = Text(ProjectForm->ProjectsTable, "Database_Directory");
     bool found = false;
     for (search.subProjects.First(); !found && !search.subProjects.Eof(); search.subProjects.Next()) {
-        search.connection.Open();
+        data::Query* objects = nullptr;
         try {
-            found = SearchOne(search, root + "\\" + Text(search.subProjects, "SubProject_Name"), sql, bind, match);
+            objects = &search.connections.QueryOn(root + "\\" + Text(search.subProjects, "SubProject_Name"));
+            found = SearchOne(*objects, sql, bind, match);
         } catch (const std::exception&) {
             // A sub-project that cannot be read is skipped.
-            search.objects.Close();
-            if (!search.connection.Connected()) search.connection.Open();
+            if (objects) objects->Close();
         }
-        search.connection.Close();
     }
     search.subProjects.Close();
     return found;

@@ -1,28 +1,48 @@
 // The search over the Objects tables of every sub-project of the project, as
-// parameter and argument translation make it: a connection of the editor's
-// own is pointed at one sub-project after another, never the editors' database.
+// parameter and argument translation make it: connections of the editor's own
+// are pointed at the sub-projects, never the editors' database.
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/data/database.h"
 #include "platform/data/dataset.h"
+#include "platform/fs/paths.h"
 
 namespace vt::editors {
 
-struct SubProjectSearch {
-    data::Query& subProjects;     // on the project database
-    data::Database& connection;   // of its own, on the sub-project alias
-    data::Query& objects;         // on `connection`
+// One connection per sub-project directory, opened when first searched and
+// kept, so that a pre-generation run that searches for every parameter does
+// not open the databases again each time. A connection is opened anew when
+// its database file has been replaced (or made) since.
+class SubProjectConnections {
+public:
+    // The query on the directory's database; DatabaseError when it cannot be opened.
+    data::Query& QueryOn(const std::string& directory);
+
+private:
+    struct Connection {
+        std::unique_ptr<data::Database> database;
+        std::unique_ptr<data::Query> query;
+        std::optional<fs::FileIdentity> file;
+    };
+    std::map<std::string, Connection> connections_;
 };
 
-// Lists the sub-projects in table order; in each, opens `objects` on `sql`
+struct SubProjectSearch {
+    data::Query& subProjects;              // on the project database
+    SubProjectConnections& connections;    // on the sub-projects' databases
+};
+
+// Lists the sub-projects in table order; in each, opens a query on `sql`
 // (after `bind` has set its parameters) and offers its rows to `match` until
 // it returns true. An error inside one sub-project skips that sub-project;
-// connecting to the alias and reading the sub-projects are not guarded.
-// Returns whether a row matched.
+// reading the sub-projects is not guarded. Returns whether a row matched.
 bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::string>& sql,
                        const std::function<void(data::Query&)>& bind,
                        const std::function<bool(data::Query&)>& match);

@@ -6,10 +6,9 @@
 
 #include "app/forms.h"
 #include "editors/common/pregen_checks.h"
+#include "editors/common/wrapper_lookup.h"
 #include "editors/properties/property_pregen.h"
-#include "generation/code_generation_form.h"
 #include "platform/ui/application.h"
-#include "platform/ui/strings.h"
 
 namespace vt::editors::properties {
 
@@ -96,6 +95,16 @@ Match MatchOf(const std::string& memberType, const std::string& objectType, Cand
     return Match::Interface;
 }
 
+// The names a member type can be built on (see MatchOf): the type itself and
+// the type without an "LP" or "LPC" prefix.
+std::vector<std::string> MemberTypeBases(const std::string& memberType) {
+    std::vector<std::string> names{memberType};
+    for (const std::string prefix : {"LP", "LPC"}) {
+        if (memberType.rfind(prefix, 0) == 0) names.push_back(memberType.substr(prefix.size()));
+    }
+    return names;
+}
+
 void WriteMatchFields(data::DataSet& property, Match match, const std::string& objectName) {
     const char* label = match == Match::Structure ? "Structure In Structure"
                         : match == Match::Pointer ? "Pointer to Structure"
@@ -144,10 +153,13 @@ bool WriteMatchTexts(data::DataSet& property, Match match, const OwnerFacts& own
 void TranslateByObjects(data::Query& query, data::DataSet& property, const OwnerFacts& owner, MemberWork& work) {
     query.Close();
     query.ClearSQL();
-    query.AddSQL("select * from Objects");
-    query.AddSQL(" order by Object_Name");
-    query.Open();
     const std::string memberType = Get(property, "Member_Type");
+    const WrapperLookup lookup(MemberTypeBases(memberType));
+    query.AddSQL("select * from Objects");
+    query.AddSQL(lookup.Condition("where"));
+    query.AddSQL(" order by Object_Name");
+    lookup.Bind(query);
+    query.Open();
     for (query.First(); !query.Eof(); query.Next()) {
         Candidate candidate{Get(query, "Object_Name"), Get(query, "Structure_Name"), Get(query, "Interface_Type"), ""};
         const Match match = MatchOf(memberType, Get(query, "Object_Type"), candidate);
@@ -170,9 +182,7 @@ bool ReportUntranslated(data::DataSet& property, const OwnerFacts& owner) {
         memberType + ")";
     Set(property, "Property_Type", memberType);
     Set(property, "Member_Mode", "NOT TRANSLATED");
-    if (CodeGenerationForm->PreGenShowMessage.Checked()) ui::ShowMessage(report);
-    for (const std::string& line : ui::SplitLines(report)) CodeGenerationForm->PreGenStatusListBox.Items.Add(line);
-    AskContinuePreGeneration();
+    vt::editors::ReportUntranslated(report);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/fs/folder_names.h"
+
 namespace vt::fs {
 
 namespace stdfs = std::filesystem;
@@ -23,12 +26,6 @@ namespace stdfs = std::filesystem;
 namespace {
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
 
 // Names in the Linux folder `dir` that pass `keep`, sorted by bytes.
 template <typename Keep>
@@ -41,23 +38,6 @@ std::vector<std::string> ListEntries(const std::string& dir, Keep keep) {
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// The name in `dir` equal to `name` apart from letter case; the first in byte
-// order when there are several, so the choice never depends on the directory.
-// Every new file written is looked up here, so the folder is read once with
-// the plain directory calls, keeping only the least match, not listed and sorted.
-std::optional<std::string> FindIgnoringCase(const std::string& dir, const std::string& name) {
-    DIR* folder = ::opendir(dir.c_str());
-    if (!folder) return std::nullopt;
-    std::optional<std::string> found;
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::string_view entryName = entry->d_name;
-        if (entryName.size() != name.size() || (found && entryName >= *found)) continue;
-        if (SameIgnoringCase(entryName, name)) found = std::string(entryName);
-    }
-    ::closedir(folder);
-    return found;
 }
 
 // "*" any run, "?" any one character; letter case is ignored.
@@ -108,11 +88,27 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
 }  // namespace
 
 std::string ToLinuxPath(const std::string& pathText) {
     std::string path = pathText;
     std::replace(path.begin(), path.end(), '\\', '/');
+
+    // Most paths exist as written, or all but a new file's name does.
+    if (path.empty() || Exists(path)) return path;
+    const size_t lastSlash = path.rfind('/');
+    const std::string parent = lastSlash == std::string::npos ? "." : path.substr(0, lastSlash);
+    const std::string last = lastSlash == std::string::npos ? path : path.substr(lastSlash + 1);
+    if (!last.empty() && last != "." && last != ".." && (parent.empty() || Exists(parent))) {
+        const auto found = folder_names::Find(parent.empty() ? "/" : parent, last);
+        return lastSlash == std::string::npos ? found.value_or(last)
+                                              : path.substr(0, lastSlash + 1) + found.value_or(last);
+    }
 
     // Walk the components, swapping each for the existing name under another
     // case; once one is missing, nothing below it can exist.
@@ -126,7 +122,7 @@ std::string ToLinuxPath(const std::string& pathText) {
             const std::string dir = resolved.empty() ? "." : resolved;
             std::error_code ec;
             if (!stdfs::exists(stdfs::path(dir) / component, ec)) {
-                if (auto found = FindIgnoringCase(dir, component)) {
+                if (auto found = folder_names::Find(dir, component)) {
                     component = *found;
                 } else {
                     resolving = false;
@@ -147,6 +143,12 @@ bool FileExists(const std::string& pathText) {
     return stdfs::exists(status) && !stdfs::is_directory(status);
 }
 
+std::optional<FileIdentity> IdentityOf(const std::string& pathText) {
+    struct stat info {};
+    if (::stat(ToLinuxPath(pathText).c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+}
+
 bool DirectoryExists(const std::string& pathText) {
     std::error_code ec;
     return !pathText.empty() && stdfs::is_directory(ToLinuxPath(pathText), ec);
@@ -154,13 +156,16 @@ bool DirectoryExists(const std::string& pathText) {
 
 bool DeleteFile(const std::string& pathText) {
     if (!FileExists(pathText)) return false;
+    folder_names::ForgetAll();
     return ::unlink(ToLinuxPath(pathText).c_str()) == 0;
 }
 
 bool ForceDirectories(const std::string& pathText) {
     if (pathText.empty()) return false;
+    if (DirectoryExists(pathText)) return true;
     std::error_code ec;
     stdfs::create_directories(ToLinuxPath(pathText), ec);
+    folder_names::ForgetAll();
     return DirectoryExists(pathText);
 }
 
@@ -171,7 +176,11 @@ bool CopyFileNoOverwrite(const std::string& fromText, const std::string& toText)
     // A dangling link counts as taken: copying through it would write elsewhere.
     if (!stdfs::is_regular_file(from, ec) || stdfs::exists(stdfs::symlink_status(to, ec)))
         return false;
-    return stdfs::copy_file(from, to, stdfs::copy_options::none, ec) && !ec;
+    const stdfs::path toPath(to);
+    folder_names::Adding adding(toPath.has_parent_path() ? toPath.parent_path().string() : ".");
+    if (!stdfs::copy_file(from, to, stdfs::copy_options::none, ec) || ec) return false;
+    adding.Added(toPath.filename().string());
+    return true;
 }
 
 bool WriteLinesCRLF(const std::string& pathText, const std::vector<std::string>& lines) {
@@ -179,12 +188,17 @@ bool WriteLinesCRLF(const std::string& pathText, const std::vector<std::string>&
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
 
+    const stdfs::path targetPath(target);
+    folder_names::Adding adding(targetPath.has_parent_path() ? targetPath.parent_path().string() : ".");
     const auto temp = CreateTempBeside(target);
     if (!temp) return false;
     const auto& [fd, tempPath] = *temp;
     const bool written = WriteAll(fd, bytes);
     const bool closed = ::close(fd) == 0;
-    if (written && closed && std::rename(tempPath.c_str(), target.c_str()) == 0) return true;
+    if (written && closed && std::rename(tempPath.c_str(), target.c_str()) == 0) {
+        adding.Added(targetPath.filename().string());
+        return true;
+    }
     ::unlink(tempPath.c_str());
     return false;
 }

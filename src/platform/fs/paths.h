@@ -14,6 +14,15 @@ namespace vt::fs {
 std::string ToLinuxPath(const std::string& pathText);
 
 bool FileExists(const std::string& pathText);
+
+// Which file a path names (device and inode), to tell a file from one made
+// anew under the same name; nullopt when nothing is there.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> IdentityOf(const std::string& pathText);
 bool DirectoryExists(const std::string& pathText);
 bool DeleteFile(const std::string& pathText);
 

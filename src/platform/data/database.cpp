@@ -64,6 +64,10 @@ sqlite3* Database::OpenHandle(const std::string& path) {
         // loses no committed record. Where no log can be made (a read-only
         // folder) the file keeps its journal as it is.
         sqlite3_exec(db, "pragma journal_mode = wal; pragma synchronous = normal", nullptr, nullptr, nullptr);
+        // A sub-project of a thousand objects is a few megabytes; the
+        // generation runs read it again and again, so it is kept in memory
+        // whole rather than in SQLite's default two megabytes of pages.
+        sqlite3_exec(db, "pragma cache_size = -65536", nullptr, nullptr, nullptr);
     } catch (...) {
         sqlite3_close_v2(db);
         throw;
@@ -172,12 +176,22 @@ std::optional<std::string> StoredName(const std::vector<std::string>& tables, co
 
 }  // namespace
 
+// A name found among the names last read stands: the tool makes and drops no
+// tables, and SQL on a table dropped since fails by itself. Only a name not
+// found there has the names read again, since the table may be new.
+std::optional<std::string> Database::FindTable(const std::string& name) {
+    if (tableNamesVersion_ != -1) {
+        if (auto stored = StoredName(tableNames_, name)) return stored;
+    }
+    return StoredName(TableNames(), name);
+}
+
 std::string Database::ResolveTableName(const std::string& name) {
-    if (auto stored = StoredName(TableNames(), name)) return *stored;
+    if (auto stored = FindTable(name)) return *stored;
     throw DatabaseError("no such table: " + name);
 }
 
-bool Database::HasTable(const std::string& name) { return StoredName(TableNames(), name).has_value(); }
+bool Database::HasTable(const std::string& name) { return FindTable(name).has_value(); }
 
 std::vector<FieldInfo> Database::TableFields(const std::string& table) {
     Statement statement(Handle(), "select name, type, pk from pragma_table_info(?)", statements_.get());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ public:
 private:
     // The Linux path of the alias's own directory.
     std::string AliasPath() const;
+    // The stored name of a table, reading the names only when needed.
+    std::optional<std::string> FindTable(const std::string& name);
     // Opens the database file of a directory, or an empty in-memory database
     // when the directory holds none (the tool creates no database).
     static sqlite3* OpenHandle(const std::string& path);

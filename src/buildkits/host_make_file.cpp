@@ -25,19 +25,13 @@ void AddFlags(LineBuilder& out, bool debug) {
 
 void AddHostMakeFile(LineBuilder& out, const Kit& kit) {
     const std::string& name = kit.subProjectName;
-    out.Add({kMakeRule, "VERSION = BCB.01", kMakeRule, "!ifndef BCB", "BCB = $(MAKEDIR)\\..", "!endif", kMakeRule,
-             "PROJECT = " + name + "_Build.exe", Continued("OBJFILES = " + name + "_Build.obj")});
+    AddVersion1Head(out);
+    out.Add({"PROJECT = " + name + "_Build.exe", Continued("OBJFILES = " + name + "_Build.obj")});
     AddObjectFiles(out, kit, false);
     out.Add({"RESFILES =", "RESDEPEN = $(RESFILES)", "LIBFILES =", "DEFFILE ="});
     AddFlags(out, kit.debugFlags);
-    out.Add({kMakeRule, "ALLOBJ = c0w32.obj $(OBJFILES)", "ALLRES = $(RESFILES)",
-             "ALLLIB = $(LIBFILES) vcl.lib import32.lib cp32mt.lib", kMakeRule, ".autodepend", ""});
-    AddLinkRule(out, "$(OBJFILES) $(RESDEPEN)");
-    out.Add({"", ".pas.hpp:", "    $(BCB)\\BIN\\dcc32 $(PFLAGS) { $** }", "", ".pas.obj:",
-             "    $(BCB)\\BIN\\dcc32 $(PFLAGS) { $** }", "", ".cpp.obj:",
-             "    $(BCB)\\BIN\\bcc32 $(CFLAG1) $(CFLAG2) -o$* $*", "", ".c.obj:",
-             "    $(BCB)\\BIN\\bcc32 $(CFLAG1) $(CFLAG2) -o$* $**", "", ".rc.res:",
-             "    $(BCB)\\BIN\\brcc32 $(RFLAGS) $<", "#" + std::string(77, '-')});
+    AddVersion1Tail(out);
+    out.Add("#" + std::string(77, '-'));
 }
 
 }  // namespace vt::buildkits

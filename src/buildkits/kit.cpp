@@ -7,7 +7,7 @@
 namespace vt::buildkits {
 
 text::StringList Kit::ObjectNames() const {
-    generation::Requery(*objectsQuery, {"select * from Objects", " where Do_Not_Generate=0", " order by Object_Name"});
+    data::Requery(*objectsQuery, {"select * from Objects", " where Do_Not_Generate=0", " order by Object_Name"});
     text::StringList names;
     for (objectsQuery->First(); !objectsQuery->Eof(); objectsQuery->Next()) {
         names.push_back(objectsQuery->FieldByName("Object_Name").AsString());

@@ -43,11 +43,8 @@ void AddVersion4Flags(LineBuilder& out, const Kit& kit) {
 void AddIdeSection(LineBuilder& out, const Kit& kit) {
     const bool v4 = kit.version == 4;
     const std::string& name = kit.subProjectName;
-    out.Add({kMakeRule, "!if !$d(BCB)", "BCB = $(MAKEDIR)\\..", "!endif", "", kMakeRule, "# IDE SECTION", kMakeRule,
-             "# The following section of the project makefile is managed by the BCB IDE.",
-             "# It is recommended to use the IDE to change any of the values in this", "# section.", kMakeRule, "",
-             v4 ? "VERSION = BCB.04.04" : "VERSION = BCB.03", kMakeRule, "PROJECT = " + name + ".bpl",
-             Continued("OBJFILES = " + name + ".obj")});
+    AddIdeSectionHead(out, v4);
+    out.Add({"PROJECT = " + name + ".bpl", Continued("OBJFILES = " + name + ".obj")});
     AddObjectFiles(out, kit, true);
     if (v4) {
         out.Add({"RESFILES = " + name + ".res", "RESDEPEN = $(RESFILES)", "LIBFILES =", "LIBRARIES =",
@@ -76,49 +73,15 @@ void AddIdeSection(LineBuilder& out, const Kit& kit) {
     out.Add({"", "!endif", ""});
 }
 
-// "!if !$d(<tool>)", the default, "!endif" and an empty line.
-void AddToolDefault(LineBuilder& out, const std::string& variable, const std::string& program) {
-    out.Add({"!if !$d(" + variable + ")", variable + " = " + program, "!endif"});
-}
-
-void AddMakeSection(LineBuilder& out, const Kit& kit) {
-    const bool v4 = kit.version == 4;
-    out.Add({kMakeRule, "# MAKE SECTION", kMakeRule,
-             "# This section of the project file is not used by the BCB IDE.  It is for",
-             "# the benefit of building from the command-line using the MAKE utility.", kMakeRule, "", ".autodepend",
-             kMakeRule});
-    AddToolDefault(out, "BCC32", "bcc32");
-    if (v4) {
-        out.Blank();
-        AddToolDefault(out, "CPP32", "cpp32");
-    }
-    for (const auto& [variable, program] : {std::pair{"DCC32", "dcc32"}, std::pair{"TASM32", "tasm32"},
-                                            std::pair{"LINKER", "ilink32"}, std::pair{"BRCC32", "brcc32"}}) {
-        out.Blank();
-        AddToolDefault(out, variable, program);
-    }
-    if (v4) out.Blank();
-    out.Add({kMakeRule, "!if $d(PATHCPP)", ".PATH.CPP = $(PATHCPP)", ".PATH.C   = $(PATHCPP)", "!endif", "",
-             "!if $d(PATHPAS)", ".PATH.PAS = $(PATHPAS)", "!endif", "", "!if $d(PATHASM)", ".PATH.ASM = $(PATHASM)",
-             "!endif", "", "!if $d(PATHRC)", ".PATH.RC  = $(PATHRC)", "!endif", kMakeRule});
-    AddLinkRule(out, "$(OBJFILES) $(RESDEPEN) $(DEFFILE)");
-    const std::string compile = v4 ? "    $(BCB)\\BIN\\$(BCC32) $(CFLAG1) -n$(@D) {$< }"
-                                   : "    $(BCB)\\BIN\\$(BCC32) $(CFLAG1) $(CFLAG2) $(CFLAG3) -n$(@D) {$< }";
-    out.Add({kMakeRule, ".pas.hpp:", "    $(BCB)\\BIN\\$(DCC32) $(PFLAGS) {$< }", "", ".pas.obj:",
-             "    $(BCB)\\BIN\\$(DCC32) $(PFLAGS) {$< }", "", ".cpp.obj:", compile, "", ".c.obj:", compile, ""});
-    if (v4) {
-        out.Add({".c.i:", "    $(BCB)\\BIN\\$(CPP32) $(CFLAG1) -n. {$< }", "", ".cpp.i:",
-                 "    $(BCB)\\BIN\\$(CPP32) $(CFLAG1) -n. {$< }", ""});
-    }
-    out.Add({".asm.obj:", "    $(BCB)\\BIN\\$(TASM32) $(AFLAGS) $<, $@", "", ".rc.res:",
-             "    $(BCB)\\BIN\\$(BRCC32) $(RFLAGS) -fo$@ $<", kMakeRule});
-}
-
 }  // namespace
 
 void AddPackageMakeFile(LineBuilder& out, const Kit& kit) {
     AddIdeSection(out, kit);
-    AddMakeSection(out, kit);
+    const bool v4 = kit.version == 4;
+    AddMakeSection(out, {.preprocessor = v4,
+                         .blankAfterTools = v4,
+                         .compileCommand =
+                             v4 ? "    $(BCB)\\BIN\\$(BCC32) $(CFLAG1) -n$(@D) {$< }" : kCompileWithAllFlags});
 }
 
 }  // namespace vt::buildkits

@@ -7,10 +7,6 @@
 namespace vt::buildkits {
 namespace {
 
-std::string Macro(const std::string& name, const std::string& value) {
-    return "    <" + name + " value=\"" + value + "\"/>";
-}
-
 // The OBJFILES value runs over several lines, closed after the registration unit.
 void AddObjectFilesValue(LineBuilder& out, const Kit& kit) {
     const std::string sub = "..\\..\\Source\\" + kit.subProjectName;

@@ -8,7 +8,7 @@ namespace vt::docs {
 
 GlossaryKnowledgeBase BuildGlossaryKnowledgeBase(data::Query& glossaryQuery) {
     GlossaryKnowledgeBase base;
-    generation::Requery(glossaryQuery, {"select * from Glossary", " order by Glossary_Reference"});
+    data::Requery(glossaryQuery, {"select * from Glossary", " order by Glossary_Reference"});
     for (glossaryQuery.First(); !glossaryQuery.Eof(); glossaryQuery.Next()) {
         const std::string index = std::to_string(glossaryQuery.FieldByName("Glossary_Index").AsInteger());
         base.GlossaryReferences.push_back(glossaryQuery.FieldByName("Glossary_Reference").AsString());
@@ -30,8 +30,8 @@ namespace {
 // Appends the names of one object's generated members of one kind.
 void AddMembers(data::Query& membersQuery, const std::string& table, const std::string& nameField,
                 const std::string& objectIndex, text::StringList& names, text::StringList& owners) {
-    generation::Requery(membersQuery, {"select * from " + table + " where Object_Index=" + objectIndex +
-                                       " and Do_Not_Generate=0"});
+    data::Requery(membersQuery,
+                  {"select * from " + table + " where Object_Index=" + objectIndex + " and Do_Not_Generate=0"});
     for (membersQuery.First(); !membersQuery.Eof(); membersQuery.Next()) {
         names.push_back(membersQuery.FieldByName(nameField).AsString());
         owners.push_back(objectIndex);
@@ -43,7 +43,7 @@ void AddMembers(data::Query& membersQuery, const std::string& table, const std::
 
 OpmecKnowledgeBase BuildOpmecKnowledgeBase(data::Query& objectsQuery, data::Query& membersQuery) {
     OpmecKnowledgeBase base;
-    generation::Requery(objectsQuery, {"select * from Objects where Do_Not_Generate=0"});
+    data::Requery(objectsQuery, {"select * from Objects where Do_Not_Generate=0"});
     for (objectsQuery.First(); !objectsQuery.Eof(); objectsQuery.Next()) {
         // The index text goes into the SQL, so it is taken from the integer.
         const std::string index = std::to_string(objectsQuery.FieldByName("Object_Index").AsInteger());

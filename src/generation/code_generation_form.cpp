@@ -19,7 +19,7 @@ void TCodeGenerationForm::FormPaint() {
 void TCodeGenerationForm::FillObjectSelection(const std::set<std::string>& keep) {
     SelectObjectsListBox.Items.Clear();
     SelectObjectsListBox.SetItemIndex(-1);
-    vt::generation::Requery(ObjectsQuery, {"select * from Objects", " order by Object_Name, Object_Index"});
+    vt::data::Requery(ObjectsQuery, {"select * from Objects", " order by Object_Name, Object_Index"});
     for (ObjectsQuery.First(); !ObjectsQuery.Eof(); ObjectsQuery.Next()) {
         const std::string name = ObjectsQuery.FieldByName("Object_Name").AsString();
         const int entry = SelectObjectsListBox.Items.Add(name);

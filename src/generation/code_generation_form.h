@@ -66,8 +66,12 @@ public:
     void GenerateBCB3Projects();
     void GenerateBCB4Projects();
     void GenerateBCB5Projects();
-    // Filled by the example writers.
-    void GenerateExampleProjects() {}
+    // The example project run and its version writers (examples/example_project_run.cpp).
+    void GenerateExampleProjects();
+    void GenerateExampleProjectsBCB1();
+    void GenerateExampleProjectsBCB3();
+    void GenerateExampleProjectsBCB4();
+    void GenerateExampleProjectsBCB5();
     // The help run and its writers (docs/help/help_members.cpp).
     void GenerateHelpButtonClick();
     void GenerateSubProjectHLP();

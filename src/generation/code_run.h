@@ -45,9 +45,4 @@ struct WriterStopped {};
 // shows "Error: Could not allocate temporary strings for <output> output".
 void RunWriter(CodeRun& run, const std::string& output, const std::function<void()>& write);
 
-// Runs a query the writers' way: close it, set its SQL lines, open it.
-// Values named ":Name" in the lines are bound from `params` in order of appearance.
-void Requery(data::Query& query, const text::StringList& lines,
-             const std::vector<std::pair<std::string, data::Value>>& params = {});
-
 }  // namespace vt::generation

@@ -34,7 +34,7 @@ std::string AnsiLowerCase(std::string text) {
 void BuildFlagNameLists(data::Query& query, text::StringList& mangledFlagNames, text::StringList& flagIndexTexts) {
     mangledFlagNames.clear();
     flagIndexTexts.clear();
-    Requery(query, {"select * from PropertyFlags", " order by PropertyFlag_Name, PropertyFlag_Index"});
+    data::Requery(query, {"select * from PropertyFlags", " order by PropertyFlag_Name, PropertyFlag_Index"});
     for (query.First(); !query.Eof(); query.Next()) {
         std::string name = AnsiLowerCase(query.FieldByName("PropertyFlag_Name").AsString());
         while (!text::IsNewEntry(mangledFlagNames, name)) name += "_";
@@ -85,7 +85,7 @@ void TCodeGenerationForm::GenerateSelectedObjects() {
     using vt::ui::colors::Green;
     const std::set<std::string> selected = SelectedObjectNames();
     const int selectedCount = SelectObjectsListBox.SelCount();
-    vt::generation::Requery(ObjectsQuery, {"select * from Objects", " order by Object_Name, Object_Index"});
+    vt::data::Requery(ObjectsQuery, {"select * from Objects", " order by Object_Name, Object_Index"});
     if (!ObjectsQuery.IsEmpty()) {
         AddStatus(CodeStatusListBox, "Generating Code...");
         ShowProgress("Generating Code...", Green);

@@ -16,7 +16,7 @@ std::int64_t Row::Int(const std::string& field) const { return At(field).AsInteg
 // The field names are read once per selection; the rows share them.
 Rows Select(data::Query& query, const text::StringList& sql,
             const std::vector<std::pair<std::string, data::Value>>& params) {
-    Requery(query, sql, params);
+    data::Requery(query, sql, params);
     auto positions = std::make_shared<FieldPositions>();
     for (int i = 0; i < query.FieldCount(); ++i) positions->emplace(query.FieldAt(i).FieldName(), i);
     Rows rows;

@@ -35,7 +35,7 @@ void TCodeGenerationForm::PageControl1Change() {
     if (!PageControl1.Enabled() || PageControl1.ActivePage() != &StatusSheet) return;
     ObjectsListBox.Items.Clear();
     ObjectsExtraListBox.Items.Clear();
-    vt::generation::Requery(TempQuery, {"select * from Objects order by Object_Name, Object_Index"});
+    vt::data::Requery(TempQuery, {"select * from Objects order by Object_Name, Object_Index"});
     const int count = TempQuery.RecordCount();
     ObjectsExtraLabel.SetCaption(count == 0 ? "NO OBJECTS" : std::to_string(count) + " OBJECTS");
     ObjectsExtraLabel.SetFontColor(vt::ui::colors::Navy);

@@ -45,10 +45,12 @@ std::string FolderOf(const std::string& fileName) {
 
 std::string SaveListToFile(const StringList& list, const std::string& fileName) {
     if (LeavesItsFolder(fileName)) return FailureSentence(fileName);
-    const bool existed = fs::FileExists(fileName);
-    const std::string folder = FolderOf(fileName);
+    // Resolved once; the calls below then find the path as it is written.
+    const std::string path = fs::ToLinuxPath(fileName);
+    const bool existed = fs::FileExists(path);
+    const std::string folder = FolderOf(path);
     if (!folder.empty()) ForceDirectoryPath(folder);  // a failure shows in the write
-    if (!fs::WriteLinesCRLF(fileName, list)) return FailureSentence(fileName);
+    if (!fs::WriteLinesCRLF(path, list)) return FailureSentence(fileName);
     return SuccessSentence(fileName, existed ? "replace" : "save");
 }
 

@@ -4,6 +4,10 @@
 #include "text/text_helpers.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
+
+#include "platform/ui/strings.h"
 
 namespace vt::text {
 
@@ -107,23 +111,12 @@ int TextPartCount(const std::string& text, const std::string& separator) {
 
 std::optional<StringList> TextToLines(const std::string& text) {
     if (text.empty()) return std::nullopt;
-    StringList lines;
-    AddTextLines(lines, text);
-    return lines;
+    return ui::SplitLines(text);
 }
 
 void AddTextLines(StringList& list, const std::string& text) {
-    std::string line;
-    for (char c : text) {
-        if (c == '\r') continue;
-        if (c == '\n') {
-            list.push_back(line);
-            line.clear();
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty()) list.push_back(line);
+    StringList lines = ui::SplitLines(text);
+    list.insert(list.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
 }
 
 std::string LinesToText(const StringList& list) {
@@ -134,6 +127,11 @@ std::string LinesToText(const StringList& list) {
 
 bool IsNewEntry(const StringList& list, const std::string& text) {
     return !text.empty() && std::find(list.begin(), list.end(), text) == list.end();
+}
+
+std::string UpperCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
 }
 
 std::string StripLowerPrefix(const std::string& name) {

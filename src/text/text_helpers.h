@@ -55,6 +55,9 @@ std::string LinesToText(const StringList& list);
 // True when the text is not empty and no line of the list equals it.
 bool IsNewEntry(const StringList& list, const std::string& text);
 
+// Each byte through std::toupper: the letters a to z in upper case.
+std::string UpperCase(std::string text);
+
 // Drops a lower-case prefix ("dwSize" -> "Size"): the name from its first
 // capital letter on, the last character never counting ("nX" stays "nX").
 std::string StripLowerPrefix(const std::string& name);

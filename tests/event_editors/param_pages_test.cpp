@@ -49,6 +49,18 @@ TEST_F(MemberEditorsTest, LinksPageMarksTheLinkedRowAndDoubleClickLinks) {
     EXPECT_EQ(EventParamsForm->LinkedLabel.Caption(), "POSSIBLY LINKED.");
 }
 
+TEST_F(MemberEditorsTest, IncludesMemosZoomWithTheParameterInTheCaption) {
+    ShowOn(*EventsForm, "OnStreamEnd");
+    ShowOn(*EventParamsForm, "TotalOut");
+    front.WhenShown("BigMemoForm", ui::ModalResult::Cancel);
+    EventParamsForm->HIncludesMemoDblClick();
+    front.WhenShown("BigMemoForm", ui::ModalResult::Cancel);
+    EventParamsForm->CPPIncludesMemoDblClick();
+    EXPECT_EQ(front.ModalCaptions("BigMemoForm"),
+              (std::vector<std::string>{"TZStream::OnStreamEnd( TotalOut ) - .H #includes",
+                                        "TZStream::OnStreamEnd( TotalOut ) - .CPP #includes"}));
+}
+
 TEST_F(MemberEditorsTest, FlagPageListsFlagsAndTheWalkChecksEachFlag) {
     ShowOn(*CallbacksForm, "OnFree");
     ShowOn(*CallbackParamsForm, "Address");

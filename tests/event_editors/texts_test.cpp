@@ -2,8 +2,8 @@
 // declarations and the reading of a declared parameter's name by Verify.
 #include <gtest/gtest.h>
 
+#include "editors/common/param_insertion.h"
 #include "editors/events/closure_templates.h"
-#include "editors/events/closure_verify.h"
 
 namespace vt::editors {
 namespace {

@@ -162,5 +162,47 @@ TEST_F(MethodParamsTest, LinksPageMarksTheLinkedRowAndDoubleClickLinks) {
     EXPECT_EQ(MethodParamsForm->ParamLinksListBox.ItemIndex(), 2);
 }
 
+TEST_F(MethodParamsTest, FlagsPageListsTheParameterFlagsByNameAndOnlyThose) {
+    AddMethod("Flagged", {}, {{"Mode", "int", "", "", "", 0}, {"Plain", "int", "", "", "", 1}});
+    const std::string method = Column("select max(Method_Index) from Methods").front();
+    auto param = [&](const std::string& name) {
+        return Column("select MethodParam_Index from MethodParameters where Method_Index=" + method +
+                      " and MethodParam_Name='" + name + "'")
+            .front();
+    };
+    auto addFlag = [&](const std::string& methodKey, const std::string& flag) {
+        const std::string values = ObjectKey() + ", " + methodKey + ", " + param("Mode") + ", '" + flag + "'";
+        Exec("insert into MethodParameterFlags (Object_Index, Method_Index, MethodParam_Index, MethodParamFlag_Name) "
+             "values (" + values + ")");
+    };
+    addFlag(method, "Z_LAST");
+    addFlag(method, "A_FIRST");
+    // A flag of the same parameter number under another method is not listed.
+    addFlag(method + " + 100", "ELSEWHERE");
+
+    ShowOn(*MethodParamsForm, "Mode");
+    MethodParamsForm->PageControl1.SetActivePage(&MethodParamsForm->FlagsSheet);
+    MethodParamsForm->Repaint();
+    EXPECT_EQ(MethodParamsForm->ParamFlagsListBox.Items.Items(), (std::vector<std::string>{"A_FIRST", "Z_LAST"}));
+    EXPECT_EQ(MethodParamsForm->ParamsExtraLabel.Caption(), "2 FLAGS");
+
+    MethodParamsForm->SelectListBox.UserClickItem(MethodParamsForm->SelectListBox.Items.IndexOf("Plain"));
+    MethodParamsForm->Repaint();
+    EXPECT_TRUE(MethodParamsForm->ParamFlagsListBox.Items.Empty());
+    EXPECT_EQ(MethodParamsForm->ParamsExtraLabel.Caption(), "NO FLAGS");
+}
+
+TEST_F(MethodParamsTest, IncludesMemosZoomWithTheParameterInTheCaption) {
+    AddMethod("Zoomed", {}, {{"Level", "int", "", "", "", 0}});
+    ShowOn(*MethodParamsForm, "Level");
+    front.WhenShown("BigMemoForm", ui::ModalResult::Cancel);
+    MethodParamsForm->HIncludesMemoDblClick();
+    front.WhenShown("BigMemoForm", ui::ModalResult::Cancel);
+    MethodParamsForm->CPPIncludesMemoDblClick();
+    EXPECT_EQ(front.ModalCaptions("BigMemoForm"),
+              (std::vector<std::string>{"TZStream::Zoomed( Level ) - .H #includes",
+                                        "TZStream::Zoomed( Level ) - .CPP #includes"}));
+}
+
 }  // namespace
 }  // namespace vt::test

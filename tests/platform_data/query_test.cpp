@@ -36,6 +36,19 @@ TEST_F(QueryTest, NamedParametersAreBoundAsValues) {
     EXPECT_THROW(unbound.Open(), DatabaseError);
 }
 
+TEST_F(QueryTest, RequeryReplacesTheTextAndTheValuesOfAnOpenQuery) {
+    Query query(&db_);
+    Requery(query, {"select Object_Name from Objects", " where Object_Name=:Name"}, {{"Name", Value("Gamma")}});
+    ASSERT_EQ(query.RecordCount(), 1);
+    EXPECT_EQ(query.FieldByName("Object_Name").AsString(), "Gamma");
+
+    // A value of the earlier run is not left bound.
+    Requery(query, {"select Object_Name from Objects", " where Object_Name=:Other"}, {{"Other", Value("O'Brien")}});
+    ASSERT_EQ(query.RecordCount(), 1);
+    EXPECT_EQ(query.FieldByName("Object_Name").AsString(), "O'Brien");
+    EXPECT_THROW(Requery(query, {"select * from Objects where Object_Name=:Name"}), DatabaseError);
+}
+
 TEST_F(QueryTest, ExecSQLCountsTheRowsItChanged) {
     Query query(&db_);
     query.AddSQL("delete from Properties");

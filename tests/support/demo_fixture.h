@@ -49,7 +49,7 @@ public:
 
     // Leaves ObjectsQuery on the object, as the code run's loop does.
     void SelectObject(const std::string& name) {
-        generation::Requery(ObjectsQuery, {"select * from Objects", " order by Object_Name"});
+        data::Requery(ObjectsQuery, {"select * from Objects", " order by Object_Name"});
         for (ObjectsQuery.First(); !ObjectsQuery.Eof(); ObjectsQuery.Next()) {
             if (ObjectsQuery.FieldByName("Object_Name").AsString() == name) return;
         }
@@ -61,7 +61,7 @@ public:
         MangledFlagNames.clear();
         FlagIndexTexts.clear();
         data::Query flags(&SubProjectDatabase);
-        generation::Requery(flags, {"select * from PropertyFlags", " order by PropertyFlag_Name, PropertyFlag_Index"});
+        data::Requery(flags, {"select * from PropertyFlags", " order by PropertyFlag_Name, PropertyFlag_Index"});
         for (flags.First(); !flags.Eof(); flags.Next()) {
             std::string name = flags.FieldByName("PropertyFlag_Name").AsString();
             for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));

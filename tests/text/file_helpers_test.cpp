@@ -41,6 +41,15 @@ TEST(SaveListToFile, CreatesTheMissingFolderChainFirst) {
     EXPECT_EQ(dir.ReadFile("a/b/c.h"), "x\r\n");
 }
 
+TEST(SaveListToFile, CreatesAMissingFolderInsideAnExistingOneOfAnotherCase) {
+    ScratchDir dir;
+    std::filesystem::create_directories(dir.Path("Source"));
+    const std::string name = dir.WindowsPath("SOURCE\\Win32\\Obj.H");
+    EXPECT_EQ(SaveListToFile({"x"}, name), Saved(name));
+    EXPECT_EQ(dir.ReadFile("Source/Win32/Obj.H"), "x\r\n");
+    EXPECT_FALSE(dir.Exists("SOURCE"));
+}
+
 TEST(SaveListToFile, AFileInTheWayOfTheFolderIsAFailure) {
     ScratchDir dir;
     dir.WriteFile("a", "a file");

@@ -47,6 +47,12 @@ TEST(Cleaning, StripLowerPrefixStartsAtTheFirstCapitalBeforeTheLastCharacter) {
     for (const auto& c : cases) EXPECT_EQ(StripLowerPrefix(c.name), c.expected) << c.name;
 }
 
+TEST(Cleaning, UpperCaseRaisesOnlyTheLettersAToZ) {
+    EXPECT_EQ(UpperCase("const char FAR* lpName_9;"), "CONST CHAR FAR* LPNAME_9;");
+    EXPECT_EQ(UpperCase("caf\xE9"), "CAF\xE9");
+    EXPECT_EQ(UpperCase(""), "");
+}
+
 TEST(Replacing, ReplaceAllNeverSearchesWhatItInserted) {
     struct Case {
         std::string text, search, replacement, expected;

@@ -383,12 +383,21 @@ void AddZLibGlossary(SubProjectBuilder& b) {
 void AddZLibExamples(SubProjectBuilder& b, const std::string& exampleRoot) {
     b.AddExample({{"Example_Name", "ZPack"},
                   {"Example_Directory", exampleRoot + "/ZPack"},
-                  {"Linked_Files", "MainForm\nAboutForm"},
+                  {"Linked_Files", "TMainForm\nTAboutForm"},
                   {"Example_Description", "Compresses and restores a file with TZStream."}});
     b.AddExample({{"Example_Name", "GzView"},
                   {"Example_Directory", exampleRoot + "/GzView"},
-                  {"Linked_Files", "ViewForm"},
+                  {"Linked_Files", "TViewForm"},
                   {"Example_Description", "Shows the headers and contents of a gzip file."}});
+    b.AddExample({{"Example_Name", "ChecksumDemo"},
+                  {"Example_Directory", exampleRoot + "/ChecksumDemo"},
+                  {"Linked_Files", "TChecksumForm\nTAboutForm\n"},
+                  {"Example_Description", "Computes the Adler-32 and CRC-32 checksums of a file."}});
+    b.AddExample({{"Example_Name", "LevelBench"},
+                  {"Example_Directory", exampleRoot + "/LevelBench"},
+                  {"Linked_Files", "TBenchForm"},
+                  {"Example_Description", "Times each compression level; not ready for release."},
+                  {"Do_Not_Generate", true}});
 }
 
 void FillExtrasSubProject(SubProjectBuilder& b) {

@@ -65,7 +65,7 @@ public:
 private:
     void AddObjects() {
         data::Query& objects = run_.ObjectsQuery;
-        generation::Requery(objects, {"select * from Objects", " order by Object_Name, Object_Index"});
+        data::Requery(objects, {"select * from Objects", " order by Object_Name, Object_Index"});
         if (!objects.IsEmpty()) {
             contents_.insert(contents_.end(), {"2 Components", "2 Components List=Components@" + hlp_ + ">Links"});
             const std::set<std::string> selected = run_.SelectedObjectNames();
@@ -86,10 +86,10 @@ private:
 
     void AddMembers(data::Query& members, const MemberGroup& group, const std::string& o, std::int64_t objectIndex) {
         const std::string prefix = group.prefix;
-        generation::Requery(members, {std::string("select * from ") + group.table,
-                                      " where Object_Index=" + std::to_string(objectIndex),
-                                      " and " + prefix + "_Location<>'private:'", " and Do_Not_Generate=0",
-                                      " order by " + prefix + "_Name, " + prefix + "_Index"});
+        data::Requery(
+            members, {std::string("select * from ") + group.table, " where Object_Index=" + std::to_string(objectIndex),
+                      " and " + prefix + "_Location<>'private:'", " and Do_Not_Generate=0",
+                      " order by " + prefix + "_Name, " + prefix + "_Index"});
         if (!members.IsEmpty()) contents_.push_back(group.book);
         for (members.First(); !members.Eof(); members.Next()) {
             const std::string m = members.FieldByName(prefix + "_Name").AsString();
@@ -100,7 +100,7 @@ private:
 
     void AddGlossary() {
         data::Query& glossary = run_.GlossaryQuery;
-        generation::Requery(glossary, {"select * from Glossary", " order by Glossary_Reference, Glossary_Index"});
+        data::Requery(glossary, {"select * from Glossary", " order by Glossary_Reference, Glossary_Index"});
         if (!glossary.IsEmpty()) contents_.push_back("2 Glossary");
         for (glossary.First(); !glossary.Eof(); glossary.Next()) {
             const std::string r = glossary.FieldByName("Glossary_Reference").AsString();

@@ -20,7 +20,7 @@ void GenerateGlossaryHLP(HelpRun& run) {
     }
     StringList lines;
     data::Query& glossary = run.GlossaryQuery;
-    generation::Requery(glossary, {"select * from Glossary", " order by Glossary_Reference, Glossary_Index"});
+    data::Requery(glossary, {"select * from Glossary", " order by Glossary_Reference, Glossary_Index"});
     if (!glossary.IsEmpty()) {
         AddGlossaryFileHeader(lines);
         int counter = 0;

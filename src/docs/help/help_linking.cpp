@@ -83,7 +83,7 @@ std::string LinkedDefinitionHLP(data::Query& objectsQuery, std::string text) {
     text = text::ReplaceAll(text, "{", "\\{");
     text = text::ReplaceAll(text, "}", "\\}");
     text = text::ReplaceAll(text, "\n", "{\\par}");
-    generation::Requery(objectsQuery, {"select * from Objects", " order by Object_Name, Object_Index"});
+    data::Requery(objectsQuery, {"select * from Objects", " order by Object_Name, Object_Index"});
     for (objectsQuery.First(); !objectsQuery.Eof(); objectsQuery.Next()) {
         const std::string n = objectsQuery.FieldByName("Object_Name").AsString();
         if (!n.empty()) text = text::ReplaceAll(text, n + "*", "{\\uldb " + n + "}{\\v " + n + ">Main}*");

@@ -142,8 +142,8 @@ private:
         out_.insert(out_.end(), {Footnote('@', "[SECTION: Components Links]"), Footnote('#', "Components"),
                                  Footnote('$', "Components"), Footnote('>', "Links"), Browse()});
         data::Query& objects = run_.ObjectsQuery;
-        generation::Requery(objects, {"select * from Objects", " where Do_Not_Generate=0",
-                                      " order by Object_Name, Object_Index"});
+        data::Requery(objects,
+                      {"select * from Objects", " where Do_Not_Generate=0", " order by Object_Name, Object_Index"});
         if (!objects.IsEmpty()) {
             objects.First();
             out_.push_back(kSpacer);

@@ -28,9 +28,9 @@ std::string LocationLogo(const std::string& location) {
 void AddLinkList(HelpRun& run, data::Query& query, const MemberKind& kind, StringList& lines, StringList& scratch) {
     const std::string o = run.ObjectsQuery.FieldByName("Object_Name").AsString();
     const std::string index = std::to_string(run.ObjectsQuery.FieldByName("Object_Index").AsInteger());
-    generation::Requery(query, {std::string("select * from ") + kind.table, " where Object_Index=" + index,
-                                std::string(" and ") + kind.location + "<>'private:'", " and Do_Not_Generate=0",
-                                std::string(" order by ") + kind.name + ", " + kind.key});
+    data::Requery(query, {std::string("select * from ") + kind.table, " where Object_Index=" + index,
+                          std::string(" and ") + kind.location + "<>'private:'", " and Do_Not_Generate=0",
+                          std::string(" order by ") + kind.name + ", " + kind.key});
     if (!query.IsEmpty()) {
         const std::string plural = kind.plural;
         AddListTopicHead(run,

@@ -11,9 +11,9 @@ namespace vt::docs::help {
 namespace {
 
 bool HasInspectorFlags(HelpRun& run, const std::string& objectIndex, const std::string& propertyIndex) {
-    generation::Requery(run.FlagsQuery, {"select * from PropertyFlags", " where Object_Index=" + objectIndex,
-                                         " and Property_Index=" + propertyIndex, " and No_IDE_Access=0",
-                                         " and Do_Not_Generate=0", " order by PropertyFlag_Name, PropertyFlag_Index"});
+    data::Requery(run.FlagsQuery, {"select * from PropertyFlags", " where Object_Index=" + objectIndex,
+                                   " and Property_Index=" + propertyIndex, " and No_IDE_Access=0",
+                                   " and Do_Not_Generate=0", " order by PropertyFlag_Name, PropertyFlag_Index"});
     const bool found = !run.FlagsQuery.IsEmpty();
     run.FlagsQuery.Close();
     return found;
@@ -25,9 +25,9 @@ void AddFlagsBlock(HelpRun& run, data::Query& property, const std::string& objec
     if (property.FieldByName("Num_Flags").AsInteger() <= 0 && duplicate.empty()) return;
     const char* owner = duplicate.empty() ? "Property_Index" : "Duplicate_Flags_Index";
     data::Query& flags = run.FlagsQuery;
-    generation::Requery(flags, {"select * from PropertyFlags", " where Object_Index=" + objectIndex,
-                                " and Property_Index=" + std::to_string(property.FieldByName(owner).AsInteger()),
-                                " and Do_Not_Generate=0", " order by PropertyFlag_Name, PropertyFlag_Index"});
+    data::Requery(flags, {"select * from PropertyFlags", " where Object_Index=" + objectIndex,
+                          " and Property_Index=" + std::to_string(property.FieldByName(owner).AsInteger()),
+                          " and Do_Not_Generate=0", " order by PropertyFlag_Name, PropertyFlag_Index"});
     if (!flags.IsEmpty()) {
         out.insert(out.end(), {kSpacer, SectionHeading("Flags"), kSpacer, "{\\li720\\widctlpar"});
         for (flags.First(); !flags.Eof(); flags.Next()) {
@@ -48,11 +48,10 @@ void GenerateObjectPropertiesHLP(HelpRun& run, StringList& lines, StringList& sc
     const std::string o = run.ObjectsQuery.FieldByName("Object_Name").AsString();
     const std::string objectIndex = std::to_string(run.ObjectsQuery.FieldByName("Object_Index").AsInteger());
     data::Query& property = run.PropertiesQuery;
-    generation::Requery(property, {"select * from Properties", " where Object_Index=" + objectIndex,
-                                   " and Do_Not_Generate=0",
-                                   " and (Property_Location='__published:' or Property_Location='public:' or "
-                                   "Property_Location='protected:')",
-                                   " order by Property_Name, Property_Index"});
+    data::Requery(property, {"select * from Properties", " where Object_Index=" + objectIndex, " and Do_Not_Generate=0",
+                             " and (Property_Location='__published:' or Property_Location='public:' or "
+                             "Property_Location='protected:')",
+                             " order by Property_Name, Property_Index"});
     for (property.First(); !property.Eof(); property.Next()) {
         const std::string p = property.FieldByName("Property_Name").AsString();
         const std::string context = o + "::" + p;

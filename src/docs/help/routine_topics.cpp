@@ -42,7 +42,7 @@ void AddParameterFlags(HelpRun& run, const RoutineKind& kind, const StringList& 
     StringList sql = {"select * from " + std::string(kind.prefix) + "ParameterFlags"};
     sql.insert(sql.end(), where.begin(), where.end());
     sql.insert(sql.end(), {" and Do_Not_Generate=0", " order by " + flag + "_Name, " + flag + "_Index"});
-    generation::Requery(flags, sql);
+    data::Requery(flags, sql);
     if (!flags.IsEmpty()) {
         out.insert(out.end(), {kSpacer, "{\\pard\\li600\\widctlpar", SectionHeading("Flags")});
         for (flags.First(); !flags.Eof(); flags.Next()) {
@@ -65,7 +65,7 @@ void AddParameters(HelpRun& run, const RoutineKind& kind, data::Query& routine, 
                       routineWhere, " and Do_Not_Generate=0"};
     if (kind.mustBeFilter) sql.push_back(" and Must_Be=0");
     sql.push_back(" order by LinkedParam_Index, " + param + "_Index");
-    generation::Requery(params, sql);
+    data::Requery(params, sql);
     if (!params.IsEmpty()) {
         out.insert(out.end(), {kSpacer, SectionHeading("Parameters"), kind.paramGroupOpen});
         for (params.First(); !params.Eof(); params.Next()) {
@@ -88,11 +88,11 @@ void AddRoutineTopics(HelpRun& run, data::Query& routine, const RoutineKind& kin
     const std::string objectIndex = std::to_string(run.ObjectsQuery.FieldByName("Object_Index").AsInteger());
     const std::string prefix = kind.prefix;
     const std::string location = prefix + "_Location";
-    generation::Requery(routine, {"select * from " + std::string(kind.table), " where Object_Index=" + objectIndex,
-                                  " and Do_Not_Generate=0",
-                                  " and (" + location + "='__published:' or " + location + "='public:' or " +
-                                      location + "='protected:')",
-                                  " order by " + prefix + "_Name, " + prefix + "_Index"});
+    data::Requery(
+        routine,
+        {"select * from " + std::string(kind.table), " where Object_Index=" + objectIndex, " and Do_Not_Generate=0",
+         " and (" + location + "='__published:' or " + location + "='public:' or " + location + "='protected:')",
+         " order by " + prefix + "_Name, " + prefix + "_Index"});
     for (routine.First(); !routine.Eof(); routine.Next()) {
         const std::string n = Text(routine, prefix + "_Name");
         const std::string context = o + "::" + n;

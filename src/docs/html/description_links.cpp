@@ -119,7 +119,7 @@ std::string LinkedObjectDescriptionHTML(const OpmecKnowledgeBase* objects, std::
 }
 
 std::string LinkedDefinitionHTML(data::Query& query, std::string text) {
-    generation::Requery(query, {"select * from Objects", " order by Object_Name"});
+    data::Requery(query, {"select * from Objects", " order by Object_Name"});
     for (query.First(); !query.Eof(); query.Next()) {
         const std::string name = query.FieldByName("Object_Name").AsString();
         text = text::ReplaceAll(text, name + "*", Link(name, name) + "*");

@@ -108,13 +108,13 @@ void GenerateGlossaryHTML(const HtmlRun& run) {
     data::Query& query = run.GlossaryQuery;
     const text::StringList sql = {"select * from Glossary", " order by Glossary_Reference"};
     text::StringList lines;
-    generation::Requery(query, sql);
+    data::Requery(query, sql);
     if (query.RecordCount() > 0) {
         AddIndexPage(run, lines);
         run.Save(lines, folder + "Glossary.htm");
     }
     lines.clear();
-    generation::Requery(query, sql);
+    data::Requery(query, sql);
     for (query.First(); !query.Eof(); query.Next()) {
         const Neighbours neighbours = FindNeighboursBy(
             query, [&](data::DataSet& set) { return PageReferenceOf(run.Field(set, "Glossary_Reference")); });

@@ -137,9 +137,8 @@ private:
         const std::string owner =
             Field("Duplicate_Flags").empty() ? Decimal(member_, "Property_Index") : Decimal(member_, "Duplicate_Flags_Index");
         data::Query& flags = run_.FlagsQuery;
-        generation::Requery(flags, {"select * from PropertyFlags", " where Object_Index=" + objectIndex_,
-                                    " and Property_Index=" + owner, " and Do_Not_Generate=0",
-                                    " order by PropertyFlag_Name"});
+        data::Requery(flags, {"select * from PropertyFlags", " where Object_Index=" + objectIndex_,
+                              " and Property_Index=" + owner, " and Do_Not_Generate=0", " order by PropertyFlag_Name"});
         for (flags.First(); !flags.Eof(); flags.Next()) {
             Add({"        <B><FONT COLOR=\"0030D0\">" + run_.Field(flags, "PropertyFlag_Name") + "</FONT></B><BR>",
                  run_.Linked(run_.Field(flags, "PropertyFlag_Description"), self_), "        <P>"});
@@ -157,7 +156,7 @@ private:
         if (kind_.Kind == MemberKind::Method) sql.push_back(" and Must_Be=0");
         sql.push_back(" order by " + kind_.ParamOrder);
         data::Query& params = run_.ParamsQuery;
-        generation::Requery(params, sql);
+        data::Requery(params, sql);
         for (params.First(); !params.Eof(); params.Next()) {
             Add({"    <B><FONT COLOR=\"0030D0\">" + run_.Field(params, param + "_Name") + "</FONT></B><BR>",
                  run_.Linked(run_.Field(params, param + "_Desc"), self_), "    <P>"});
@@ -170,10 +169,9 @@ private:
     void AddParameterFlags(const std::string& memberIndex, const std::string& paramIndex) {
         const std::string flag = kind_.ParamPrefix + "Flag";
         data::Query& flags = run_.FlagsQuery;
-        generation::Requery(flags, {"select * from " + kind_.Prefix + "ParameterFlags",
-                                    " where Object_Index=" + objectIndex_, memberIndex,
-                                    " and " + kind_.ParamPrefix + "_Index=" + paramIndex, " and Do_Not_Generate=0",
-                                    " order by " + flag + "_Name"});
+        data::Requery(flags, {"select * from " + kind_.Prefix + "ParameterFlags", " where Object_Index=" + objectIndex_,
+                              memberIndex, " and " + kind_.ParamPrefix + "_Index=" + paramIndex,
+                              " and Do_Not_Generate=0", " order by " + flag + "_Name"});
         if (flags.RecordCount() > 0) {
             Add({"    <UL>"});
             for (flags.First(); !flags.Eof(); flags.Next()) {
@@ -211,12 +209,11 @@ void GenerateMemberPagesHTML(const HtmlRun& run, MemberKind kind, text::StringLi
     const MemberKindNames& names = NamesOf(kind);
     const std::string location = names.Prefix + "_Location";
     data::Query& query = MemberQuery(run, kind);
-    generation::Requery(query, {"select * from " + names.Table,
-                                " where Object_Index=" + Decimal(run.ObjectsQuery, "Object_Index"),
-                                " and Do_Not_Generate=0",
-                                " and (" + location + "='__published:' or " + location + "='public:' or " + location +
-                                    "='protected:')",
-                                " order by " + names.Prefix + "_Name"});
+    data::Requery(
+        query, {"select * from " + names.Table, " where Object_Index=" + Decimal(run.ObjectsQuery, "Object_Index"),
+                " and Do_Not_Generate=0",
+                " and (" + location + "='__published:' or " + location + "='public:' or " + location + "='protected:')",
+                " order by " + names.Prefix + "_Name"});
     for (query.First(); !query.Eof(); query.Next()) MemberPage(run, names, lines).Write();
     query.Close();
 }

@@ -51,9 +51,9 @@ const text::StringList SectionEnd = {"", "    </FONT>", "    <BR>", "    <BR>", 
 void AddMemberList(const HtmlRun& run, const MemberKindNames& kind, const std::string& objectName,
                    const std::string& objectIndex, text::StringList& lines) {
     data::Query& query = MemberQuery(run, kind.Kind);
-    generation::Requery(query, {"select * from " + kind.Table, " where Object_Index=" + objectIndex,
-                                " and " + kind.Prefix + "_Location<>'private:'", " and Do_Not_Generate=0",
-                                " order by " + kind.Prefix + "_Name"});
+    data::Requery(query, {"select * from " + kind.Table, " where Object_Index=" + objectIndex,
+                          " and " + kind.Prefix + "_Location<>'private:'", " and Do_Not_Generate=0",
+                          " order by " + kind.Prefix + "_Name"});
     const std::string nameEnd = kind.Kind == MemberKind::Property ? "</A>" : "</A> ";
     for (query.First(); !query.Eof(); query.Next()) {
         const std::string name = run.Field(query, kind.Prefix + "_Name");

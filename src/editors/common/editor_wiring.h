@@ -6,8 +6,9 @@
 
 namespace vt::editors {
 
+// Everything but Pre-Generate, for the editors that have no such button.
 template <class Editor>
-void WireRecordEditor(Editor& e) {
+void WireRecordHandlers(Editor& e) {
     e.OnShow = [&e] { e.FormShow(); };
     e.OnHide = [&e] { e.FormHide(); };
     e.OnPaint = [&e] { e.FormPaint(); };
@@ -19,6 +20,11 @@ void WireRecordEditor(Editor& e) {
     e.NameEdit.OnEnter = [&e] { e.NameEditEnter(); };
     e.NameEdit.OnExit = [&e] { e.NameEditExit(); };
     e.DescriptionMemo.OnDblClick = [&e] { e.DescriptionMemoDblClick(); };
+}
+
+template <class Editor>
+void WireRecordEditor(Editor& e) {
+    WireRecordHandlers(e);
     e.PreGenerateButton.OnClick = [&e] { e.PreGenerateButtonClick(); };
 }
 

@@ -21,21 +21,14 @@ data::Table& Objects() { return ObjectsForm->ObjectsTable; }
 }  // namespace
 
 MemberEditorForm::MemberEditorForm(MemberEditorKind kind)
-    : ui::Form(kind.formName),
-      Table(&ProjectForm->SubProjectDatabase, kind.table + ".DB"),
-      TempQuery(&ProjectForm->SubProjectDatabase),
+    : RecordEditorForm(kind.formName, kind.table + ".DB", kind.member + "NumberLabel",
+                       {kind.member + "_Index", kind.member + "_Name", kind.counterField, kind.childTables},
+                       [] { return OwnerKeys{{"Object_Index", &Objects()}}; }),
       ParamsQuery(&ProjectForm->SubProjectDatabase),
-      NumberLabel(this, kind.member + "NumberLabel"),
-      Records(*this, Table, SelectListBox, TempQuery,
-              {kind.member + "_Index", kind.member + "_Name", kind.counterField, kind.childTables},
-              [] { return OwnerKeys{{"Object_Index", &Objects()}}; }),
       kind_(std::move(kind)) {
     SetCaption(kind_.table);
-    PrevButton.SetCaption("<< Pre&v");
-    NextButton.SetCaption("&Next >>");
     CreateButton.SetCaption(kind_.createCaption);
     DeleteButton.SetCaption(kind_.deleteCaption);
-    NameLabel.SetCaption("Name:");
     DescriptionSheet.SetCaption("Description");
     DefinitionSheet.SetCaption(kind_.definitionPage);
     OriginalFunctionLabel.SetCaption(kind_.definitionLabel);
@@ -48,7 +41,6 @@ MemberEditorForm::MemberEditorForm(MemberEditorKind kind)
     OriginalFunctionMemo.SetFixedPitch(true);
     LayOutEditor(*this, {NumberLabel, SelectListBox, PrevButton, NextButton, CreateButton, DeleteButton},
                  {DoNotGenerateCheckBox, PreGenerateButton, CloseButton});
-    NameLabel.SetBounds(kEditorContentLeft, 10, 56, 16);
     NameEdit.SetBounds(kEditorContentLeft + 56, 6, 300, 24);
     ParametersLabel.SetBounds(kEditorContentLeft + 372, 10, 160, 16);
     PageControl1.SetBounds(kEditorContentLeft, 104, kEditorWidth - kEditorContentLeft - 16, kEditorHeight - 160);
@@ -101,8 +93,6 @@ void MemberEditorForm::FormPaint() {
     PaintOwnControls(hasRecords);
 }
 
-void MemberEditorForm::UpdateList() { Records.List.Refill(SelectName); }
-
 void MemberEditorForm::TableBeforeOpen() { Records.SetFilter(ViewTerm()); }
 
 void MemberEditorForm::TableNewRecord() {
@@ -110,14 +100,6 @@ void MemberEditorForm::TableNewRecord() {
     FillNewRecord();
     DeleteButton.SetEnabled(true);
 }
-
-void MemberEditorForm::SelectListBoxClick() {
-    if (Records.List.MoveToSelection()) Repaint();
-}
-
-void MemberEditorForm::PrevButtonClick() { Records.List.SelectPrevious(); }
-
-void MemberEditorForm::NextButtonClick() { Records.List.SelectNext(); }
 
 void MemberEditorForm::CreateButtonClick() {
     Records.Create("Creating a new " + kind_.member + " for the '" + Text(Objects(), "Object_Name") + "' Object");

@@ -7,14 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "editors/common/owned_records.h"
-#include "editors/common/pregen_checks.h"
 #include "editors/common/param_insertion.h"
-#include "platform/data/dataset.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/data_controls.h"
-#include "platform/ui/form.h"
-#include "platform/ui/list_box.h"
+#include "editors/common/pregen_checks.h"
+#include "editors/common/record_editor_form.h"
 #include "platform/ui/page_control.h"
 
 namespace vt::editors {
@@ -40,17 +35,13 @@ struct MemberEditorKind {
     ParamInsertionShape insertion;     // the parameter insertion's table and texts
 };
 
-class MemberEditorForm : public ui::Form {
+class MemberEditorForm : public RecordEditorForm {
 public:
     void FormShow();
     void FormHide();
     void FormPaint();
-    void UpdateList();
     void TableBeforeOpen();
     void TableNewRecord();
-    void SelectListBoxClick();
-    void PrevButtonClick();
-    void NextButtonClick();
     void CreateButtonClick();
     void DeleteButtonClick();
     void NameEditEnter();
@@ -63,22 +54,10 @@ public:
     // editor's own rewrites of the record, then the object's member count.
     void PreGenerateButtonClick();
 
-    data::Table Table;
-    data::Query TempQuery;
     data::Query ParamsQuery;
-    // A member name that the next list refill selects; set by an opener.
-    std::string SelectName;
     bool ParamsValid = false;
     bool SeeAlsoValid = false;
 
-    ui::Label NumberLabel;
-    ui::ListBox SelectListBox{this, "SelectListBox"};
-    ui::Button PrevButton{this, "PrevButton"};
-    ui::Button NextButton{this, "NextButton"};
-    ui::Button CreateButton{this, "CreateButton"};
-    ui::Button DeleteButton{this, "DeleteButton"};
-    ui::Label NameLabel{this, "NameLabel"};
-    ui::DBEdit NameEdit{this, "NameEdit"};
     ui::Label ParametersLabel{this, "ParametersLabel"};
     ui::PageControl PageControl1{this, "PageControl1"};
     ui::TabSheet DescriptionSheet{&PageControl1, "DescriptionSheet"};
@@ -106,15 +85,11 @@ protected:
     // Texts and states of the editor's own controls at each repaint.
     virtual void PaintOwnControls(bool /*hasRecords*/) {}
 
-    std::string Field(const std::string& name) { return Text(Table, name); }
     std::string MemberText();  // "Object::Member"
     const MemberEditorKind& Kind() const { return kind_; }
 
-    OwnedRecords Records;
-
 private:
     MemberEditorKind kind_;
-    std::string OldName;
 };
 
 }  // namespace vt::editors

@@ -2,8 +2,6 @@
 // delete, rename into the description, zoom and the record check.
 #include "editors/common/owned_editor_form.h"
 
-#include "app/forms.h"
-#include "app/project_form.h"
 #include "editors/common/editor_layout.h"
 #include "editors/common/editor_wiring.h"
 #include "editors/common/enabled.h"
@@ -13,19 +11,13 @@
 namespace vt::editors {
 
 OwnedEditorForm::OwnedEditorForm(OwnedEditorShape shape)
-    : ui::Form(shape.formName),
-      Table(&ProjectForm->SubProjectDatabase, shape.tableName),
-      TempQuery(&ProjectForm->SubProjectDatabase),
-      NumberLabel(this, shape.numberLabelName),
-      Records(*this, Table, SelectListBox, TempQuery, shape.records, [this] { return Owners(); }),
+    : RecordEditorForm(shape.formName, shape.tableName, shape.numberLabelName, shape.records,
+                       [this] { return Owners(); }),
       shape_(std::move(shape)) {
     SetCaption(shape_.designCaption);
     NumberLabel.SetCaption(shape_.noRecordsNumber);
-    PrevButton.SetCaption("<< Pre&v");
-    NextButton.SetCaption("&Next >>");
     CreateButton.SetCaption(shape_.createCaption);
     DeleteButton.SetCaption(shape_.deleteCaption);
-    NameLabel.SetCaption("Name:");
     DescriptionLabel.SetCaption("Description:");
     DoNotGenerateCheckBox.SetCaption(shape_.doNotGenerateCaption);
     PreGenerateButton.SetCaption("Pre-&Generate");
@@ -34,7 +26,6 @@ OwnedEditorForm::OwnedEditorForm(OwnedEditorShape shape)
 
     LayOutEditor(*this, {NumberLabel, SelectListBox, PrevButton, NextButton, CreateButton, DeleteButton},
                  {DoNotGenerateCheckBox, PreGenerateButton, CloseButton});
-    NameLabel.SetBounds(kEditorContentLeft, 10, 56, 16);
     NameEdit.SetBounds(kEditorContentLeft + 56, 6, 400, 24);
     DescriptionLabel.SetBounds(kEditorContentLeft, 72, 200, 16);
     DescriptionMemo.SetBounds(kEditorContentLeft, 92, kEditorWidth - kEditorContentLeft - 16, kEditorHeight - 148);
@@ -71,8 +62,6 @@ void OwnedEditorForm::FormPaint() {
     PaintOwnControls(hasRecords);
 }
 
-void OwnedEditorForm::UpdateList() { Records.List.Refill(SelectName); }
-
 void OwnedEditorForm::TableBeforeOpen() { Records.SetFilter(); }
 
 void OwnedEditorForm::TableNewRecord() {
@@ -83,14 +72,6 @@ void OwnedEditorForm::TableNewRecord() {
     Table.FieldByName("Do_Not_Generate").SetAsBoolean(false);
     DeleteButton.SetEnabled(true);
 }
-
-void OwnedEditorForm::SelectListBoxClick() {
-    if (Records.List.MoveToSelection()) Repaint();
-}
-
-void OwnedEditorForm::PrevButtonClick() { Records.List.SelectPrevious(); }
-
-void OwnedEditorForm::NextButtonClick() { Records.List.SelectNext(); }
 
 void OwnedEditorForm::CreateButtonClick() {
     Records.Create(CreatingCaption());

@@ -7,13 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "editors/common/owned_records.h"
 #include "editors/common/pregen_checks.h"
-#include "platform/data/dataset.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/data_controls.h"
-#include "platform/ui/form.h"
-#include "platform/ui/list_box.h"
+#include "editors/common/record_editor_form.h"
 
 namespace vt::editors {
 
@@ -40,17 +35,13 @@ struct OwnedEditorShape {
     CountTexts count;  // the owner's counter against the list
 };
 
-class OwnedEditorForm : public ui::Form {
+class OwnedEditorForm : public RecordEditorForm {
 public:
     void FormShow();
     void FormHide();
     void FormPaint();
-    void UpdateList();
     void TableBeforeOpen();
     void TableNewRecord();
-    void SelectListBoxClick();
-    void PrevButtonClick();
-    void NextButtonClick();
     void CreateButtonClick();
     void DeleteButtonClick();
     void NameEditEnter();
@@ -60,19 +51,6 @@ public:
     // the owner's counter is compared with the list after asking.
     void PreGenerateButtonClick();
 
-    data::Table Table;
-    data::Query TempQuery;
-    // A name that the next list refill selects; set by an opener.
-    std::string SelectName;
-
-    ui::Label NumberLabel;
-    ui::ListBox SelectListBox{this, "SelectListBox"};
-    ui::Button PrevButton{this, "PrevButton"};
-    ui::Button NextButton{this, "NextButton"};
-    ui::Button CreateButton{this, "CreateButton"};
-    ui::Button DeleteButton{this, "DeleteButton"};
-    ui::Label NameLabel{this, "NameLabel"};
-    ui::DBEdit NameEdit{this, "NameEdit"};
     ui::Label DescriptionLabel{this, "DescriptionLabel"};
     ui::DBMemo DescriptionMemo{this, "DescriptionMemo"};
     ui::DBCheckBox DoNotGenerateCheckBox{this, "DoNotGenerateCheckBox"};
@@ -101,11 +79,7 @@ protected:
     // The editor's own checks at the end of the record check.
     virtual void FinishCheck() {}
 
-    std::string Field(const std::string& name) { return Text(Table, name); }
     const OwnedEditorShape& Shape() const { return shape_; }
-
-    OwnedRecords Records;
-    std::string OldName;
 
 private:
     OwnedEditorShape shape_;

@@ -1,10 +1,14 @@
-// The shared parameter editor: owners, placement, texts and new records.
+// The shared parameter editor: owners, placement, texts, new records and the
+// steps its pages share (include zooms, the flag list, linking to a row).
 #include "editors/common/param_editor_form.h"
 
 #include "app/forms.h"
 #include "app/project_form.h"
 #include "editors/common/editor_layout.h"
 #include "editors/common/enabled.h"
+#include "editors/common/memo_zoom.h"
+#include "editors/common/param_links.h"
+#include "editors/common/row_count.h"
 #include "editors/objects/objects_form.h"
 
 namespace vt::editors {
@@ -67,9 +71,11 @@ std::string ParamEditorForm::DeleteQuestion() {
     return "Really delete '" + MemberText() + "( " + Field(kind_.param + "_Name") + " )'?";
 }
 
-std::string ParamEditorForm::ZoomCaption() {
-    return MemberText() + "( " + Field(kind_.param + "_Name") + " ) - Description";
+std::string ParamEditorForm::ParamCaption(const std::string& what) {
+    return MemberText() + "( " + Field(kind_.param + "_Name") + " ) - " + what;
 }
+
+std::string ParamEditorForm::ZoomCaption() { return ParamCaption("Description"); }
 
 void ParamEditorForm::FillNewRecord() {
     Table.FieldByName(kind_.param + "_Type").SetAsString("dword");
@@ -81,6 +87,43 @@ void ParamEditorForm::PaintOwnControls(bool hasRecords) {
                                                    " Param Flags")
                                      : kind_.noFlags);
     vt::editors::SetEnabled({&TypeLabel, &TypeEdit}, hasRecords);
+}
+
+void ParamEditorForm::ZoomParamMemo(const ui::DBMemo& memo, const std::string& what) {
+    if (Records.HasRecords()) ZoomMemo(Table, memo, ParamCaption(what));
+}
+
+void ParamEditorForm::FillFlagList(ui::ListBox& list, ui::Label& label) {
+    list.Items.Clear();
+    TempQuery.Close();
+    TempQuery.ClearSQL();
+    // "<field>=<the record's value>"
+    auto key = [](data::DataSet& record, const std::string& field) {
+        return field + "=" + std::to_string(record.FieldByName(field).AsInteger());
+    };
+    TempQuery.AddSQL("select * from " + kind_.flagTable + " where " + key(ObjectsForm->ObjectsTable, "Object_Index") +
+                     " and " + key(MemberTable(), kind_.member + "_Index") + " and " +
+                     key(Table, kind_.param + "_Index") + " order by " + kind_.param + "Flag_Name");
+    TempQuery.Open();
+    ShowRowCount(label, TempQuery.RecordCount(), "NO FLAGS", " FLAGS");
+    for (TempQuery.First(); !TempQuery.Eof(); TempQuery.Next()) {
+        list.Items.Add(Text(TempQuery, kind_.param + "Flag_Name"));
+    }
+    TempQuery.Close();
+}
+
+void ParamEditorForm::LinkToSelectedRow(const ui::ListBox& rows) {
+    const int row = rows.ItemIndex();
+    if (row < 0 || row >= rows.Items.Count() || !Records.HasRecords()) return;
+    Table.PostIfEditing();
+    const ParamLink link = ClickedLink(rows.Items[row]);
+    Table.Edit();
+    Table.FieldByName("LinkedParam_Name").SetAsString(link.name);
+    Table.FieldByName("LinkedParam_Type").SetAsString(link.type);
+    Table.FieldByName("LinkedParam_Index").SetAsInteger(row - 1);
+    Table.Post();
+    UpdateList();
+    Repaint();
 }
 
 }  // namespace vt::editors

@@ -46,9 +46,19 @@ protected:
     void FillNewRecord() override;
     void PaintOwnControls(bool hasRecords) override;
 
+    // The large memo editor on `memo`, captioned "Object::Member( Param ) - <what>".
+    void ZoomParamMemo(const ui::DBMemo& memo, const std::string& what);
+    // The current parameter's flags by name in `list`, their number or "NO FLAGS" in `label`.
+    void FillFlagList(ui::ListBox& list, ui::Label& label);
+    // Links the current parameter to the selected row of `rows`, the rows of
+    // the member's declaration; a double-click that hit no row links nothing.
+    void LinkToSelectedRow(const ui::ListBox& rows);
+
 private:
     // "Object::Member" of the current member.
     std::string MemberText() const;
+    // "Object::Member( Param ) - <what>" of the current parameter.
+    std::string ParamCaption(const std::string& what);
     ParamEditorKind kind_;
 };
 

@@ -46,6 +46,16 @@ std::string DeclaredParamList(const std::string& declaration, int listAfterParen
     return Trimmed(text::CollapseSpaces(TextPart(afterParen, ")", 0)));
 }
 
+std::string VerifiedParamName(const std::string& param) {
+    const std::string s = text::CollapseSpaces(param);
+    if (text::TextPartCount(s, " ") == 2) return TextPart(s, " ", 1);
+    if (text::UpperCase(s.substr(0, 6)) == "CONST ") return TextPart(s, " ", 2);
+    for (const char* far : {" FAR * ", " FAR *", " FAR*"}) {
+        if (s.find(far) != std::string::npos) return TextPart(s, far, 1);
+    }
+    return "";
+}
+
 void InsertParams(const ParamInsertionShape& shape, data::Query& paramsQuery, data::DataSet& member,
                   std::int64_t objectIndex, const std::string& declaration) {
     std::string list = DeclaredParamList(declaration, shape.listAfterParen);

@@ -43,4 +43,8 @@ ParamMatch FindParamRow(data::DataSet& rows, const std::string& nameField, const
 // after the given "(" up to the next ")", blanks collapsed, trimmed.
 std::string DeclaredParamList(const std::string& declaration, int listAfterParen);
 
+// The name of a declared parameter as the verifications read it: the second
+// of two words, the third after "const", the part after a FAR pointer, else "".
+std::string VerifiedParamName(const std::string& param);
+
 }  // namespace vt::editors

@@ -54,4 +54,21 @@ ParamLink ClickedLink(const std::string& row) {
     return link;
 }
 
+void ShowLinkMark(ui::Label& label, bool linked, bool rowNamesRecord) {
+    if (!linked) {
+        label.SetCaption("NOT LINKED!");
+        label.SetFontColor(ui::colors::Red);
+    } else if (rowNamesRecord) {
+        label.SetCaption("LINKED.");
+        label.SetFontColor(ui::colors::Green);
+    } else {
+        label.SetCaption("POSSIBLY LINKED.");
+        label.SetFontColor(ui::colors::Yellow);
+    }
+}
+
+bool RowNames(const std::string& row, const std::string& name) {
+    return text::UpperCase(row).find(text::UpperCase(name)) != std::string::npos;
+}
+
 }  // namespace vt::editors

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/controls.h"
+
 namespace vt::editors {
 
 struct ParamLink {
@@ -23,5 +25,12 @@ ParamLink MarkedLink(std::string row);
 
 // The type and name a double-click on `row` stores.
 ParamLink ClickedLink(const std::string& row);
+
+// The links page's mark: "NOT LINKED!" in red without a linked row, "LINKED."
+// in green when the linked row names the record, else "POSSIBLY LINKED." in yellow.
+void ShowLinkMark(ui::Label& label, bool linked, bool rowNamesRecord);
+
+// Whether `row` contains `name`, letter case aside.
+bool RowNames(const std::string& row, const std::string& name);
 
 }  // namespace vt::editors

@@ -6,7 +6,6 @@
 #include "app/forms.h"
 #include "editors/events/callbacks_form.h"
 #include "editors/events/param_pregen.h"
-#include "editors/objects/objects_form.h"
 
 namespace {
 
@@ -15,16 +14,6 @@ const std::vector<vt::editors::StandardParamDescription>& CallbackParamDescripti
         {"", "TObject*", "Sender", "The Sender parameter usually refers to the object that signalled the event."},
         {"Ulq_NotifyEvent", "int", "Notification",
          "The Notification parameter contains an integer value, usually representing an index of some sort."},
-        {"Ulq_Message", "AnsiString", "Message",
-         "The Message parameter contains the actual text of the message sent to the component."},
-        {"Ulq_Error", "AnsiString", "Function",
-         "The Function parameter contains a text reference to the function of the component where the error "
-         "occurred."},
-        {"Ulq_Error", "AnsiString", "Error",
-         "The Error parameter contains a text version of the error. For an integer error code, refer to the "
-         "component's ErrorValue property."},
-        {"Ulq_Error", "AnsiString", "ErrorMessage",
-         "The ErrorMessage parameter contains a text message describing the error."},
         {"", "bool&", "Finished",
          "Set the Finished parameter to true to halt the enumeration immediately upon leaving this function."},
     };
@@ -42,9 +31,6 @@ void TCallbackParamsForm::PreGenerateButtonClick() {
         vt::editors::ApplyStandardDescription(Table, "CallbackParam", vt::editors::Text(callback, "Callback_Type"),
                                               CallbackParamDescriptions());
     });
-    const std::string subject = vt::editors::Text(ObjectsForm->ObjectsTable, "Object_Name") + "::" +
-                                vt::editors::Text(callback, "Callback_Name") + "." + Field("CallbackParam_Name") +
-                                "' Parameter";
-    vt::editors::CheckParamRecord(callback, SelectListBox.Items.Count(), Shape().count, Field("CallbackParam_Desc"),
-                                  subject, [this] { DescriptionMemoDblClick(); });
+    vt::editors::CheckParamRecord("Callback", callback, Table, SelectListBox.Items.Count(), Shape().count,
+                                  [this] { DescriptionMemoDblClick(); });
 }

@@ -7,16 +7,14 @@
 #include "editors/common/editor_layout.h"
 #include "editors/common/enabled.h"
 #include "editors/common/memo_zoom.h"
+#include "editors/common/row_count.h"
 #include "editors/objects/objects_form.h"
-#include "generation/code_generation_form.h"
 
 namespace vt::editors {
 
 namespace {
 
 data::Table& Objects() { return ObjectsForm->ObjectsTable; }
-
-bool PreGenAborted() { return CodeGenerationForm->PreGenAbort.Checked(); }
 
 void PlaceButtonRow(std::initializer_list<ui::Button*> buttons, int left, int top) {
     for (ui::Button* button : buttons) {
@@ -142,19 +140,13 @@ void ClosureMemberForm::PageControl1Change() {
                      Text(Objects(), "Object_Index") + " and " + Member() + "_Index=" + Field(Member() + "_Index") +
                      " order by LinkedParam_Index," + param + "_Name");
     TempQuery.Open();
-    if (TempQuery.IsEmpty()) {
-        ParamsExtraLabel.SetCaption("NO PARAMS");
-        ParamsExtraLabel.SetFontColor(ui::colors::Maroon);
-    } else {
-        ParamsExtraLabel.SetCaption(std::to_string(TempQuery.RecordCount()) + " PARAMS");
-        ParamsExtraLabel.SetFontColor(ui::colors::Green);
-        for (TempQuery.First(); !TempQuery.Eof(); TempQuery.Next()) {
-            ParamsListBox.Items.Add(Text(TempQuery, param + "_Name"));
-            std::string extra = Text(TempQuery, param + "_Type");
-            const std::int64_t flags = TempQuery.FieldByName("Num_Flags").AsInteger();
-            if (flags > 0) extra += "  [" + std::to_string(flags) + " flags]";
-            ParamsExtraListBox.Items.Add(extra);
-        }
+    ShowRowCount(ParamsExtraLabel, TempQuery.RecordCount(), "NO PARAMS", " PARAMS");
+    for (TempQuery.First(); !TempQuery.Eof(); TempQuery.Next()) {
+        ParamsListBox.Items.Add(Text(TempQuery, param + "_Name"));
+        std::string extra = Text(TempQuery, param + "_Type");
+        const std::int64_t flags = TempQuery.FieldByName("Num_Flags").AsInteger();
+        if (flags > 0) extra += "  [" + std::to_string(flags) + " flags]";
+        ParamsExtraListBox.Items.Add(extra);
     }
     TempQuery.Close();
 }
@@ -180,24 +172,8 @@ void ClosureMemberForm::ParamsButtonClick() {
 
 void ClosureMemberForm::PreGenParamsClick() {
     if (!Records.HasRecords() || Table.FieldByName("Num_Parameters").AsInteger() <= 0) return;
-    OwnedEditorForm& params = ParamEditor();
-    params.Show();
-    for (int i = 0; i < params.SelectListBox.Items.Count(); ++i) {
-        PreGenerateParam();
-        if (PreGenAborted()) break;
-        if (params.Table.FieldByName("Num_Flags").AsInteger() > 0) {
-            OwnedEditorForm& flags = FlagEditor();
-            flags.Show();
-            for (int j = 0; j < flags.SelectListBox.Items.Count(); ++j) {
-                PreGenerateFlag();
-                if (PreGenAborted()) break;
-                flags.NextButtonClick();
-            }
-            flags.Hide();
-        }
-        params.NextButtonClick();
-    }
-    params.Hide();
+    PreGenerateParamsAndFlags(
+        ParamEditor(), [this] { PreGenerateParam(); }, FlagEditor(), [this] { PreGenerateFlag(); });
 }
 
 }  // namespace vt::editors

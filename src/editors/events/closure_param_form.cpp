@@ -3,29 +3,13 @@
 // the drill-down into the flag editor and its pre-generation walk.
 #include "editors/events/closure_param_form.h"
 
-#include <cctype>
-
-#include "app/forms.h"
 #include "editors/common/editor_layout.h"
 #include "editors/common/enabled.h"
-#include "editors/common/memo_zoom.h"
 #include "editors/common/param_links.h"
-#include "editors/objects/objects_form.h"
-#include "generation/code_generation_form.h"
 
 namespace vt::editors {
 
-namespace {
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
-
-ClosureParamForm::ClosureParamForm(ParamEditorKind kind)
-    : ParamEditorForm(kind), member_(kind.member), param_(kind.param) {
+ClosureParamForm::ClosureParamForm(ParamEditorKind kind) : ParamEditorForm(kind), param_(kind.param) {
     DescriptionSheet.SetCaption("Description");
     IncludesSheet.SetCaption("#includes");
     LinksSheet.SetCaption("Param Links");
@@ -103,69 +87,24 @@ void ClosureParamForm::FillLinksPage() {
         if ((link.name == linkedName || link.name == "p" + linkedName) && link.type == linkedType) selected = i;
     }
     ParamLinksListBox.SetItemIndex(selected);
-    const std::string name = Upper(Field(param_ + "_Name"));
-    if (selected < 0) {
-        LinkedLabel.SetCaption("NOT LINKED!");
-        LinkedLabel.SetFontColor(ui::colors::Red);
-    } else if (!name.empty() && Upper(ParamLinksListBox.Items[selected]).find(name) != std::string::npos) {
-        LinkedLabel.SetCaption("LINKED.");
-        LinkedLabel.SetFontColor(ui::colors::Green);
-    } else {
-        LinkedLabel.SetCaption("POSSIBLY LINKED.");
-        LinkedLabel.SetFontColor(ui::colors::Yellow);
-    }
+    const std::string name = Field(param_ + "_Name");
+    const bool linked = selected >= 0;
+    ShowLinkMark(LinkedLabel, linked, linked && !name.empty() && RowNames(ParamLinksListBox.Items[selected], name));
 }
 
 void ClosureParamForm::FillFlagsPage() {
-    ParamFlagsListBox.Items.Clear();
-    if (!Records.HasRecords()) return;
-    TempQuery.Close();
-    TempQuery.ClearSQL();
-    TempQuery.AddSQL("select * from " + member_ + "ParameterFlags where Object_Index=" +
-                     Text(ObjectsForm->ObjectsTable, "Object_Index") + " and " + member_ + "_Index=" +
-                     Text(MemberTable(), member_ + "_Index") + " and " + param_ + "_Index=" + Field(param_ + "_Index") +
-                     " order by " + param_ + "Flag_Name");
-    TempQuery.Open();
-    if (TempQuery.IsEmpty()) {
-        ParamsExtraLabel.SetCaption("NO FLAGS");
-        ParamsExtraLabel.SetFontColor(ui::colors::Maroon);
+    if (Records.HasRecords()) {
+        FillFlagList(ParamFlagsListBox, ParamsExtraLabel);
     } else {
-        ParamsExtraLabel.SetCaption(std::to_string(TempQuery.RecordCount()) + " FLAGS");
-        ParamsExtraLabel.SetFontColor(ui::colors::Green);
-        for (TempQuery.First(); !TempQuery.Eof(); TempQuery.Next()) {
-            ParamFlagsListBox.Items.Add(Text(TempQuery, param_ + "Flag_Name"));
-        }
+        ParamFlagsListBox.Items.Clear();
     }
-    TempQuery.Close();
 }
 
-// A double-click that hit no row links nothing.
-void ClosureParamForm::ParamLinksListBoxDblClick() {
-    const int row = ParamLinksListBox.ItemIndex();
-    if (row < 0 || row >= ParamLinksListBox.Items.Count() || !Records.HasRecords()) return;
-    Table.PostIfEditing();
-    const ParamLink link = ClickedLink(ParamLinksListBox.Items[row]);
-    Table.Edit();
-    Table.FieldByName("LinkedParam_Name").SetAsString(link.name);
-    Table.FieldByName("LinkedParam_Type").SetAsString(link.type);
-    Table.FieldByName("LinkedParam_Index").SetAsInteger(row - 1);
-    Table.Post();
-    UpdateList();
-    Repaint();
-}
+void ClosureParamForm::ParamLinksListBoxDblClick() { LinkToSelectedRow(ParamLinksListBox); }
 
-std::string ClosureParamForm::ZoomHead() {
-    return Text(ObjectsForm->ObjectsTable, "Object_Name") + "::" + Text(MemberTable(), member_ + "_Name") + "( " +
-           Field(param_ + "_Name");
-}
+void ClosureParamForm::HIncludesMemoDblClick() { ZoomParamMemo(HIncludesMemo, ".H #includes"); }
 
-void ClosureParamForm::HIncludesMemoDblClick() {
-    if (Records.HasRecords()) ZoomMemo(Table, HIncludesMemo, ZoomHead() + " ) - .H #includes");
-}
-
-void ClosureParamForm::CPPIncludesMemoDblClick() {
-    if (Records.HasRecords()) ZoomMemo(Table, CPPIncludesMemo, ZoomHead() + " ) - .CPP #includes");
-}
+void ClosureParamForm::CPPIncludesMemoDblClick() { ZoomParamMemo(CPPIncludesMemo, ".CPP #includes"); }
 
 void ClosureParamForm::ParamFlagsButtonClick() {
     Table.PostIfEditing();
@@ -183,14 +122,7 @@ void ClosureParamForm::ParamFlagsListBoxDblClick() {
 
 void ClosureParamForm::PreGenParamFlagsClick() {
     if (!Records.HasRecords() || Table.FieldByName("Num_Flags").AsInteger() <= 0) return;
-    OwnedEditorForm& flags = FlagEditor();
-    flags.Show();
-    for (int i = 0; i < flags.SelectListBox.Items.Count(); ++i) {
-        PreGenerateFlag();
-        if (CodeGenerationForm->PreGenAbort.Checked()) break;
-        flags.NextButtonClick();
-    }
-    flags.Hide();
+    PreGenerateEach(FlagEditor(), [this] { PreGenerateFlag(); });
 }
 
 }  // namespace vt::editors

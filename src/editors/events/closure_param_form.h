@@ -57,9 +57,7 @@ protected:
 private:
     void FillLinksPage();
     void FillFlagsPage();
-    std::string ZoomHead();
 
-    std::string member_;
     std::string param_;
 };
 

@@ -40,16 +40,7 @@ void ClosureMemberForm::PreGenSeeAlsoButtonClick() {
         ui::ShowMessage("NOTE: There are ZERO See-Also's for " + head);
         return;
     }
-    const objects::SeeAlsoCheck check = objects::CheckSeeAlsoLines(TempQuery, *lines, head + " See-Also's:\n\n");
-    SeeAlsoValid = check.valid;
-    if (!check.valid) {
-        ui::ShowMessage("NOTE: See-Also's corrupted\n" + check.report);
-    } else if (check.fixed) {
-        ui::ShowMessage("NOTE: See-Also's WERE corrupted, now FIXED.\n" + check.report);
-        Table.Edit();
-        Table.FieldByName("See_Also").SetAsString(text::LinesToText(check.lines));
-        Table.Post();
-    }
+    SeeAlsoValid = objects::VerifySeeAlso(TempQuery, *lines, head + " See-Also's:\n\n", Table);
 }
 
 }  // namespace vt::editors

@@ -3,7 +3,6 @@
 // for their link positions, all findings reported at once.
 #include "editors/events/closure_verify.h"
 
-#include <optional>
 #include <vector>
 
 #include "editors/common/param_insertion.h"
@@ -13,21 +12,6 @@
 namespace vt::editors {
 
 namespace {
-
-using text::TextPart;
-
-std::string Upper(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// The part after a FAR pointer notation, or nothing when `param` has none of them.
-std::optional<std::string> AfterFar(const std::string& param) {
-    for (const char* far : {" FAR * ", " FAR *", " FAR*"}) {
-        if (param.find(far) != std::string::npos) return TextPart(param, far, 1);
-    }
-    return std::nullopt;
-}
 
 // Events find a row as the parameter insertion does; callbacks by the
 // "The" forms and the short name only.
@@ -71,13 +55,6 @@ std::string CheckLinkPositions(const ClosureVerifyShape& shape, data::Query& row
 }
 
 }  // namespace
-
-std::string VerifiedParamName(const std::string& param) {
-    const std::string s = text::CollapseSpaces(param);
-    if (text::TextPartCount(s, " ") == 2) return TextPart(s, " ", 1);
-    if (Upper(s.substr(0, 6)) == "CONST ") return TextPart(s, " ", 2);
-    return AfterFar(s).value_or("");
-}
 
 bool VerifyClosureParams(const ClosureVerifyShape& shape, data::Query& paramsQuery, std::int64_t objectIndex,
                          std::int64_t memberIndex, const std::string& declaration) {

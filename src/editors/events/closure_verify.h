@@ -25,8 +25,4 @@ struct ClosureVerifyShape {
 bool VerifyClosureParams(const ClosureVerifyShape& shape, data::Query& paramsQuery, std::int64_t objectIndex,
                          std::int64_t memberIndex, const std::string& declaration);
 
-// The name of a declared parameter as Verify reads it: the second of two
-// words, the third after "const", the part after a FAR pointer, else "".
-std::string VerifiedParamName(const std::string& param);
-
 }  // namespace vt::editors

@@ -20,15 +20,18 @@ struct StandardParamDescription {
     const char* text;
 };
 
-// Writes the description of the first row matching the parameter record (in edit).
+// Writes the description of the first row matching the parameter record (in
+// edit); the rows of the message and error types' parameters, the same for
+// events and callbacks, are tried after `rows`.
 void ApplyStandardDescription(data::DataSet& param, const std::string& paramPrefix, const std::string& memberType,
                               const std::vector<StandardParamDescription>& rows);
 
 // The checks after the record is posted: the member's Num_Parameters against
-// the `listed` parameters, then the "..." check of the parameter's description.
-void CheckParamRecord(data::DataSet& member, int listed, const CountTexts& count, const std::string& description,
-                      const std::string& subject, const std::function<void()>& editDescription);
-
+// the `listed` parameters, then the "..." check of the description of the
+// parameter (`paramTable` at its current record), named by the current
+// object, member ("Event": Event_Name) and parameter.
+void CheckParamRecord(const std::string& member, data::DataSet& memberTable, data::DataSet& paramTable, int listed,
+                      const CountTexts& count, const std::function<void()>& editDescription);
 
 // The "..." check of a flag's description (`flag` at its current record),
 // named by the current object, member ("Event": Event_Name) and parameter.

@@ -4,28 +4,16 @@
 #include "editors/methods/methods_form.h"
 
 #include "app/forms.h"
-#include "app/project_form.h"
 #include "app/yes_no_form.h"
-#include "editors/objects/line_breaks.h"
+#include "editors/objects/code_import.h"
 #include "editors/objects/objects_form.h"
-#include "platform/fs/paths.h"
 #include "platform/ui/application.h"
 
 void TMethodsForm::ImportButtonClick() {
     const std::string object = vt::editors::Text(ObjectsForm->ObjectsTable, "Object_Name");
-    const std::string path = vt::editors::Text(ProjectForm->ProjectsTable, "Source_Directory") + "\\" +
-                             vt::editors::Text(ProjectForm->SubProjectsTable, "SubProject_Name") + "\\Source\\" + object + ".CPP";
-    // A name that would lead out of the source folder names no generated source.
-    if (!vt::fs::IsSafeFileName(object + ".CPP") || !vt::fs::FileExists(path)) {
-        vt::ui::ShowMessage("Failed. File does not exist");
-        return;
-    }
-    const std::optional<std::string> source = vt::fs::ReadFile(path);
-    if (!source) {
-        vt::ui::ShowMessage("Failed. Could not load from file:\n" + path);
-        return;
-    }
-    const vt::text::StringList lines = vt::editors::objects::SplitAtLineBreaks(*source);
+    const std::optional<vt::text::StringList> source = vt::editors::objects::ReadObjectSource(object);
+    if (!source) return;
+    const vt::text::StringList& lines = *source;
     const std::string tail = object + "::" + Field("Method_Name") + "(";
     const std::string keys[] = {"__fastcall " + tail, "__stdcall " + tail, "__pascal " + tail};
     std::size_t head = 0;

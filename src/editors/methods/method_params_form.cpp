@@ -7,11 +7,8 @@
 #include "app/project_form.h"
 #include "editors/common/editor_layout.h"
 #include "editors/common/enabled.h"
-#include "editors/common/memo_zoom.h"
 #include "editors/methods/method_param_flags_form.h"
 #include "editors/methods/methods_form.h"
-#include "editors/objects/objects_form.h"
-#include "generation/code_generation_form.h"
 
 namespace {
 
@@ -135,44 +132,11 @@ void TMethodParamsForm::PageControl1Change() {
     }
 }
 
-void TMethodParamsForm::FillFlagsPage() {
-    ParamFlagsListBox.Items.Clear();
-    TempQuery.Close();
-    TempQuery.ClearSQL();
-    TempQuery.AddSQL("select * from MethodParameterFlags where Object_Index=" +
-                     std::to_string(ObjectsForm->ObjectsTable.FieldByName("Object_Index").AsInteger()) +
-                     " and Method_Index=" + std::to_string(MemberTable().FieldByName("Method_Index").AsInteger()) +
-                     " and MethodParam_Index=" + std::to_string(Table.FieldByName("MethodParam_Index").AsInteger()) +
-                     " order by MethodParamFlag_Name");
-    TempQuery.Open();
-    if (TempQuery.IsEmpty()) {
-        ParamsExtraLabel.SetCaption("NO FLAGS");
-        ParamsExtraLabel.SetFontColor(vt::ui::colors::Maroon);
-    } else {
-        ParamsExtraLabel.SetCaption(std::to_string(TempQuery.RecordCount()) + " FLAGS");
-        ParamsExtraLabel.SetFontColor(vt::ui::colors::Green);
-        for (TempQuery.First(); !TempQuery.Eof(); TempQuery.Next()) {
-            ParamFlagsListBox.Items.Add(vt::editors::Text(TempQuery, "MethodParamFlag_Name"));
-        }
-    }
-    TempQuery.Close();
-}
+void TMethodParamsForm::FillFlagsPage() { FillFlagList(ParamFlagsListBox, ParamsExtraLabel); }
 
-void TMethodParamsForm::HIncludesMemoDblClick() {
-    if (!Records.HasRecords()) return;
-    vt::editors::ZoomMemo(Table, HIncludesMemo,
-                          vt::editors::Text(ObjectsForm->ObjectsTable, "Object_Name") + "::" +
-                              vt::editors::Text(MemberTable(), "Method_Name") + "( " + Field("MethodParam_Name") +
-                              " ) - .H #includes");
-}
+void TMethodParamsForm::HIncludesMemoDblClick() { ZoomParamMemo(HIncludesMemo, ".H #includes"); }
 
-void TMethodParamsForm::CPPIncludesMemoDblClick() {
-    if (!Records.HasRecords()) return;
-    vt::editors::ZoomMemo(Table, CPPIncludesMemo,
-                          vt::editors::Text(ObjectsForm->ObjectsTable, "Object_Name") + "::" +
-                              vt::editors::Text(MemberTable(), "Method_Name") + "( " + Field("MethodParam_Name") +
-                              " ) - .CPP #includes");
-}
+void TMethodParamsForm::CPPIncludesMemoDblClick() { ZoomParamMemo(CPPIncludesMemo, ".CPP #includes"); }
 
 void TMethodParamsForm::CloseFlagEditor() {
     if (MethodParamFlagsForm->Visible()) MethodParamFlagsForm->Hide();
@@ -199,11 +163,5 @@ void TMethodParamsForm::SelectListBoxDblClick() { ParamFlagsButtonClick(); }
 void TMethodParamsForm::PreGenParamFlagsClick() {
     if (Table.FieldByName("Num_Flags").AsInteger() <= 0) return;
     CloseFlagEditor();
-    MethodParamFlagsForm->Show();
-    for (int i = 0; i < MethodParamFlagsForm->SelectListBox.Items.Count(); ++i) {
-        MethodParamFlagsForm->PreGenerateButtonClick();
-        if (CodeGenerationForm->PreGenAbort.Checked()) break;
-        MethodParamFlagsForm->NextButtonClick();
-    }
-    MethodParamFlagsForm->Hide();
+    vt::editors::PreGenerateEach(*MethodParamFlagsForm, [] { MethodParamFlagsForm->PreGenerateButtonClick(); });
 }

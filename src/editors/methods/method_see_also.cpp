@@ -7,6 +7,7 @@
 #include "app/forms.h"
 #include "editors/methods/method_pregen_status.h"
 #include "editors/objects/objects_form.h"
+#include "editors/objects/see_also_verifier.h"
 #include "platform/ui/application.h"
 #include "text/text_helpers.h"
 
@@ -107,86 +108,12 @@ void TMethodsForm::PreGenSeeAlsoButtonClick() {
     VerifySeeAlso();
 }
 
-namespace {
-
-// Whether `sql` (with its ":Name" bound to `name`) finds a record; the query is left closed.
-bool Exists(vt::data::Query& query, const std::string& sql, const std::string& name) {
-    query.Close();
-    query.ClearSQL();
-    query.AddSQL(sql);
-    query.ParamByName("Name").SetAsString(name);
-    query.Open();
-    const bool found = !query.IsEmpty();
-    query.Close();
-    return found;
-}
-
-}  // namespace
-
 void TMethodsForm::VerifySeeAlso() {
     SeeAlsoValid = false;
-    auto lines = vt::text::TextToLines(Field("See_Also"));
+    const auto lines = vt::text::TextToLines(Field("See_Also"));
     if (!lines) {
         vt::ui::ShowMessage("ERROR: Verify(), Could not allocate memory for see-also strings.");
         return;
     }
-    std::string report = MemberText() + "() See-Also's:\n\n";
-    bool valid = true;
-    bool fixed = false;
-    for (std::size_t i = 0; i < lines->size(); ++i) {
-        std::string& line = (*lines)[i];
-        const std::string object = vt::text::TextPart(line, "::", 0);
-        std::string rest = vt::text::TextPart(line, "::", 1);
-        report += "#" + std::to_string(i) + ": " + line + "\n";
-
-        TempQuery.Close();
-        TempQuery.ClearSQL();
-        TempQuery.AddSQL("select Object_Index from Objects where Object_Name = :Name");
-        TempQuery.ParamByName("Name").SetAsString(object);
-        TempQuery.Open();
-        if (TempQuery.IsEmpty()) {
-            TempQuery.Close();
-            valid = false;
-            report += "ERROR: no object exists\n";
-            break;
-        }
-        const std::string key = std::to_string(TempQuery.FieldByName("Object_Index").AsInteger());
-        TempQuery.Close();
-        if (!Contains(line, "::")) continue;
-
-        const bool parens = rest.find_first_of("()") != std::string::npos;
-        if (parens) rest = vt::text::RemoveChars(rest, "()");
-        auto has = [&](const std::string& table, const std::string& field) {
-            return Exists(TempQuery, "select * from " + table + " where Object_Index=" + key + " and " + field +
-                                         " = :Name",
-                          rest);
-        };
-        const bool property = has("Properties", "Property_Name");
-        const bool member =
-            has("Methods", "Method_Name") || has("Events", "Event_Name") || has("Callbacks", "Callback_Name");
-        if (!property && !member) {
-            valid = false;
-            report += "ERROR: no property, method, event or callback exists\nThe_Object='" + object +
-                      "'\nThe_Rest='" + rest + "'\n\n" + (parens ? "()" : "");
-            break;
-        }
-        if (property && parens) {
-            fixed = true;
-            report += "fixed\n";
-            line = object + "::" + rest;
-        } else if (member && !parens) {
-            fixed = true;
-            report += "fixed\n";
-            line = object + "::" + rest + "()";
-        }
-    }
-    SeeAlsoValid = valid;
-    if (!valid) {
-        vt::ui::ShowMessage("NOTE: See-Also's corrupted\n" + report);
-    } else if (fixed) {
-        vt::ui::ShowMessage("NOTE: See-Also's WERE corrupted, now FIXED.\n" + report);
-        Table.Edit();
-        Table.FieldByName("See_Also").SetAsString(vt::text::LinesToText(*lines));
-        Table.Post();
-    }
+    SeeAlsoValid = vt::editors::objects::VerifySeeAlso(TempQuery, *lines, MemberText() + "() See-Also's:\n\n", Table);
 }

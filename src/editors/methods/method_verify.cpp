@@ -9,30 +9,6 @@
 #include "platform/ui/application.h"
 #include "text/text_helpers.h"
 
-#include <cctype>
-
-namespace {
-
-using vt::text::TextPart;
-
-// The name of a declared parameter as verification reads it.
-std::string DeclaredName(const std::string& param) {
-    const auto first = param.find_first_not_of(' ');
-    const std::string trimmed =
-        first == std::string::npos ? "" : param.substr(first, param.find_last_not_of(' ') - first + 1);
-    const std::string src = vt::text::CollapseSpaces(trimmed);
-    if (vt::text::TextPartCount(src, " ") == 2) return TextPart(src, " ", 1);
-    std::string head = src.substr(0, 6);
-    for (char& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (head == "CONST ") return TextPart(src, " ", 2);
-    for (const char* far : {" FAR * ", " FAR *", " FAR*"}) {
-        if (src.find(far) != std::string::npos) return TextPart(src, far, 1);
-    }
-    return "";
-}
-
-}  // namespace
-
 void TMethodsForm::VerifyButtonClick() {
     ParamsValid = false;
     const std::string list = vt::editors::DeclaredParamList(Field("Original_Function_Defn"), 1);
@@ -54,7 +30,7 @@ void TMethodsForm::VerifyButtonClick() {
                                  : "ERROR: There are not enough parameters in the DB.\n";
     }
     for (const std::string& param : *params) {
-        const std::string name = DeclaredName(param);
+        const std::string name = vt::editors::VerifiedParamName(param);
         const std::string shortName = vt::text::StripLowerPrefix(name);
         switch (vt::editors::FindParamRow(ParamsQuery, "MethodParam_Name", name, shortName)) {
             case vt::editors::ParamMatch::None:

@@ -4,14 +4,12 @@
 #include "editors/methods/methods_form.h"
 
 #include "app/forms.h"
+#include "editors/common/row_count.h"
 #include "editors/methods/method_param_flags_form.h"
 #include "editors/methods/method_params_form.h"
 #include "editors/objects/objects_form.h"
-#include "generation/code_generation_form.h"
 
 namespace {
-
-bool Aborted() { return CodeGenerationForm->PreGenAbort.Checked(); }
 
 // "DWORD -> dword", "Custom, dword", "[HWND]  [3 flags]" ...
 std::string DetailLine(vt::data::DataSet& row) {
@@ -38,16 +36,10 @@ void TMethodsForm::FillParamsPage() {
                      " and Method_Index=" + std::to_string(Table.FieldByName("Method_Index").AsInteger()) +
                      " order by LinkedParam_Index,LinkedParam_Name");
     TempQuery.Open();
-    if (TempQuery.IsEmpty()) {
-        ParamsExtraLabel.SetCaption("NO PARAMS");
-        ParamsExtraLabel.SetFontColor(vt::ui::colors::Maroon);
-    } else {
-        ParamsExtraLabel.SetCaption(std::to_string(TempQuery.RecordCount()) + " PARAMS");
-        ParamsExtraLabel.SetFontColor(vt::ui::colors::Green);
-        for (TempQuery.First(); !TempQuery.Eof(); TempQuery.Next()) {
-            ParamsListBox.Items.Add(vt::editors::Text(TempQuery, "MethodParam_Name"));
-            ParamsExtraListBox.Items.Add(DetailLine(TempQuery));
-        }
+    vt::editors::ShowRowCount(ParamsExtraLabel, TempQuery.RecordCount(), "NO PARAMS", " PARAMS");
+    for (TempQuery.First(); !TempQuery.Eof(); TempQuery.Next()) {
+        ParamsListBox.Items.Add(vt::editors::Text(TempQuery, "MethodParam_Name"));
+        ParamsExtraListBox.Items.Add(DetailLine(TempQuery));
     }
     TempQuery.Close();
 }
@@ -76,20 +68,7 @@ void TMethodsForm::SelectListBoxDblClick() { MethodParamsButtonClick(); }
 // Each parameter, then its flags; the abort option is tested after each.
 void TMethodsForm::PreGenParamsClick() {
     if (Table.FieldByName("Num_Parameters").AsInteger() <= 0) return;
-    MethodParamsForm->Show();
-    for (int i = 0; i < MethodParamsForm->SelectListBox.Items.Count(); ++i) {
-        MethodParamsForm->PreGenerateButtonClick();
-        if (Aborted()) break;
-        if (MethodParamsForm->MethodParamsTable.FieldByName("Num_Flags").AsInteger() > 0) {
-            MethodParamFlagsForm->Show();
-            for (int f = 0; f < MethodParamFlagsForm->SelectListBox.Items.Count(); ++f) {
-                MethodParamFlagsForm->PreGenerateButtonClick();
-                if (Aborted()) break;
-                MethodParamFlagsForm->NextButtonClick();
-            }
-            MethodParamFlagsForm->Hide();
-        }
-        MethodParamsForm->NextButtonClick();
-    }
-    MethodParamsForm->Hide();
+    vt::editors::PreGenerateParamsAndFlags(
+        *MethodParamsForm, [] { MethodParamsForm->PreGenerateButtonClick(); }, *MethodParamFlagsForm,
+        [] { MethodParamFlagsForm->PreGenerateButtonClick(); });
 }

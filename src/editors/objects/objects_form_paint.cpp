@@ -6,6 +6,7 @@
 
 #include "app/forms.h"
 #include "editors/common/enabled.h"
+#include "editors/common/row_count.h"
 #include "editors/events/callbacks_form.h"
 #include "editors/events/events_form.h"
 #include "editors/methods/methods_form.h"
@@ -17,7 +18,6 @@ namespace {
 
 using vt::ui::colors::Black;
 using vt::ui::colors::Green;
-using vt::ui::colors::Maroon;
 
 // "1 Property", "0 Properties", "2 Properties".
 std::string CountText(std::int64_t count, const std::string& one, const std::string& many) {
@@ -66,16 +66,10 @@ void FillMemberPage(const MemberPage& page, vt::data::Query& query, std::int64_t
     query.AddSQL("select * from " + page.table + " where Object_Index=" + std::to_string(objectIndex) +
                  " order by " + page.nameField + ", " + page.keyField);
     query.Open();
-    if (query.IsEmpty()) {
-        page.status.SetCaption(page.emptyStatus);
-        page.status.SetFontColor(Maroon);
-    } else {
-        page.status.SetCaption(std::to_string(query.RecordCount()) + page.countedSuffix);
-        page.status.SetFontColor(Green);
-        for (query.First(); !query.Eof(); query.Next()) {
-            page.names.Items.Add(query.FieldByName(page.nameField).AsString());
-            page.details.Items.Add(page.detail(query));
-        }
+    vt::editors::ShowRowCount(page.status, query.RecordCount(), page.emptyStatus, page.countedSuffix);
+    for (query.First(); !query.Eof(); query.Next()) {
+        page.names.Items.Add(query.FieldByName(page.nameField).AsString());
+        page.details.Items.Add(page.detail(query));
     }
     query.Close();
 }

@@ -39,10 +39,6 @@ bool HasMember(data::Query& query, const std::string& table, const std::string& 
 
 }  // namespace
 
-SeeAlsoCheck CheckSeeAlso(data::Query& query, const std::string& objectName, const text::StringList& lines) {
-    return CheckSeeAlsoLines(query, lines, "'" + objectName + "' See-Also's:\n\n");
-}
-
 SeeAlsoCheck CheckSeeAlsoLines(data::Query& query, const text::StringList& lines, const std::string& reportHead) {
     SeeAlsoCheck check{true, false, lines, reportHead};
     for (std::size_t i = 0; i < check.lines.size(); ++i) {
@@ -84,6 +80,20 @@ SeeAlsoCheck CheckSeeAlsoLines(data::Query& query, const text::StringList& lines
     return check;
 }
 
+bool VerifySeeAlso(data::Query& query, const text::StringList& lines, const std::string& reportHead,
+                   data::DataSet& record) {
+    const SeeAlsoCheck check = CheckSeeAlsoLines(query, lines, reportHead);
+    if (!check.valid) {
+        ui::ShowMessage("NOTE: See-Also's corrupted\n" + check.report);
+    } else if (check.fixed) {
+        ui::ShowMessage("NOTE: See-Also's WERE corrupted, now FIXED.\n" + check.report);
+        record.Edit();
+        record.FieldByName("See_Also").SetAsString(text::LinesToText(check.lines));
+        record.Post();
+    }
+    return check.valid;
+}
+
 }  // namespace vt::editors::objects
 
 void TObjectsForm::PreGenSeeAlsoButtonClick() {
@@ -96,14 +106,5 @@ void TObjectsForm::PreGenSeeAlsoButtonClick() {
         vt::ui::ShowMessage("NOTE: There are ZERO See-Also's for the '" + name + "' Object");
         return;
     }
-    const SeeAlsoCheck check = CheckSeeAlso(TempQuery, name, lines);
-    SeeAlsoValid = check.valid;
-    if (!check.valid) {
-        vt::ui::ShowMessage("NOTE: See-Also's corrupted\n" + check.report);
-    } else if (check.fixed) {
-        vt::ui::ShowMessage("NOTE: See-Also's WERE corrupted, now FIXED.\n" + check.report);
-        ObjectsTable.Edit();
-        ObjectsTable.FieldByName("See_Also").SetAsString(vt::text::LinesToText(check.lines));
-        ObjectsTable.Post();
-    }
+    SeeAlsoValid = VerifySeeAlso(TempQuery, lines, "'" + name + "' See-Also's:\n\n", ObjectsTable);
 }

@@ -18,9 +18,14 @@ struct SeeAlsoCheck {
 };
 
 // Tests the lines in order, looking names up through `query`, and stops at the
-// first line whose object or member does not exist. `lines` is not empty.
-SeeAlsoCheck CheckSeeAlso(data::Query& query, const std::string& objectName, const text::StringList& lines);
-// The same for a member's list, whose report begins with `reportHead`.
+// first line whose object or member does not exist. The report begins with
+// `reportHead` ("'TFoo' See-Also's:\n\n").
 SeeAlsoCheck CheckSeeAlsoLines(data::Query& query, const text::StringList& lines, const std::string& reportHead);
+
+// Checks the lines and tells the verdict: a message for a corrupted list, or
+// for a repaired one, whose repairs then replace the See_Also of `record`'s
+// current record. True when every line was found.
+bool VerifySeeAlso(data::Query& query, const text::StringList& lines, const std::string& reportHead,
+                   data::DataSet& record);
 
 }  // namespace vt::editors::objects

@@ -3,15 +3,13 @@
 // pre-generation of the property's flags, and the memo zooms.
 #include "editors/properties/properties_form.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "app/forms.h"
 #include "editors/common/memo_zoom.h"
+#include "editors/common/param_links.h"
+#include "editors/common/row_count.h"
 #include "editors/objects/objects_form.h"
 #include "editors/properties/property_flags_form.h"
 #include "editors/properties/property_pregen.h"
-#include "generation/code_generation_form.h"
 #include "text/text_helpers.h"
 
 using vt::editors::Text;
@@ -23,11 +21,6 @@ MemberLine SplitMemberLine(const std::string& line) {
     const auto field = [&](int i) { return text::TextPart(declaration, " ", i); };
     if (text::TextPartCount(declaration, " ") == 2) return {field(1), field(0)};
     return {field(2), field(0) + " " + field(1)};
-}
-
-std::string UpperCase(std::string value) {
-    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::toupper(c); });
-    return value;
 }
 
 bool IsWrapperKind(const std::string& objectType) {
@@ -67,24 +60,16 @@ void TPropertiesForm::ShowStructureLinks() {
         StructureLinksListBox.Items.Add(line);
     }
     StructureLinksListBox.SetItemIndex(selected);
-    if (selected < 0) {
-        LinkedLabel.SetCaption("NOT LINKED!");
-        LinkedLabel.SetFontColor(vt::ui::colors::Red);
-    } else if (UpperCase(StructureLinksListBox.Items[selected]).find(UpperCase(Text(PropertiesTable, "Property_Name"))) !=
-               std::string::npos) {
-        LinkedLabel.SetCaption("LINKED.");
-        LinkedLabel.SetFontColor(vt::ui::colors::Green);
-    } else {
-        LinkedLabel.SetCaption("POSSIBLY LINKED.");
-        LinkedLabel.SetFontColor(vt::ui::colors::Yellow);
-    }
+    const bool linked = selected >= 0;
+    vt::editors::ShowLinkMark(
+        LinkedLabel, linked,
+        linked && vt::editors::RowNames(StructureLinksListBox.Items[selected], Text(PropertiesTable, "Property_Name")));
 }
 
 void TPropertiesForm::ShowFlags() {
     FlagsListBox.Items.Clear();
     if (!Records.HasRecords()) {
-        FlagsExtraLabel.SetCaption("NO FLAGS");
-        FlagsExtraLabel.SetFontColor(vt::ui::colors::Maroon);
+        vt::editors::ShowRowCount(FlagsExtraLabel, 0, "NO FLAGS", " FLAGS");
         return;
     }
     TempQuery.Close();
@@ -96,13 +81,7 @@ void TPropertiesForm::ShowFlags() {
         FlagsListBox.Items.Add(Text(TempQuery, "PropertyFlag_Name"));
     }
     TempQuery.Close();
-    if (FlagsListBox.Items.Count() == 0) {
-        FlagsExtraLabel.SetCaption("NO FLAGS");
-        FlagsExtraLabel.SetFontColor(vt::ui::colors::Maroon);
-    } else {
-        FlagsExtraLabel.SetCaption(std::to_string(FlagsListBox.Items.Count()) + " FLAGS");
-        FlagsExtraLabel.SetFontColor(vt::ui::colors::Green);
-    }
+    vt::editors::ShowRowCount(FlagsExtraLabel, FlagsListBox.Items.Count(), "NO FLAGS", " FLAGS");
 }
 
 // A pointer member is recorded with its star on the type; the reference
@@ -133,13 +112,7 @@ void TPropertiesForm::StructureLinksListBoxDblClick() {
 // Visits the flags that Num_Flags counts; stops when pre-generation is to end.
 void TPropertiesForm::PreGenFlagsClick() {
     if (!Records.HasRecords() || PropertiesTable.FieldByName("Num_Flags").AsInteger() <= 0) return;
-    PropertyFlagsForm->Show();
-    for (int i = 0; i < PropertyFlagsForm->SelectListBox.Items.Count(); ++i) {
-        PropertyFlagsForm->PreGenerateButtonClick();
-        if (CodeGenerationForm->PreGenAbort.Checked()) break;
-        PropertyFlagsForm->NextButtonClick();
-    }
-    PropertyFlagsForm->Hide();
+    vt::editors::PreGenerateEach(*PropertyFlagsForm, [] { PropertyFlagsForm->PreGenerateButtonClick(); });
 }
 
 void TPropertiesForm::FlagsListBoxDblClick() {

@@ -37,7 +37,6 @@ struct MemberLine {
 };
 MemberLine SplitMemberLine(const std::string& line);
 
-std::string UpperCase(std::string value);
 bool IsWrapperKind(const std::string& objectType);
 
 // The field's text of the record, and setting it.

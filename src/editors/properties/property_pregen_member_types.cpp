@@ -128,7 +128,7 @@ MemberWork ResetMember(data::DataSet& property) {
     const std::string memberName = Get(property, "Member_Name");
     MemberWork work;
     work.isArrayMember = memberName.find('[') != std::string::npos;
-    work.upperMemberType = UpperCase(Get(property, "Member_Type"));
+    work.upperMemberType = text::UpperCase(Get(property, "Member_Type"));
     work.arraySizeText = text::TextPart(text::TextPart(memberName, "[", 1), "]", 0);
     return work;
 }

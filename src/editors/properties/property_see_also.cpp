@@ -89,15 +89,6 @@ void TPropertiesForm::PreGenSeeAlsoButtonClick() {
         vt::ui::ShowMessage("NOTE: There are ZERO See-Also's for " + PropertyText() + "()");
         return;
     }
-    const vt::editors::objects::SeeAlsoCheck check =
-        vt::editors::objects::CheckSeeAlsoLines(TempQuery, *lines, PropertyText() + "() See-Also's:\n\n");
-    SeeAlsoValid = check.valid;
-    if (!check.valid) {
-        vt::ui::ShowMessage("NOTE: See-Also's corrupted\n" + check.report);
-    } else if (check.fixed) {
-        vt::ui::ShowMessage("NOTE: See-Also's WERE corrupted, now FIXED.\n" + check.report);
-        PropertiesTable.Edit();
-        pg::Set(PropertiesTable, "See_Also", vt::text::LinesToText(check.lines));
-        PropertiesTable.Post();
-    }
+    SeeAlsoValid =
+        vt::editors::objects::VerifySeeAlso(TempQuery, *lines, PropertyText() + "() See-Also's:\n\n", PropertiesTable);
 }

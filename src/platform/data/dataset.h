@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/database.h"
@@ -211,5 +212,10 @@ private:
     std::int64_t rowsAffected_ = 0;
     std::string liveTable_;
 };
+
+// Runs a query afresh: closes it, sets its SQL lines, binds `params` to the
+// ":Name" places in them, and opens it.
+void Requery(Query& query, const std::vector<std::string>& lines,
+             const std::vector<std::pair<std::string, Value>>& params = {});
 
 }  // namespace vt::data

@@ -128,4 +128,13 @@ void Query::ExecSQL() {
         Connection(), Text(), [this](Statement& statement) { BindParams(statement, LiftedText{}); }, Statements());
 }
 
+void Requery(Query& query, const std::vector<std::string>& lines,
+             const std::vector<std::pair<std::string, Value>>& params) {
+    query.Close();
+    query.ClearSQL();
+    for (const std::string& line : lines) query.AddSQL(line);
+    for (const auto& [name, value] : params) query.ParamByName(name).value = value;
+    query.Open();
+}
+
 }  // namespace vt::data

@@ -7,12 +7,6 @@ namespace vt::text {
 
 namespace {
 
-std::string TrimBlanks(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 struct Parameter {
     std::string type, marker, name;
 };

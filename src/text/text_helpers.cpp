@@ -20,6 +20,19 @@ std::string StripControlChars(const std::string& text) {
     return result;
 }
 
+std::string TrimBlanks(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Trim(const std::string& text) {
+    const auto isSpace = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    const auto first = std::find_if_not(text.begin(), text.end(), isSpace);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), isSpace).base();
+    return first < last ? std::string(first, last) : "";
+}
+
 std::string CollapseSpaces(const std::string& text) {
     std::string result;
     bool blankHeld = false;

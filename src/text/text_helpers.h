@@ -16,6 +16,11 @@ using StringList = std::vector<std::string>;
 // stand-in, so a line break between two words joins them.
 std::string StripControlChars(const std::string& text);
 
+// The text without leading and trailing blanks (" " only).
+std::string TrimBlanks(const std::string& text);
+// The text without leading and trailing blanks and control characters (all up to " ").
+std::string Trim(const std::string& text);
+
 // Each run of blanks becomes one blank written before the next non-blank:
 // a leading run leaves one blank, a trailing run is dropped.
 std::string CollapseSpaces(const std::string& text);

@@ -71,11 +71,12 @@ TEST_F(SelectLinkModesTest, MemberModeListsTheStructureAndReadsConstMembers) {
 }
 
 TEST_F(SelectLinkModesTest, MemberModeClickListsTheKeyedVariablesStructureText) {
-    const std::string object = P("Object_Index");
-    Exec("insert into Variables (Variable_Index, Object_Index, Structure_Text) values (99, " + object +
-         ", 'struct gz {\n  int text;\n  uLong time;\nunion u;\n};\n')");
+    const std::string object = Field(ObjectsForm->ObjectsTable, "Object_Index");
+    // The same variable key under another object comes first.
     Exec("insert into Variables (Variable_Index, Object_Index, Structure_Text) values (99, " + object +
          "+1000, 'int other;')");
+    Exec("insert into Variables (Variable_Index, Object_Index, Structure_Text) values (99, " + object +
+         ", 'struct gz {\n  int text;\n  uLong time;\nunion u;\n};\n')");
     TSelectLinkForm& picker = ShowPicker("Member");
     picker.MajorIndexes = {"99"};
     picker.MajorListBox.UserClickItem(0);
@@ -89,7 +90,8 @@ TEST_F(SelectLinkModesTest, ParameterModesListTheCurrentDeclaration) {
     SetDeclaration("Methods", "Method_Name", "Deflate",
                    "int  deflate(z_streamp strm,\n  Bytef FAR *buf, char FAR* name,void FAR * p, const char* s);");
     SetDeclaration("Callbacks", "Callback_Name", "OnFree",
-                   "typedef __fastcall void\t(__closure*     TZFreeCallback)\n( TObject*      Sender, void FAR *Address );");
+                   "typedef __fastcall void\t(__closure*     TZFreeCallback)\n"
+                   "( TObject*      Sender, void FAR *Address );");
     struct Case {
         std::vector<std::string> modes;
         std::function<void()> makeCurrent;

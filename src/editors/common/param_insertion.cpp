@@ -12,12 +12,6 @@ namespace {
 using text::ReplaceAll;
 using text::TextPart;
 
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // Replaces `search` by `replacement` in the member's H_Definition when it occurs there.
 void ReplaceInDefinition(data::DataSet& member, const std::string& search, const std::string& replacement) {
     data::Field& definition = member.FieldByName("H_Definition");
@@ -43,7 +37,7 @@ ParamMatch FindParamRow(data::DataSet& rows, const std::string& nameField, const
 
 std::string DeclaredParamList(const std::string& declaration, int listAfterParen) {
     const std::string afterParen = TextPart(text::StripControlChars(declaration), "(", listAfterParen);
-    return Trimmed(text::CollapseSpaces(TextPart(afterParen, ")", 0)));
+    return text::TrimBlanks(text::CollapseSpaces(TextPart(afterParen, ")", 0)));
 }
 
 std::string VerifiedParamName(const std::string& param) {

@@ -11,13 +11,6 @@ namespace {
 
 using text::TextPart;
 
-std::string Trimmed(const std::string& text) {
-    auto isSpace = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    const auto first = std::find_if_not(text.begin(), text.end(), isSpace);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), isSpace).base();
-    return first < last ? std::string(first, last) : "";
-}
-
 }  // namespace
 
 std::vector<std::string> LinkRows(const std::string& declaration, int listAfterParen) {
@@ -26,7 +19,7 @@ std::vector<std::string> LinkRows(const std::string& declaration, int listAfterP
     for (int i = 0; i < listAfterParen; ++i) head += TextPart(d, "(", i);
     std::vector<std::string> rows{head + "("};
     if (const auto fields = text::SplitText(TextPart(TextPart(d, "(", listAfterParen), ")", 0), ",")) {
-        for (const std::string& field : *fields) rows.push_back(text::CollapseSpaces(Trimmed(field)));
+        for (const std::string& field : *fields) rows.push_back(text::CollapseSpaces(text::Trim(field)));
     }
     rows.push_back(");");
     return rows;

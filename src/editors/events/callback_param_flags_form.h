@@ -7,6 +7,7 @@
 class TCallbackParamFlagsForm : public vt::editors::ParamFlagEditorForm {
 public:
     TCallbackParamFlagsForm();
+    void UpdateCallbackParamFlagsList() { UpdateList(); }
 
     // The shared flag check, then the "..." check of the flag's description.
     void PreGenerateButtonClick();

@@ -7,6 +7,7 @@
 class TEventParamFlagsForm : public vt::editors::ParamFlagEditorForm {
 public:
     TEventParamFlagsForm();
+    void UpdateEventParamFlagsList() { UpdateList(); }
 
     // The shared flag check, then the "..." check of the flag's description.
     void PreGenerateButtonClick();

@@ -13,6 +13,7 @@
 class TMethodsForm : public vt::editors::MemberEditorForm {
 public:
     TMethodsForm();
+    void UpdateMethodsList() { UpdateList(); }
 
     void BitBtn1Click();
     void BitBtn2Click();

@@ -1,13 +1,17 @@
 // The link picker: a modal two-list chooser of another record. In the mode
 // "Property" the left list holds the sub-project's objects and the right one
 // the properties of the object chosen on the left; the mode "Object" offers
-// the objects alone. The caller sets LinkMode, shows the picker modally and,
-// unless it ended with Abort, reads NameLabel and MinorIndexes.
+// the objects alone. The modes "Member" and "...Parameters..." offer the
+// members of the current object's structure and the parameters of the
+// current method, event or callback (select_link_modes.h).
+// The caller sets LinkMode, shows the picker modally and, unless it ended
+// with Abort, reads NameLabel and MinorIndexes.
 // One instance, SelectLinkForm, is created at start-up (app/forms.h).
 #pragma once
 
 #include <string>
 
+#include "editors/properties/select_link_modes.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -51,11 +55,21 @@ public:
     vt::data::Query Query2;
 
 private:
-    bool PropertyMode() const { return LinkMode == "Property"; }
-    bool ObjectMode() const { return LinkMode == "Object"; }
-    void FillObjects();
+    // The mode LinkMode names; nullptr for none the picker knows.
+    const vt::editors::LinkModeTexts* Mode() const { return vt::editors::FindLinkMode(LinkMode); }
+    void ShowModeTexts(const vt::editors::LinkModeTexts& mode);
+    void ClearLists();
+    void FillMajor(vt::editors::LinkKind kind);
+    // The right list for the left selection, its first entry selected.
+    void FillMinor(vt::editors::LinkKind kind);
     void FillProperties();
+    // The right list from the variable keyed at the left selection; false,
+    // and nothing changed, when the left entry has no key.
+    bool FillVariableMembers();
+    void SetMinor(const vt::editors::LinkEntries& entries);
     // The result rows from the current selections.
-    void ShowSelection();
+    void ShowSelection(const vt::editors::LinkModeTexts& mode);
     void ShowCounts();
+    // Whether the right-list handlers apply: a two-list mode with both lists filled.
+    bool BothListsFilled(const vt::editors::LinkModeTexts* mode) const;
 };

@@ -4,10 +4,8 @@
 
 #include "app/forms.h"
 #include "app/project_form.h"
-#include "app/yes_no_form.h"
 #include "editors/common/enabled.h"
 #include "editors/common/memo_zoom.h"
-#include "editors/common/record_commands.h"
 #include "editors/common/rename.h"
 
 TGlossaryForm::TGlossaryForm()
@@ -88,21 +86,13 @@ void TGlossaryForm::PrevButtonClick() { list_.SelectPrevious(); }
 void TGlossaryForm::NextButtonClick() { list_.SelectNext(); }
 
 void TGlossaryForm::CreateButtonClick() {
-    GlossaryTable.PostIfEditing();
-    SetCaption("Creating a new Glossary Reference");
-    vt::editors::AppendRecord(GlossaryTable);
-    UpdateGlossaryList();
-    Repaint();
-    GlossaryTable.Edit();
+    vt::editors::CreateListedRecord(*this, GlossaryTable, list_, "Creating a new Glossary Reference");
     ReferenceEdit.SetFocus();
 }
 
 void TGlossaryForm::DeleteButtonClick() {
-    GlossaryTable.PostIfEditing();
-    if (!AskYesNo("Really delete '" + GlossaryTable.FieldByName("Glossary_Reference").AsString() + "'?")) return;
-    vt::editors::DeleteRecord(GlossaryTable);
-    UpdateGlossaryList();
-    Repaint();
+    vt::editors::DeleteListedRecord(*this, GlossaryTable, list_,
+                                    "Really delete '" + GlossaryTable.FieldByName("Glossary_Reference").AsString() + "'?");
 }
 
 void TGlossaryForm::ReferenceEditEnter() {

@@ -5,10 +5,8 @@
 #include "app/choose_location_form.h"
 #include "app/forms.h"
 #include "app/project_form.h"
-#include "app/yes_no_form.h"
 #include "editors/common/enabled.h"
 #include "editors/common/memo_zoom.h"
-#include "editors/common/record_commands.h"
 #include "editors/common/rename.h"
 
 TExampleForm::TExampleForm()
@@ -58,21 +56,13 @@ void TExampleForm::PrevButtonClick() { list_.SelectPrevious(); }
 void TExampleForm::NextButtonClick() { list_.SelectNext(); }
 
 void TExampleForm::CreateButtonClick() {
-    ExampleTable.PostIfEditing();
-    SetCaption("Creating a new Example Reference");
-    vt::editors::AppendRecord(ExampleTable);
-    UpdateExampleList();
-    Repaint();
-    ExampleTable.Edit();
+    vt::editors::CreateListedRecord(*this, ExampleTable, list_, "Creating a new Example Reference");
     NameEdit.SetFocus();
 }
 
 void TExampleForm::DeleteButtonClick() {
-    ExampleTable.PostIfEditing();
-    if (!AskYesNo("Really delete '" + ExampleTable.FieldByName("Example_Name").AsString() + "'?")) return;
-    vt::editors::DeleteRecord(ExampleTable);
-    UpdateExampleList();
-    Repaint();
+    vt::editors::DeleteListedRecord(*this, ExampleTable, list_,
+                                    "Really delete '" + ExampleTable.FieldByName("Example_Name").AsString() + "'?");
 }
 
 void TExampleForm::NameEditEnter() {

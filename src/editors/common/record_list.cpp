@@ -3,6 +3,9 @@
 // entry i and record i of the table together.
 #include "editors/common/record_list.h"
 
+#include "app/yes_no_form.h"
+#include "editors/common/record_commands.h"
+
 namespace vt::editors {
 
 namespace {
@@ -82,6 +85,24 @@ void RecordList::SelectNext() {
 void RecordList::Select(int index) {
     list_.SetItemIndex(index);
     list_.Click();
+}
+
+void CreateListedRecord(ui::Form& form, data::Table& table, RecordList& list, const std::string& caption) {
+    table.PostIfEditing();
+    form.SetCaption(caption);
+    AppendRecord(table);
+    list.Refill();
+    form.Repaint();
+    table.Edit();
+}
+
+bool DeleteListedRecord(ui::Form& form, data::Table& table, RecordList& list, const std::string& question) {
+    table.PostIfEditing();
+    if (!AskYesNo(question)) return false;
+    DeleteRecord(table);
+    list.Refill();
+    form.Repaint();
+    return true;
 }
 
 }  // namespace vt::editors

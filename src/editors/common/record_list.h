@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/data/dataset.h"
+#include "platform/ui/form.h"
 #include "platform/ui/list_box.h"
 
 namespace vt::editors {
@@ -55,5 +56,14 @@ private:
     std::string keyField_;
     std::string nameField_;
 };
+
+// The Create and Delete commands of an editor whose records belong to no
+// other record (glossary, examples). Create posts a pending edit, shows
+// `caption`, appends a record (the table's new-record handler fills it),
+// refills the list and leaves the record in edit. Delete posts a pending
+// edit and, when `question` is answered Yes, deletes the current record and
+// refills the list; it returns whether it deleted.
+void CreateListedRecord(ui::Form& form, data::Table& table, RecordList& list, const std::string& caption);
+bool DeleteListedRecord(ui::Form& form, data::Table& table, RecordList& list, const std::string& question);
 
 }  // namespace vt::editors

@@ -41,10 +41,12 @@ DataSet::Result DataSet::RunSelect(Statement& statement, bool withRowId) {
     // table changed since (a field added or dropped) is prepared again by it.
     bool more = statement.Step();
     const int columns = statement.ColumnCount();
+    result.fields.reserve(columns - first);
     for (int c = first; c < columns; ++c) result.fields.push_back({statement.ColumnName(c), statement.ColumnKind(c)});
     for (; more; more = statement.Step()) {
         if (withRowId) result.rowIds.push_back(statement.ColumnValue(0).AsInteger());
         auto& row = result.rows.emplace_back();
+        row.reserve(columns - first);
         for (int c = first; c < columns; ++c) row.push_back(statement.ColumnValue(c));
     }
     // An expression column ("count(*)") has no declared type: it is an integer

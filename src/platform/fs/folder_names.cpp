@@ -55,6 +55,13 @@ constexpr std::size_t kKeptFolders = 16;
 std::mutex guard;
 std::unordered_map<std::string, Listing> listings;
 
+// One key per folder however its path was written: "out/" and "out" are one.
+std::string FolderKey(const std::string& dir) {
+    std::string key = dir;
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
+    return key;
+}
+
 bool Read(const std::string& dir, Listing& listing) {
     DIR* folder = ::opendir(dir.c_str());
     if (!folder) return false;
@@ -71,15 +78,17 @@ bool IsCurrent(const std::string& dir, const std::optional<Stamp>& stamp) {
 
 }  // namespace
 
-std::optional<std::string> Find(const std::string& dir, const std::string& name) {
+std::optional<std::string> Find(const std::string& folder, const std::string& name) {
     const std::lock_guard lock(guard);
+    const std::string dir = FolderKey(folder);
     const std::optional<Stamp> stamp = StampOf(dir);
     if (!stamp) return std::nullopt;
     if (!IsCurrent(dir, stamp)) {
         if (listings.size() >= kKeptFolders && !listings.count(dir)) listings.clear();
         Listing& listing = listings[dir];
         // The stamp is taken before reading, so a change during the reading
-        // makes the listing out of date rather than wrongly current.
+        // makes the listing out of date rather than wrongly current (where the
+        // folder's time stamps tell the two moments apart).
         listing.stamp = *stamp;
         if (!Read(dir, listing)) {
             listings.erase(dir);
@@ -97,7 +106,7 @@ void ForgetAll() {
     listings.clear();
 }
 
-Adding::Adding(std::string dir) : dir_(std::move(dir)) {
+Adding::Adding(std::string dir) : dir_(FolderKey(dir)) {
     const std::lock_guard lock(guard);
     wasCurrent_ = IsCurrent(dir_, StampOf(dir_));
 }

@@ -13,7 +13,10 @@ namespace vt::fs::folder_names {
 std::optional<std::string> Find(const std::string& dir, const std::string& name);
 
 // Drops what is kept, after a change this process made (a file deleted, a
-// folder made). Changes made outside are seen by the folder's time stamps.
+// folder made). Changes made outside are seen by the folder's time stamps;
+// where the file system keeps them to a coarse clock, a change made by
+// another program within the same tick as the reading can go unseen until
+// the folder next changes.
 void ForgetAll();
 
 // Brackets a change this process makes in a folder: `Before` notes whether the

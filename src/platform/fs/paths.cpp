@@ -156,8 +156,9 @@ bool DirectoryExists(const std::string& pathText) {
 
 bool DeleteFile(const std::string& pathText) {
     if (!FileExists(pathText)) return false;
+    const bool deleted = ::unlink(ToLinuxPath(pathText).c_str()) == 0;
     folder_names::ForgetAll();
-    return ::unlink(ToLinuxPath(pathText).c_str()) == 0;
+    return deleted;
 }
 
 bool ForceDirectories(const std::string& pathText) {

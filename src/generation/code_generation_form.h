@@ -227,6 +227,9 @@ public:
     vt::ui::Button BitBtn16{this, "BitBtn16"};
     vt::ui::Button CloseButton{this, "CloseButton"};
 
+    // The records every run reads (the code, help and HTML runs add their own).
+    vt::generation::RunRecords Records();
+
 private:
     // Disables the commands that start runs or close the window while a run
     // works, and enables them again however the run ends. Runs nest ("Generate

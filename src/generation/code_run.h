@@ -7,21 +7,13 @@
 #include <functional>
 #include <string>
 
+#include "generation/run_records.h"
 #include "platform/data/dataset.h"
 #include "text/text_helpers.h"
 
 namespace vt::generation {
 
-struct CodeRun {
-    data::Table& ProjectsTable;     // the main window's current Projects record
-    data::Table& SubProjectsTable;  // the main window's current SubProjects record
-    data::Query& ObjectsQuery;      // stands on the object being written; writers never move it
-    data::Query& PropertiesQuery;
-    data::Query& FlagsQuery;
-    data::Query& MethodsQuery;
-    data::Query& ParamsQuery;
-    data::Query& EventsQuery;
-    data::Query& CallbacksQuery;
+struct CodeRun : RunRecords {
     data::Query& VariablesQuery;
     const text::StringList& MangledFlagNames;
     const text::StringList& FlagIndexTexts;

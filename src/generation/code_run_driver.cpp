@@ -114,7 +114,7 @@ void TCodeGenerationForm::GenerateSelectedObjects() {
     ObjectsQuery.Close();
 }
 
-vt::generation::CodeRun TCodeGenerationForm::MakeCodeRun() {
+vt::generation::RunRecords TCodeGenerationForm::Records() {
     return {ProjectForm->ProjectsTable,
             ProjectForm->SubProjectsTable,
             ObjectsQuery,
@@ -123,7 +123,11 @@ vt::generation::CodeRun TCodeGenerationForm::MakeCodeRun() {
             MethodsQuery,
             ParamsQuery,
             EventsQuery,
-            CallbacksQuery,
+            CallbacksQuery};
+}
+
+vt::generation::CodeRun TCodeGenerationForm::MakeCodeRun() {
+    return {Records(),
             VariablesQuery,
             MangledFlagNames,
             FlagIndexTexts,

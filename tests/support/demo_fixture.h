@@ -119,8 +119,9 @@ public:
     text::StringList MangledFlagNames, FlagIndexTexts;
     text::StringList Status, Messages, Progress;  // what the run reported, in order
 
-    generation::CodeRun run{ProjectsTable, SubProjectsTable, ObjectsQuery, PropertiesQuery, FlagsQuery,
-                            MethodsQuery, ParamsQuery, EventsQuery, CallbacksQuery, VariablesQuery,
+    generation::CodeRun run{{ProjectsTable, SubProjectsTable, ObjectsQuery, PropertiesQuery, FlagsQuery,
+                             MethodsQuery, ParamsQuery, EventsQuery, CallbacksQuery},
+                            VariablesQuery,
                             MangledFlagNames, FlagIndexTexts,
                             [this](const std::string& line) { Status.push_back(line); },
                             [this](const std::string& line) { Messages.push_back(line); },

@@ -2,7 +2,6 @@
 // writers what they read of the window: records, queries, selection, browse
 // counters, knowledge bases, status list and progress label.
 #include "app/forms.h"
-#include "app/project_form.h"
 #include "docs/help/help_linking.h"
 #include "docs/help/help_writers.h"
 #include "docs/help/html_to_rtf.h"
@@ -11,15 +10,7 @@
 #include "platform/ui/application.h"
 
 vt::docs::help::HelpRun TCodeGenerationForm::MakeHelpRun() {
-    return {ProjectForm->ProjectsTable,
-            ProjectForm->SubProjectsTable,
-            ObjectsQuery,
-            PropertiesQuery,
-            MethodsQuery,
-            EventsQuery,
-            CallbacksQuery,
-            ParamsQuery,
-            FlagsQuery,
+    return {Records(),
             GlossaryQuery,
             HelpObjectOrdinal,
             HelpTopicCounter,

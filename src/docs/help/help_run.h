@@ -9,22 +9,14 @@
 #include <set>
 #include <string>
 
+#include "generation/run_records.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/types.h"
 #include "text/text_helpers.h"
 
 namespace vt::docs::help {
 
-struct HelpRun {
-    data::Table& ProjectsTable;     // the main window's current Projects record
-    data::Table& SubProjectsTable;  // the main window's current SubProjects record
-    data::Query& ObjectsQuery;      // stands on the object being written; writers never move it
-    data::Query& PropertiesQuery;
-    data::Query& MethodsQuery;
-    data::Query& EventsQuery;
-    data::Query& CallbacksQuery;
-    data::Query& ParamsQuery;
-    data::Query& FlagsQuery;
+struct HelpRun : generation::RunRecords {
     data::Query& GlossaryQuery;
     int& HelpObjectOrdinal;  // walk position of the object being written
     int& HelpTopicCounter;   // browse number of the next member topic

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "docs/knowledge_bases.h"
+#include "generation/run_records.h"
 #include "platform/data/dataset.h"
 #include "text/text_helpers.h"
 
@@ -15,18 +16,9 @@ namespace vt::docs::html {
 // The kinds of member page, in the order the object page writer has them written.
 enum class MemberKind { Property, Method, Event, Callback };
 
-struct HtmlRun {
-    data::Table& ProjectsTable;
-    data::Table& SubProjectsTable;
-    data::Query& ObjectsQuery;  // stands on the object being written
+struct HtmlRun : generation::RunRecords {
     data::Query& GlossaryQuery;
     data::Query& TempQuery;
-    data::Query& PropertiesQuery;
-    data::Query& MethodsQuery;
-    data::Query& EventsQuery;
-    data::Query& CallbacksQuery;
-    data::Query& ParamsQuery;
-    data::Query& FlagsQuery;
     // Absent outside a run; the links then leave texts as they are.
     const GlossaryKnowledgeBase* Glossary;
     const OpmecKnowledgeBase* Objects;

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/forms.h"
-#include "app/project_form.h"
 #include "docs/html/html_pages.h"
 #include "generation/code_generation_form.h"
 #include "generation/code_generation_form_util.h"
@@ -17,17 +16,9 @@ using vt::docs::html::HtmlRun;
 using vt::docs::html::MemberKind;
 
 HtmlRun MakeHtmlRun(TCodeGenerationForm& form) {
-    return {ProjectForm->ProjectsTable,
-            ProjectForm->SubProjectsTable,
-            form.ObjectsQuery,
+    return {form.Records(),
             form.GlossaryQuery,
             form.TempQuery,
-            form.PropertiesQuery,
-            form.MethodsQuery,
-            form.EventsQuery,
-            form.CallbacksQuery,
-            form.ParamsQuery,
-            form.FlagsQuery,
             form.GlossaryKnowledgeBase ? &*form.GlossaryKnowledgeBase : nullptr,
             form.OpmecKnowledgeBase ? &*form.OpmecKnowledgeBase : nullptr,
             [&form](const std::string& line) { TCodeGenerationForm::AddStatus(form.HTMLStatusListBox, line); },

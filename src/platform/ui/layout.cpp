@@ -1,4 +1,4 @@
-// Client areas of forms, containers and pages.
+// Client areas of forms, containers and pages, and places in a window.
 #include "platform/ui/layout.h"
 
 #include "platform/ui/page_control.h"
@@ -17,6 +17,15 @@ Bounds ClientArea(const Control& control) {
     }
     const Bounds placed = PlacedBounds(control);
     return {0, 0, placed.width, placed.height};
+}
+
+int LeftInWindow(const Control& control) {
+    int left = 0;
+    for (const Control* c = &control; c->Parent(); c = c->Parent()) {
+        if (dynamic_cast<const TabSheet*>(c)) left += kPageFrameWidth / 2;
+        else left += PlacedBounds(*c).left;
+    }
+    return left;
 }
 
 }  // namespace vt::ui

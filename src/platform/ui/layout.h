@@ -1,5 +1,5 @@
 // Where a control's children may lie: the area inside the control that the
-// front ends draw them in.
+// front ends draw them in, and where a control lies in its window.
 #pragma once
 
 #include "platform/ui/control.h"
@@ -18,5 +18,8 @@ Bounds PlacedBounds(const Control& control);
 // The area children are placed in, in the control's own coordinates: a form
 // or container its whole size, a page its page control less tabs and frame.
 Bounds ClientArea(const Control& control);
+
+// How far a control's left edge lies from its window's left edge.
+int LeftInWindow(const Control& control);
 
 }  // namespace vt::ui

@@ -19,21 +19,14 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/page_control.h"
+#include "support/qt_app.h"
 
 namespace vt::qt {
 namespace {
 
 using namespace vt::ui;
 
-// One QApplication for the whole binary. It is never destroyed: destroying it
-// among the exit handlers, after Qt's own globals, crashes.
-QApplication& QtApp() {
-    static int argc = 1;
-    static char name[] = "test_frontend_qt";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
+using test::QtApp;
 
 class SampleForm : public Form {
 public:

@@ -59,6 +59,12 @@ TEST_F(WindowLayoutTest, EveryWindowFitsItsControlsAtTheSizeItOpens) {
         table += TableLine(*form) + "\n";
         if (!LayoutFaults(*form).empty()) faulty.push_back(form->Name());
     }
+    // The main window's other view, on a sub-project.
+    ASSERT_TRUE(ProjectForm->ProjectMode);
+    Act([] { ProjectForm->SelectListBox.UserClickItem(0); });
+    ASSERT_FALSE(ProjectForm->ProjectMode);
+    table += TableLine(*ProjectForm) + " (sub-project view)\n";
+    if (!LayoutFaults(*ProjectForm).empty()) faulty.push_back("ProjectForm (sub-project view)");
     std::cout << table;
     EXPECT_EQ(faulty, std::vector<std::string>{});
     EXPECT_TRUE(Messages().empty()) << Messages().front();

@@ -36,7 +36,9 @@ public:
 
     // Posts a pending edit and moves the table to the selected entry (to its
     // first record with none selected), the bound controls refreshed once.
-    // Returns false, doing nothing, when the table is closed.
+    // Returns false, doing nothing, when the table is closed. When the post
+    // fails, the selection goes back to the record, whose changes stay
+    // pending, and the error names it.
     bool MoveToSelection();
 
     // Select the entry before or after the current one and run the click
@@ -49,6 +51,8 @@ public:
 
 private:
     void Select(int index);
+    // Posts a pending edit; on failure keeps the list on the table's record.
+    void PostBeforeMoving();
 
     data::Table& table_;
     ui::ListBox& list_;

@@ -160,6 +160,22 @@ line 15: no question or window is waiting for an answer
     EXPECT_TRUE(h.app.Terminated());
 }
 
+// A record's text reaches the terminal with its control characters escaped.
+TEST_F(ListFormTest, ControlCharactersArePrintedEscaped) {
+    list.SelectListBox.Items.Assign({"Red\x1b[31m", "Tab\tand\rbreak"});
+    std::ostringstream out;
+    ScriptRunner runner(h.app, h.ui, out);
+    ASSERT_TRUE(runner.Load("select ListForm.SelectListBox 0\nprint ListForm.SelectListBox\nclick ListForm.DeleteButton\n"));
+    runner.Run();
+    EXPECT_EQ(out.str(), R"(ListForm.SelectListBox = "Red\x1b[31m"
+  * 0 Red\x1b[31m
+    1 Tab	and\x0dbreak
+show QuestionForm: Delete 'Red\x1b[31m'?
+end of script: QuestionForm is cancelled
+closed QuestionForm -> Cancel
+)");
+}
+
 // A script with one line that cannot be read is wrong as a whole: nothing of
 // it runs, not even the lines before the wrong one.
 TEST_F(ListFormTest, AScriptWithAWrongLineRunsNoLine) {

@@ -70,7 +70,7 @@ std::string Quoted(const std::string& text) {
         }
         quoted += c;
     }
-    return quoted + "\"";
+    return Printable(quoted + "\"");
 }
 
 std::string Lower(std::string text) {
@@ -312,7 +312,7 @@ void ScriptRunner::Perform(const Command& command) {
         out_ << w[1] << " = " << Quoted(ValueOf(control)) << '\n';
         if (auto* list = dynamic_cast<ListBox*>(&control)) {
             for (int i = 0; i < list->Items.Count(); ++i) {
-                out_ << "  " << (list->Selected(i) ? '*' : ' ') << ' ' << i << ' ' << list->Items[i] << '\n';
+                out_ << "  " << (list->Selected(i) ? '*' : ' ') << ' ' << i << ' ' << Printable(list->Items[i]) << '\n';
             }
         }
     } else if (verb == "dump") {
@@ -365,7 +365,7 @@ Control& ScriptRunner::ReachableTarget(const std::string& target) const {
 
 void ScriptRunner::Fail(int line, const std::string& what) {
     ++failures_;
-    out_ << "line " << line << ": " << what << '\n';
+    out_ << "line " << line << ": " << Printable(what) << '\n';
 }
 
 }  // namespace vt::ui

@@ -208,7 +208,14 @@ void TProjectForm::FormCreate() {
     vt::ui::Application& app = vt::ui::Application::Instance();
     app.Guard([this] { ProjectsTable.Open(); });
     app.Guard([this] { SubProjectsTable.Open(); });
+    TellWhenReadOnly(ProjectDatabase);
     UpdateSubProjectsList();
+}
+
+void TProjectForm::TellWhenReadOnly(const vt::data::Database& database) {
+    if (database.ReadOnly() && readOnlyTold_.insert(database.Path()).second) {
+        vt::ui::ShowMessage(database.ReadOnlyMessage());
+    }
 }
 
 void TProjectForm::FormShow() {
@@ -322,6 +329,7 @@ bool TProjectForm::SwitchSubProjectDatabase() {
         SubProjectDatabase.SetDirectory(ProjectsTable.FieldByName("Database_Directory").AsString() + "\\" + name);
         if (!SubProjectDatabase.Connected()) SubProjectDatabase.Open();
         subProjectOpen_ = true;
+        TellWhenReadOnly(SubProjectDatabase);
     } catch (const std::exception&) {
         if (!SubProjectDatabase.Connected()) SubProjectDatabase.Open();
         subProjectOpen_ = false;

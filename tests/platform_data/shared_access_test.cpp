@@ -34,6 +34,7 @@ public:
         EXPECT_EQ(sqlite3_exec(db_, "begin immediate", nullptr, nullptr, nullptr), SQLITE_OK);
     }
     ~OtherWriter() { sqlite3_close(db_); }
+    void Write(const std::string& sql) { EXPECT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK); }
     void Release() { sqlite3_exec(db_, "commit", nullptr, nullptr, nullptr); }
 
 private:
@@ -51,6 +52,26 @@ TEST_F(StorageTest, AWriteWaitsForAnotherProgramsWriteLock) {
     EXPECT_NO_THROW(AddObject(objects, "Typed while the other wrote"));
     releaser.join();
     EXPECT_EQ(Column("select Object_Name from Objects"), std::vector<std::string>{"Typed while the other wrote"});
+}
+
+// A unit of work that reads before it writes, begun while another program
+// writes, would find its reading out of date at its first write.
+TEST_F(StorageTest, ATransactionWaitsForAnotherProgramsWriteLockAtItsStart) {
+    db_.ExecSQL("insert into Objects (Object_Name) values ('Counted')");
+    OtherWriter other(dir_);
+    other.Write("insert into Objects (Object_Name) values ('Theirs')");
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.Release();
+    });
+    EXPECT_NO_THROW({
+        Transaction transaction(db_);
+        const auto names = Column("select Object_Name from Objects");
+        db_.ExecSQL("update Objects set Num_Properties = ?", {Value(static_cast<std::int64_t>(names.size()))});
+        transaction.Commit();
+    });
+    releaser.join();
+    EXPECT_EQ(Column("select Num_Properties from Objects"), (std::vector<std::string>{"2", "2"}));
 }
 
 TEST_F(StorageTest, APostThatFailsKeepsTheRecordAndItsTypedValuesPending) {

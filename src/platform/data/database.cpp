@@ -189,7 +189,10 @@ std::int64_t Database::LastInsertKey() const { return db_ ? sqlite3_last_insert_
 
 void Database::StartTransaction() {
     if (inTransaction_) throw DatabaseError("A transaction is already active on the database '" + name_ + "'");
-    ExecSQL("begin");
+    // The write lock is taken at once, waiting for another writer as a single
+    // write does: a transaction that read first and then found the database
+    // changed by another program could only fail.
+    ExecSQL("begin immediate");
     inTransaction_ = true;
 }
 

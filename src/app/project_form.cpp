@@ -13,6 +13,7 @@
 #include "app/goto_form.h"
 #include "app/settings.h"
 #include "editors/common/enabled.h"
+#include "editors/common/record_list.h"
 #include "editors/objects/objects_form.h"
 #include "examples/example_form.h"
 #include "generation/code_generation_form.h"
@@ -312,6 +313,7 @@ void TProjectForm::SubProjectsButtonClick() {
 void TProjectForm::SelectListBoxClick() {
     if (!HasSubProjects()) return;
     if (SelectListBox.ItemIndex() < 0) SelectListBox.SetItemIndex(0);
+    vt::editors::PostBeforeListMoves(SubProjectsTable, SelectListBox);
     if (ProjectMode) SubProjectsButtonClick();
     SubProjectsTable.First();
     SubProjectsTable.MoveBy(SelectListBox.ItemIndex());

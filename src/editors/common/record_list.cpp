@@ -65,25 +65,23 @@ void RecordList::Refill(std::string& selectName) {
     selectName.clear();
 }
 
-// What is typed next goes to the table's record, so the list must show that
-// record, not the entry clicked, for as long as its changes are unsaved.
-void RecordList::PostBeforeMoving() {
-    const int current = table_.RecNo() - 1;
+void PostBeforeListMoves(data::DataSet& table, ui::ListBox& list) {
+    const int current = table.RecNo() - 1;
     try {
-        table_.PostIfEditing();
+        table.PostIfEditing();
     } catch (const data::DatabaseError& e) {
-        list_.SetItemIndex(current);
-        const std::string name = current >= 0 && current < list_.Items.Count() ? list_.Items[current] : "";
+        list.SetItemIndex(current);
+        const std::string name = current >= 0 && current < list.Items.Count() ? list.Items[current] : "";
         throw data::DatabaseError("The changes to '" + name + "' were not saved: " + e.what());
     } catch (...) {
-        list_.SetItemIndex(current);
+        list.SetItemIndex(current);
         throw;
     }
 }
 
 bool RecordList::MoveToSelection() {
     if (!table_.Active()) return false;
-    PostBeforeMoving();
+    PostBeforeListMoves(table_, list_);
     FrozenControls frozen(table_);
     table_.First();
     if (list_.ItemIndex() > 0) table_.MoveBy(list_.ItemIndex());

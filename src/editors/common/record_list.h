@@ -51,8 +51,6 @@ public:
 
 private:
     void Select(int index);
-    // Posts a pending edit; on failure keeps the list on the table's record.
-    void PostBeforeMoving();
 
     data::Table& table_;
     ui::ListBox& list_;
@@ -60,6 +58,12 @@ private:
     std::string keyField_;
     std::string nameField_;
 };
+
+// Posts the table's pending edit before a list whose entry i is record i moves
+// the table. When the post fails, the list goes back to the table's record,
+// whose changes stay pending, and the error names that record: what is typed
+// next must go to the record the list shows.
+void PostBeforeListMoves(data::DataSet& table, ui::ListBox& list);
 
 // The Create and Delete commands of an editor whose records belong to no
 // other record (glossary, examples). Create posts a pending edit, shows

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -134,6 +136,28 @@ TEST_F(StorageTest, ADatabaseInAReadOnlyFolderIsReadButRefusesEveryWrite) {
         << "nothing is written beside the database";
     db_.Open();
     EXPECT_FALSE(db_.ReadOnly());
+}
+
+// A folder that only its owner may write to, opened by another user. Root
+// may write anywhere, so as root the test becomes an unprivileged user in a
+// child process; as another user the folder is made root's by nobody, so it
+// cannot run.
+TEST_F(StorageTest, ADatabaseInAnotherUsersFolderIsOpenedReadOnly) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+    ::chmod(dir_.c_str(), 0755);
+    EXPECT_EXIT(
+        {
+            constexpr uid_t kNobody = 65534;
+            if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) std::_Exit(3);
+            Database db("Other", "Veltrane_SubProject");
+            db.Open();
+            Table objects(&db, "Objects");
+            objects.Open();
+            objects.Append();
+            const std::string error = ErrorOf([&] { objects.Post(); });
+            std::_Exit(db.ReadOnly() && error == db.ReadOnlyMessage() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(StorageTest, AFileThatIsNotADatabaseIsNamedAndLeftAlone) {

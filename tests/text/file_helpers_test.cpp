@@ -71,6 +71,17 @@ TEST(SaveListToFile, AFailedWriteSaysSaveAndKeepsTheOldFile) {
     EXPECT_EQ(dir.ReadFile("Obj.H"), "old");
 }
 
+TEST(SaveListToFile, AReadOnlyFileSaysSaveAndIsLeftAsItWas) {
+    ScratchDir dir;
+    dir.WriteFile("Obj.H", "old");
+    std::filesystem::permissions(dir.Path("Obj.H"), std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read);
+    const std::string name = dir.WindowsPath("Obj.H");
+    EXPECT_EQ(SaveListToFile({"new"}, name), NotSaved(name));
+    EXPECT_EQ(dir.ReadFile("Obj.H"), "old");
+}
+
 TEST(SaveTextToFile, SavesTheLinesOfTheText) {
     ScratchDir dir;
     const std::string name = dir.WindowsPath("Defns.h");

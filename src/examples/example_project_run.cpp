@@ -9,7 +9,6 @@
 
 #include "examples/example_project_files.h"
 #include "generation/code_generation_form.h"
-#include "platform/fs/paths.h"
 #include "text/clock.h"
 
 namespace vt::examples {

@@ -2,9 +2,7 @@
 // window. With --headless --script FILE it runs without a display and
 // performs the script's actions, printing every message and question; with
 // --screenshot FILE it saves a picture of the main window and ends.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "app/startup.h"
@@ -16,21 +14,16 @@
 namespace {
 
 int RunHeadless(const std::string& scriptFile) {
-    std::ifstream in(scriptFile, std::ios::binary);
-    if (!in) {
-        std::cerr << "veltrane: cannot read the script '" << scriptFile << "'\n";
-        return 2;
-    }
-    std::stringstream script;
-    script << in.rdbuf();
-
     vt::ui::HeadlessFrontEnd front;
     vt::ui::Application app(front);
     vt::ui::ScriptRunner runner(app, front, std::cout);
-    runner.Load(script.str());
+    if (!runner.LoadFile(scriptFile)) {
+        std::cerr << "veltrane: wrong script file '" << scriptFile << "'\n";
+        return 2;
+    }
     const int status = vt::app::RunTool(app);
     vt::app::ForgetForms();
-    return status != 0 ? status : (runner.Failures() > 0 ? 1 : 0);
+    return status != 0 ? status : runner.ExitCode();
 }
 
 int RunWindowed(int& argc, char** argv, const std::string& screenshotFile) {

@@ -13,6 +13,7 @@
 #include "app/goto_form.h"
 #include "app/settings.h"
 #include "editors/common/enabled.h"
+#include "editors/common/record_list.h"
 #include "editors/objects/objects_form.h"
 #include "examples/example_form.h"
 #include "generation/code_generation_form.h"
@@ -208,7 +209,14 @@ void TProjectForm::FormCreate() {
     vt::ui::Application& app = vt::ui::Application::Instance();
     app.Guard([this] { ProjectsTable.Open(); });
     app.Guard([this] { SubProjectsTable.Open(); });
+    TellWhenReadOnly(ProjectDatabase);
     UpdateSubProjectsList();
+}
+
+void TProjectForm::TellWhenReadOnly(const vt::data::Database& database) {
+    if (database.ReadOnly() && readOnlyTold_.insert(database.Path()).second) {
+        vt::ui::ShowMessage(database.ReadOnlyMessage());
+    }
 }
 
 void TProjectForm::FormShow() {
@@ -305,6 +313,7 @@ void TProjectForm::SubProjectsButtonClick() {
 void TProjectForm::SelectListBoxClick() {
     if (!HasSubProjects()) return;
     if (SelectListBox.ItemIndex() < 0) SelectListBox.SetItemIndex(0);
+    vt::editors::PostBeforeListMoves(SubProjectsTable, SelectListBox);
     if (ProjectMode) SubProjectsButtonClick();
     SubProjectsTable.First();
     SubProjectsTable.MoveBy(SelectListBox.ItemIndex());
@@ -322,6 +331,7 @@ bool TProjectForm::SwitchSubProjectDatabase() {
         SubProjectDatabase.SetDirectory(ProjectsTable.FieldByName("Database_Directory").AsString() + "\\" + name);
         if (!SubProjectDatabase.Connected()) SubProjectDatabase.Open();
         subProjectOpen_ = true;
+        TellWhenReadOnly(SubProjectDatabase);
     } catch (const std::exception&) {
         if (!SubProjectDatabase.Connected()) SubProjectDatabase.Open();
         subProjectOpen_ = false;

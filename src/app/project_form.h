@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,8 @@ private:
     void BindProjectView();
     void BindSubProjectView();
     bool SwitchSubProjectDatabase();
+    // Says once per folder that a database opened read-only keeps no changes.
+    void TellWhenReadOnly(const vt::data::Database& database);
     bool HasSubProjects() const { return !SelectListBox.Items.Empty(); }
     void ShowOver(vt::ui::Form& form);
     void ShowEditorOver(vt::ui::Form& form);
@@ -188,4 +191,6 @@ private:
     // sub-project; false after a failed switch, so that no window edits or
     // generates one sub-project's records under another's name.
     bool subProjectOpen_ = false;
+    // The read-only database folders the user has been told about.
+    std::set<std::string> readOnlyTold_;
 };

@@ -9,7 +9,6 @@
 
 #include "examples/example_project_files.h"
 #include "generation/code_generation_form.h"
-#include "platform/fs/paths.h"
 #include "text/clock.h"
 
 namespace vt::examples {
@@ -40,17 +39,12 @@ Example ReadExample(const ExampleRun& run, int version, text::StringList forms) 
 }
 
 // Saves one file and reports it. The example's name comes from its record: a
-// name that is no plain file name (a separator, "..") is refused like a failed save.
+// name that is no plain file name is refused like a failed save.
 void Save(const ExampleRun& run, const Example& example, void (*content)(LineBuilder&, const Example&),
           const std::string& extension) {
-    const std::string path = example.Folder() + example.name + extension;
-    if (!fs::IsSafeFileName(example.name + extension)) {
-        run.run.AddStatus("could not save the file '" + path + "'.");
-        return;
-    }
     LineBuilder out;
     content(out, example);
-    run.run.AddStatus(out.SaveTo(path));
+    run.run.AddStatus(out.SaveTo(example.Folder(), example.name + extension));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ void GenerateObjectH(CodeRun& run) {
         PrivateSection(c);
         ClassEnd(c);
 
-        run.AddStatus(out.SaveTo(run.SubProjectSourceFolder() + c.object.name + ".H"));
+        run.AddStatus(out.SaveTo(run.SubProjectSourceFolder(), c.object.name + ".H"));
     });
 }
 

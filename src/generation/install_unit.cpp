@@ -120,10 +120,10 @@ void GenerateInstallFiles(CodeRun& run, const std::set<std::string>& selectedNam
         // The header is saved before the source is built, as two separate files.
         LineBuilder header;
         BuildHeader(header, unit);
-        run.AddStatus(header.SaveTo(folder + unit.subProjectName + "_Install.H"));
+        run.AddStatus(header.SaveTo(folder, unit.subProjectName + "_Install.H"));
         LineBuilder source;
         BuildSource(source, unit);
-        run.AddStatus(source.SaveTo(folder + unit.subProjectName + "_Install.CPP"));
+        run.AddStatus(source.SaveTo(folder, unit.subProjectName + "_Install.CPP"));
     });
 }
 

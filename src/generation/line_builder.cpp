@@ -34,6 +34,10 @@ std::string LineBuilder::SaveTo(const std::string& fileName) const {
     return text::SaveListToFile(lines_, fileName);
 }
 
+std::string LineBuilder::SaveTo(const std::string& folder, const std::string& name) const {
+    return text::SaveListToFolder(lines_, folder, name);
+}
+
 void AddFileHead(LineBuilder& out, const FileHead& head) {
     out.Add({ThickRule, "// File:         " + head.fileName,
              "// Author:       " + app::AuthorName + ", " + app::ProgramTitle});

@@ -37,6 +37,8 @@ public:
 
     // Saves the lines (CR LF after each) and returns the status sentence.
     std::string SaveTo(const std::string& fileName) const;
+    // The same for a file whose name comes from a record (see SaveListToFolder).
+    std::string SaveTo(const std::string& folder, const std::string& name) const;
 
 private:
     text::StringList lines_;

@@ -26,7 +26,7 @@ void SaveMemoFiles(CodeRun& run, data::Table& record, const std::string& fieldPr
                    const std::string& name) {
     for (const MemoFile& file : kMemoFiles) {
         const std::string memo = record.FieldByName(fieldPrefix + file.field).AsString();
-        run.AddStatus(text::SaveTextToFile(memo, folder + name + file.suffix));
+        run.AddStatus(text::SaveTextToFolder(memo, folder, name + file.suffix));
     }
 }
 

@@ -43,7 +43,7 @@ void GenerateObjectCPP(CodeRun& run) {
         FlagAccessMethods(c);
         out.Add(ThinRule);
 
-        run.AddStatus(out.SaveTo(run.SubProjectSourceFolder() + c.object.name + ".CPP"));
+        run.AddStatus(out.SaveTo(run.SubProjectSourceFolder(), c.object.name + ".CPP"));
     });
 }
 

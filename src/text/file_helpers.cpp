@@ -41,6 +41,13 @@ std::string FolderOf(const std::string& fileName) {
     return fileName.substr(0, last == 0 ? 1 : last);
 }
 
+// Saves into the folder through `save` when the name is a plain file name.
+template <class Save>
+std::string SaveInFolder(const std::string& folder, const std::string& name, Save save) {
+    if (!fs::IsSafeFileName(name)) return FailureSentence(folder + name);
+    return save(folder + name);
+}
+
 }  // namespace
 
 std::string SaveListToFile(const StringList& list, const std::string& fileName) {
@@ -63,6 +70,14 @@ std::string SaveTextToFile(const std::string& text, const std::string& fileName)
         return FailureSentence(fileName);
     }
     return SaveListToFile(*lines, fileName);
+}
+
+std::string SaveListToFolder(const StringList& list, const std::string& folder, const std::string& name) {
+    return SaveInFolder(folder, name, [&](const std::string& fileName) { return SaveListToFile(list, fileName); });
+}
+
+std::string SaveTextToFolder(const std::string& text, const std::string& folder, const std::string& name) {
+    return SaveInFolder(folder, name, [&](const std::string& fileName) { return SaveTextToFile(text, fileName); });
 }
 
 bool ForceDirectoryPath(const std::string& path) { return fs::ForceDirectories(path); }

@@ -23,6 +23,13 @@ std::string SaveListToFile(const StringList& list, const std::string& fileName);
 // deletes a file of that name and returns the "could not save" sentence.
 std::string SaveTextToFile(const std::string& text, const std::string& fileName);
 
+// As SaveListToFile and SaveTextToFile for the file `name` (taken from a
+// record) in `folder`. A name that is not a plain file name (a separator, a
+// control character, "..") is refused with the "could not save" sentence and
+// nothing is touched.
+std::string SaveListToFolder(const StringList& list, const std::string& folder, const std::string& name);
+std::string SaveTextToFolder(const std::string& text, const std::string& folder, const std::string& name);
+
 // Creates every missing folder of the path; true when it names an existing
 // folder afterwards. Never changes the current directory.
 bool ForceDirectoryPath(const std::string& path);

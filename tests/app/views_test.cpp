@@ -1,6 +1,7 @@
 // The main window's two views: bindings, captions, enabled states, choosing
 // a sub-project, previous/next, the window openers and the Escape key.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "app/project_form.h"
 #include "support/app_fixture.h"
@@ -30,6 +31,28 @@ TEST_F(ViewsTest, AClickInTheProjectViewShowsThatSubProject) {
     // The directory combos keep their project fields, disabled.
     EXPECT_EQ(form().DatabaseDirectoryCombo.DataField(), "Database_Directory");
     EXPECT_TRUE(Messages().empty());
+}
+
+// Another program holds the project database's write lock longer than a post
+// waits: the list stays on the sub-project whose typed changes are pending.
+TEST_F(ViewsTest, AFailedPostKeepsTheListOnTheSubProjectWithItsChangesPending) {
+    Choose(1);
+    form().VersionEdit.UserType("0.2");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((layout.projectDir + "/" + data::kDatabaseFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "begin immediate", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(form().ProjectDatabase.Handle(), 50);
+    Act([&] { Choose(0); });
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The changes to 'ZLibExtras' were not saved: database is locked"});
+    EXPECT_EQ(form().SelectListBox.ItemIndex(), 1);
+    EXPECT_EQ(form().SubProjectsTable.State(), data::DataSetState::Edit);
+    EXPECT_EQ(form().SubProjectsTable.FieldByName("SubProject_Name").AsString(), "ZLibExtras");
+    EXPECT_EQ(form().VersionEdit.Text(), "0.2");
+    sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    Choose(0);
+    Choose(1);
+    EXPECT_EQ(form().VersionEdit.Text(), "0.2") << "the retry stored the typed version";
 }
 
 TEST_F(ViewsTest, EnabledStatesFollowTheView) {

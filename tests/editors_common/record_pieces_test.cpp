@@ -2,7 +2,9 @@
 // aligned with a filtered table, create and delete with counters and child
 // rows (all or nothing), and the rename carried into texts.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ class RecordPiecesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         data::Aliases::Set("PiecesAlias", scratch.Path(""));
+        std::ofstream(scratch.Path(data::kDatabaseFileName));  // an empty database file
         db.Open();
         db.ExecSQL(
             "create table Owners (Owner_Index INTEGER PRIMARY KEY AUTOINCREMENT, Num_Members INTEGER);"
@@ -79,6 +82,38 @@ TEST_F(RecordPiecesTest, ListFollowsTheFilteredTableAndKeepsTheCurrentRecord) {
     list_.Refill();
     EXPECT_EQ(list.ItemIndex(), 2);  // reselected by key, not by name
     EXPECT_EQ(members.FieldByName("Member_Index").AsInteger(), 4);
+}
+
+// Another program holds the write lock longer than a post waits: the person
+// clicked "Beta" with "Alpha" edited, and must stay on "Alpha" to retry or cancel.
+TEST_F(RecordPiecesTest, AFailedPostKeepsTheListOnTheRecordWithItsChangesPending) {
+    list_.Refill();
+    members.Edit();
+    members.FieldByName("Member_Name").SetAsString("Alpha, typed");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(scratch.Path(data::kDatabaseFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "begin immediate", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(db.Handle(), 50);
+    for (const int clicked : {1, 2}) {
+        list.SetItemIndex(clicked);
+        std::string error;
+        try {
+            list.Click();
+        } catch (const data::DatabaseError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, "The changes to 'Alpha' were not saved: database is locked");
+        EXPECT_EQ(list.ItemIndex(), 0);
+        EXPECT_EQ(members.RecNo(), 1);
+        EXPECT_EQ(members.State(), data::DataSetState::Edit);
+        EXPECT_EQ(CurrentName(), "Alpha, typed");
+    }
+    sqlite3_exec(other, "commit", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    list.SetItemIndex(1);
+    list.Click();
+    EXPECT_EQ(CurrentName(), "Beta");
+    EXPECT_EQ(Count("select count(*) from Members where Member_Name = 'Alpha, typed' and Member_Index = 1"), 1);
 }
 
 TEST_F(RecordPiecesTest, SelectNamePicksTheFirstEqualEntryAndIsEmptied) {

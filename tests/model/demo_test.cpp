@@ -90,17 +90,15 @@ TEST_F(DemoTest, CountersAndParentKeysMatchTheRecords) {
         {"EventParameters", "EventParam_Index", "EventParameterFlags", "Num_Flags"},
         {"Callbacks", "Callback_Index", "CallbackParameters", "Num_Parameters"},
         {"CallbackParameters", "CallbackParam_Index", "CallbackParameterFlags", "Num_Flags"},
-        {"Objects", "Object_Index", "Variables", nullptr},
+        {"Objects", "Object_Index", "Variables", "Num_Variables"},
     };
     for (const Link& l : links) {
         SCOPED_TRACE(std::string(l.parent) + " -> " + l.child);
         const std::string p = l.parent, k = l.key, c = l.child;
         EXPECT_GT(Count(main_, "select count(*) from " + c), 0) << "the demo should exercise every table";
-        if (l.counter) {
-            EXPECT_EQ(Count(main_, "select count(*) from " + p + " p where p." + l.counter +
-                                       " <> (select count(*) from " + c + " c where c." + k + " = p." + k + ")"),
-                      0);
-        }
+        EXPECT_EQ(Count(main_, "select count(*) from " + p + " p where p." + l.counter +
+                                   " <> (select count(*) from " + c + " c where c." + k + " = p." + k + ")"),
+                  0);
         EXPECT_EQ(Count(main_, "select count(*) from " + c + " c where not exists (select 1 from " + p +
                                    " p where p." + k + " = c." + k + " and p.Object_Index = c.Object_Index)"),
                   0);
@@ -200,9 +198,12 @@ TEST(DemoBuild, ScaledDemoHasTheAskedNumberOfUniquelyNamedObjects) {
     OpenDatabaseAt(db, SubProjectDir(layout, 0));
     EXPECT_EQ(Count(db, "select count(*) from Objects"), 14);
     EXPECT_EQ(Count(db, "select count(distinct Object_Name) from Objects"), 14);
-    EXPECT_EQ(Count(db, "select count(*) from Objects o where Num_Methods <> "
-                        "(select count(*) from Methods m where m.Object_Index = o.Object_Index)"),
-              0);
+    for (const auto& [counter, table] : {std::pair{"Num_Methods", "Methods"}, std::pair{"Num_Variables", "Variables"}}) {
+        EXPECT_EQ(Count(db, std::string("select count(*) from Objects o where ") + counter +
+                                " <> (select count(*) from " + table + " m where m.Object_Index = o.Object_Index)"),
+                  0)
+            << counter;
+    }
 }
 
 TEST(DemoBuild, TrailingSlashGivesTheSameLayout) {

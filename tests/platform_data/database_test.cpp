@@ -42,13 +42,13 @@ TEST_F(StorageTest, AFailedDirectorySwitchKeepsThePreviousDirectory) {
     EXPECT_EQ(Column("select Object_Name from Objects"), (std::vector<std::string>{"Here"}));
 }
 
-TEST_F(StorageTest, ADirectoryWithoutADatabaseReportsMissingTablesAndStaysEmpty) {
+TEST_F(StorageTest, ADirectoryWithoutADatabaseSaysSoAndStaysEmpty) {
     const std::string bare = dir_ + "/Bare";
     std::filesystem::create_directory(bare);
     db_.SetDirectory(dir_ + "\\bare");  // a Windows path text, found whatever the case
     EXPECT_EQ(db_.Path(), bare);
     Table objects(&db_, "Objects.DB");
-    EXPECT_NE(ErrorOf([&] { objects.Open(); }).find("Objects.DB"), std::string::npos);
+    EXPECT_EQ(ErrorOf([&] { objects.Open(); }), "The folder '" + bare + "' holds no database file 'veltrane.sqlite3'");
     EXPECT_TRUE(std::filesystem::is_empty(bare));
 }
 

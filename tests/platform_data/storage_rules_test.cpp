@@ -127,7 +127,7 @@ TEST_F(StorageTest, TablesAreFoundWithoutRegardToCaseOrExtension) {
 
 TEST_F(StorageTest, ColumnDeclarationsReadBackAsTheirKinds) {
     const std::vector<FieldInfo> expected{{"Object_Index", FieldKind::Key},
-                                          {"Object_Name", FieldKind::Text},
+                                          {"Object_Name", FieldKind::Text, 255},
                                           {"Object_Description", FieldKind::Memo},
                                           {"Num_Properties", FieldKind::Integer},
                                           {"Do_Not_Generate", FieldKind::Logical}};
@@ -140,6 +140,8 @@ TEST_F(StorageTest, ColumnDeclarationsReadBackAsTheirKinds) {
         EXPECT_EQ(fields[i].name, expected[i].name);
         EXPECT_EQ(fields[i].kind, expected[i].kind) << expected[i].name;
         EXPECT_EQ(query.FieldAt(static_cast<int>(i)).Kind(), expected[i].kind) << expected[i].name;
+        EXPECT_EQ(fields[i].size, expected[i].size) << expected[i].name;
+        EXPECT_EQ(query.FieldAt(static_cast<int>(i)).Size(), expected[i].size) << expected[i].name;
     }
 }
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -144,11 +148,61 @@ TEST(WriteLinesCRLF, AFailedWriteLeavesTheOldFileAsItWas) {
     EXPECT_EQ(Entries(dir), std::vector<std::string>{"Obj.H"});
 }
 
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+// A file marked read-only for everyone is left alone, also when the tool runs
+// as root; any other file is replaced and keeps its mode.
+TEST(WriteLinesCRLF, RefusesAReadOnlyFileAndKeepsTheModeOfAReplacedOne) {
+    struct Case {
+        mode_t mode;
+        bool replaced;
+    } cases[] = {{0444, false}, {0400, false}, {0644, true}, {0600, true}, {0755, true}, {0640, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mode));
+        ScratchDir dir;
+        dir.WriteFile("Obj.H", "old");
+        ::chmod(dir.Path("Obj.H").c_str(), c.mode);
+        EXPECT_EQ(WriteLinesCRLF(dir.WindowsPath("Obj.H"), {"new"}), c.replaced);
+        EXPECT_EQ(dir.ReadFile("Obj.H"), c.replaced ? "new\r\n" : "old");
+        EXPECT_EQ(ModeOf(dir.Path("Obj.H")), c.mode);
+        EXPECT_EQ(Entries(dir), std::vector<std::string>{"Obj.H"});
+    }
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(WriteLinesCRLF, RemovesTheTemporariesOfEndedWritersAndListingsNeverShowTemporaries) {
+    ScratchDir dir;
+    const std::string dead = ".vt-" + std::to_string(EndedProcess()) + "-7.tmp";
+    const std::string live = ".vt-" + std::to_string(::getpid()) + "-999999.tmp";
+    for (const std::string& name : {dead, live, std::string(".vt-1x-2.tmp"), std::string("a.tmp")})
+        dir.WriteFile(name, "partial");
+    EXPECT_EQ(ListFiles(dir.Path(), "*.*"), (std::vector<std::string>{".vt-1x-2.tmp", "a.tmp"}));
+    EXPECT_EQ(ListFiles(dir.Path(), ".vt-*"), std::vector<std::string>{".vt-1x-2.tmp"});
+
+    ASSERT_TRUE(WriteLinesCRLF(dir.WindowsPath("Obj.H"), {"a"}));
+    EXPECT_FALSE(dir.Exists(dead));
+    EXPECT_TRUE(dir.Exists(live)) << "a running writer's temporary stays";
+    std::vector<std::string> left{live, ".vt-1x-2.tmp", "Obj.H", "a.tmp"};
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(Entries(dir), left);
+}
+
 TEST(IsSafeFileName, RefusesNamesThatLeaveTheirFolder) {
     for (const std::string name : {"Obj.H", "a..b", ".hidden", "My Object"})
         EXPECT_TRUE(IsSafeFileName(name)) << name;
-    for (const std::string& name :
-         std::vector<std::string>{"", ".", "..", "a/b", "a\\b", "..\\x", std::string("a\0b", 3)})
+    for (const std::string& name : std::vector<std::string>{"", ".", "..", "a/b", "a\\b", "..\\x", std::string("a\0b", 3),
+                                                            "a\tb", "line\nbreak", "\x1b[31mred", "a\rb", "del\x7f"})
         EXPECT_FALSE(IsSafeFileName(name)) << name;
 }
 

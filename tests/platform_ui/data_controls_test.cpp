@@ -117,6 +117,42 @@ TEST_F(DataControlsTest, RebindingAtRunTimeShowsAndWritesTheNewField) {
     EXPECT_FALSE(zoom.UserType("lost"));
 }
 
+// A text field holds 255 characters; a memo has no limit. The big memo
+// editor's way of taking over a binding takes the field's size with it.
+TEST_F(DataControlsTest, TypingStopsAtTheSizeOfTheBoundField) {
+    const std::string full(255, 'n');
+    DBMemo zoom(form, "Zoom");
+    zoom.Bind(form->DescriptionMemo.BoundDataSet(), form->NameEdit.DataField());
+    struct Case {
+        TextControl& control;
+        std::string column, typed, kept;
+    } cases[] = {
+        {form->NameEdit, "Object_Name", full + "beyond", full},
+        {form->NameEdit, "Object_Name", "short", "short"},
+        {zoom, "Object_Name", full + "zoomed", full},
+        {form->DescriptionMemo, "Object_Description", full + full, full + full},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control.Name() + " " + std::to_string(c.typed.size()));
+        ASSERT_TRUE(c.control.UserType(c.typed));
+        EXPECT_EQ(c.control.Text(), c.kept);
+        form->ObjectsTable.Post();
+        EXPECT_EQ(Column("select " + c.column + " from Objects where Object_Index = 1"),
+                  std::vector<std::string>{c.kept});
+    }
+}
+
+TEST_F(DataControlsTest, ABindingToAMissingFieldSaysSoWhenAPersonTypes) {
+    DBEdit edit(form, "VersionEdit");
+    edit.Bind(&form->ObjectsTable, "Object_Version");
+    try {
+        edit.UserType("1.0");
+        ADD_FAILURE() << "typing into a missing field went unnoticed";
+    } catch (const data::DatabaseError& e) {
+        EXPECT_EQ(std::string(e.what()), "Field 'Object_Version' not found");
+    }
+}
+
 TEST_F(DataControlsTest, DisabledControlsKeepTheirTextUntilEnabled) {
     form->ObjectsTable.DisableControls();
     form->ObjectsTable.Next();

@@ -3,11 +3,13 @@
 // errors that escape handlers; and the script runner on a small window.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
 #include "platform/ui/script.h"
 #include "platform_ui/sample_forms.h"
+#include "support/scratch_dir.h"
 
 namespace vt::ui::testing {
 namespace {
@@ -136,12 +138,9 @@ click ListForm.Nothing
 select ListForm.SelectListBox 4
 click ListForm.DeleteButton
 answer Yes
-frobnicate
-type ListForm.NameEdit "unclosed
 )");
     runner.Run();
-    EXPECT_EQ(out.str(), R"(line 17: unclosed quote
-show QuestionForm: Delete 'Beta'?
+    EXPECT_EQ(out.str(), R"(show QuestionForm: Delete 'Beta'?
 closed QuestionForm -> No
 show QuestionForm: Delete 'Beta'?
 closed QuestionForm -> Yes
@@ -154,11 +153,127 @@ line 12: no control ListForm.Nothing
 line 13: no entry 4
 message: Nothing selected
 line 15: no question or window is waiting for an answer
-line 16: unknown command frobnicate
 )");
-    EXPECT_EQ(runner.Failures(), 6);
+    EXPECT_EQ(runner.Failures(), 4);
+    EXPECT_EQ(runner.ExitCode(), 1);
     EXPECT_TRUE(list.hidden) << "the main form is closed at the end";
     EXPECT_TRUE(h.app.Terminated());
+}
+
+// A record's text reaches the terminal with its control characters escaped.
+TEST_F(ListFormTest, ControlCharactersArePrintedEscaped) {
+    list.SelectListBox.Items.Assign({"Red\x1b[31m", "Tab\tand\rbreak"});
+    std::ostringstream out;
+    ScriptRunner runner(h.app, h.ui, out);
+    ASSERT_TRUE(runner.Load("select ListForm.SelectListBox 0\nprint ListForm.SelectListBox\nclick ListForm.DeleteButton\n"));
+    runner.Run();
+    EXPECT_EQ(out.str(), R"(ListForm.SelectListBox = "Red\x1b[31m"
+  * 0 Red\x1b[31m
+    1 Tab	and\x0dbreak
+show QuestionForm: Delete 'Red\x1b[31m'?
+end of script: QuestionForm is cancelled
+closed QuestionForm -> Cancel
+)");
+}
+
+// A script with one line that cannot be read is wrong as a whole: nothing of
+// it runs, not even the lines before the wrong one.
+TEST_F(ListFormTest, AScriptWithAWrongLineRunsNoLine) {
+    struct Case {
+        std::string wrongLine, report;
+    } cases[] = {
+        {"type ListForm.NameEdit \"unclosed", "line 3: unclosed quote\n"},
+        {"frobnicate ListForm", "line 3: unknown command frobnicate\n"},
+        {"click", "line 3: click takes 1 argument(s)\n"},
+        {"TYPE ListForm.NameEdit a b", "line 3: type takes 2 argument(s)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wrongLine);
+        std::ostringstream out;
+        ScriptRunner runner(h.app, h.ui, out);
+        EXPECT_FALSE(runner.Load("select ListForm.SelectListBox Beta\nclick ListForm.DeleteButton\n" + c.wrongLine +
+                                 "\nanswer Yes\n"));
+        EXPECT_EQ(out.str(), c.report);
+        EXPECT_EQ(list.SelectListBox.ItemIndex(), -1);
+        EXPECT_TRUE(h.ui.Log().empty());
+    }
+}
+
+TEST_F(ListFormTest, AScriptFileMustBeAReadableFile) {
+    test::ScratchDir dir;
+    dir.WriteFile("good.vts", "select ListForm.SelectListBox Beta\n");
+    std::filesystem::create_directory(dir.Path("folder.vts"));
+    struct Case {
+        std::string file;
+        bool read;
+        std::string report;
+    } cases[] = {
+        {dir.Path("good.vts"), true, ""},
+        {dir.Path("folder.vts"), false, "cannot read the script '" + dir.Path("folder.vts") + "'\n"},
+        {dir.Path("missing.vts"), false, "cannot read the script '" + dir.Path("missing.vts") + "'\n"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        ScriptRunner runner(h.app, h.ui, out);
+        EXPECT_EQ(runner.LoadFile(c.file), c.read) << c.file;
+        EXPECT_EQ(out.str(), c.report);
+    }
+}
+
+// An error the tool shows makes the run fail, though every line was performed.
+TEST(ScriptExitCode, AnErrorShownDuringTheScriptMakesItOne) {
+    struct Case {
+        std::string script;
+        int exitCode;
+    } cases[] = {
+        {"select ListForm.SelectListBox Beta\nexpect ListForm.SelectListBox Beta\n", 0},
+        {"click ListForm.FailButton\n", 1},
+        {"expect ListForm.NameEdit other\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        HeadlessApp fresh;
+        fresh.app.CreateForm<ListForm>().Show();
+        std::ostringstream out;
+        ScriptRunner runner(fresh.app, fresh.ui, out);
+        ASSERT_TRUE(runner.Load(c.script));
+        runner.Run();
+        EXPECT_EQ(runner.ExitCode(), c.exitCode) << out.str();
+    }
+}
+
+// While a question is open, a person can only answer it: a line acting on
+// the window beneath fails and changes nothing; looking at it is allowed.
+TEST_F(ListFormTest, ALineActingOnAWindowUnderAnOpenModalWindowFails) {
+    std::ostringstream out;
+    ScriptRunner runner(h.app, h.ui, out);
+    ASSERT_TRUE(runner.Load(R"(select ListForm.SelectListBox Beta
+click ListForm.DeleteButton
+click ListForm.DeleteButton
+type ListForm.NameEdit changed
+select ListForm.SelectListBox Alpha
+key ListForm Escape
+focus ListForm.NameEdit
+close ListForm
+print ListForm.SelectListBox
+answer No
+)"));
+    runner.Run();
+    EXPECT_EQ(out.str(), R"(show QuestionForm: Delete 'Beta'?
+line 3: ListForm is under the modal window QuestionForm
+line 4: ListForm is under the modal window QuestionForm
+line 5: ListForm is under the modal window QuestionForm
+line 6: ListForm is under the modal window QuestionForm
+line 7: ListForm is under the modal window QuestionForm
+line 8: ListForm is under the modal window QuestionForm
+ListForm.SelectListBox = "Beta"
+    0 Alpha
+  * 1 Beta
+closed QuestionForm -> No
+)");
+    EXPECT_EQ(list.NameEdit.Text(), "");
+    EXPECT_EQ(list.SelectListBox.Items.Items(), (Lines{"Alpha", "Beta"}));
+    EXPECT_EQ(runner.Failures(), 6);
 }
 
 }  // namespace

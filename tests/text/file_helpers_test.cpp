@@ -71,6 +71,17 @@ TEST(SaveListToFile, AFailedWriteSaysSaveAndKeepsTheOldFile) {
     EXPECT_EQ(dir.ReadFile("Obj.H"), "old");
 }
 
+TEST(SaveListToFile, AReadOnlyFileSaysSaveAndIsLeftAsItWas) {
+    ScratchDir dir;
+    dir.WriteFile("Obj.H", "old");
+    std::filesystem::permissions(dir.Path("Obj.H"), std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read);
+    const std::string name = dir.WindowsPath("Obj.H");
+    EXPECT_EQ(SaveListToFile({"new"}, name), NotSaved(name));
+    EXPECT_EQ(dir.ReadFile("Obj.H"), "old");
+}
+
 TEST(SaveTextToFile, SavesTheLinesOfTheText) {
     ScratchDir dir;
     const std::string name = dir.WindowsPath("Defns.h");
@@ -105,6 +116,26 @@ TEST(SaveHelpers, RefuseANameThatLeavesItsFolderAndTouchNothing) {
         const std::string name = dir.WindowsPath("Out\\Source\\") + recordName + ".H";
         EXPECT_EQ(SaveListToFile({"x"}, name), Saved(name)) << recordName;
     }
+}
+
+// A record's name makes one file in the folder meant for it, or none: no
+// sub-folder, no control character in a file name, no empty text deleting
+// a file elsewhere.
+TEST(SaveHelpers, RefuseARecordNameThatIsNoPlainFileNameAndTouchNothing) {
+    ScratchDir dir;
+    dir.WriteFile("Out/Source/a", "keep");
+    const std::string folder = dir.WindowsPath("Out\\Source\\");
+    for (const std::string name : {"a/b.CPP", "a\\b.CPP", "..", "red\x1b[31m.H", "tab\t.H", "line\nbreak.H", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(SaveListToFolder({"x"}, folder, name), NotSaved(folder + name));
+        EXPECT_EQ(SaveTextToFolder("x", folder, name), NotSaved(folder + name));
+        EXPECT_EQ(SaveTextToFolder("", folder, name), NotSaved(folder + name));
+    }
+    std::vector<std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path("Out")))
+        entries.push_back(entry.path().lexically_relative(dir.Path("Out")).string());
+    EXPECT_EQ(entries, (std::vector<std::string>{"Source", "Source/a"}));
+    EXPECT_EQ(SaveListToFolder({"x"}, folder, "My Object.H"), Saved(folder + "My Object.H"));
 }
 
 TEST(ForceDirectoryPath, CreatesTheSameFoldersWithOrWithoutATrailingBackslash) {

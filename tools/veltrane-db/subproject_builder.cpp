@@ -134,7 +134,9 @@ void SubProjectBuilder::AddCallbackParameterFlag(CallbackParamRef owner, const F
 }
 
 void SubProjectBuilder::AddVariable(ObjectRef owner, const FieldValues& fields) {
-    Add(db_, "Variables", {{"Variable_Index", nextVariableIndex_++}, {"Object_Index", owner.object}}, fields);
+    const Counted counted{"Objects", "Object_Index", owner.object, "Num_Variables"};
+    Add(db_, "Variables", {{"Variable_Index", nextVariableIndex_++}, {"Object_Index", owner.object}}, fields,
+        &counted);
 }
 
 void SubProjectBuilder::AddGlossaryEntry(const FieldValues& fields) { Add(db_, "Glossary", {}, fields); }

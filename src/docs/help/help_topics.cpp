@@ -106,9 +106,7 @@ void AppendLogo(const HelpRun& run, const std::string& fileName, StringList& scr
 }
 
 void SaveHelpFile(const HelpRun& run, const StringList& lines, const std::string& fileName) {
-    const std::string path = HelpOutputFolder(run) + fileName;
-    run.AddStatus(fs::IsSafeFileName(fileName) ? text::SaveListToFile(lines, path)
-                                               : "could not save the file '" + path + "'.");
+    run.AddStatus(text::SaveListToFolder(lines, HelpOutputFolder(run), fileName));
 }
 
 void AddNavigationBar(const HelpRun& run, const NavigationBar& bar, StringList& out) {

@@ -111,7 +111,7 @@ void GenerateGlossaryHTML(const HtmlRun& run) {
     data::Requery(query, sql);
     if (query.RecordCount() > 0) {
         AddIndexPage(run, lines);
-        run.Save(lines, folder + "Glossary.htm");
+        run.Save(lines, folder, "Glossary.htm");
     }
     lines.clear();
     data::Requery(query, sql);
@@ -119,7 +119,7 @@ void GenerateGlossaryHTML(const HtmlRun& run) {
         const Neighbours neighbours = FindNeighboursBy(
             query, [&](data::DataSet& set) { return PageReferenceOf(run.Field(set, "Glossary_Reference")); });
         AddEntryPage(run, lines, neighbours);
-        run.Save(lines, folder + "Glossary_" + PageReferenceOf(run.Field(query, "Glossary_Reference")) + ".htm");
+        run.Save(lines, folder, "Glossary_" + PageReferenceOf(run.Field(query, "Glossary_Reference")) + ".htm");
         lines.clear();
     }
     query.Close();

@@ -38,7 +38,8 @@ struct HtmlRun : generation::RunRecords {
     std::string Linked(const std::string& text, const std::string& selfReference,
                        const std::string& objectFolder = "") const;
     // Saves the lines and reports the sentence the save returns.
-    void Save(const text::StringList& lines, const std::string& fileName) const;
+    // `name` comes from records (see text::SaveListToFolder).
+    void Save(const text::StringList& lines, const std::string& folder, const std::string& name) const;
 };
 
 void GenerateProjectHTML(const HtmlRun& run);

@@ -11,8 +11,8 @@ std::string HtmlRun::Linked(const std::string& text, const std::string& selfRefe
     return LinkedGlossaryDescriptionHTML(Glossary, Objects, text, selfReference, objectFolder);
 }
 
-void HtmlRun::Save(const text::StringList& lines, const std::string& fileName) const {
-    AddStatus(text::SaveListToFile(lines, fileName));
+void HtmlRun::Save(const text::StringList& lines, const std::string& folder, const std::string& name) const {
+    AddStatus(text::SaveListToFolder(lines, folder, name));
 }
 
 }  // namespace vt::docs::html

@@ -100,7 +100,7 @@ void WriteInformationPage(const HtmlRun& run, const InformationRecord& record, c
     AddContentStart(lines, items);
     AddBody(lines, record);
     AddPageFoot(lines, items);
-    run.Save(lines, run.HtmlDirectory() + "\\" + record.Name + "_Information.htm");
+    run.Save(lines, run.HtmlDirectory() + "\\", record.Name + "_Information.htm");
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ public:
         if (hasDetails_ && !IsProperty()) AddParameters();
         if (!seeAlso_.empty()) AddSeeAlso();
         AddPageFoot(lines_, items);
-        run_.Save(lines_, run_.SubProjectFolder() + object_ + "_" + name_ + ".htm");
+        run_.Save(lines_, run_.SubProjectFolder(), object_ + "_" + name_ + ".htm");
     }
 
 private:

@@ -147,7 +147,7 @@ void GenerateObjectHTML(const HtmlRun& run) {
         lines.insert(lines.end(), SectionEnd.begin(), SectionEnd.end());
     }
     AddPageFoot(lines, items);
-    run.Save(lines, run.SubProjectFolder() + name + ".htm");
+    run.Save(lines, run.SubProjectFolder(), name + ".htm");
 
     for (const MemberKindNames& kind : MemberKinds) {
         if (run.MemberPagesWanted(kind.Kind)) GenerateMemberPagesHTML(run, kind.Kind, lines);

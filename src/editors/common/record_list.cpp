@@ -65,9 +65,23 @@ void RecordList::Refill(std::string& selectName) {
     selectName.clear();
 }
 
+void PostBeforeListMoves(data::DataSet& table, ui::ListBox& list) {
+    const int current = table.RecNo() - 1;
+    try {
+        table.PostIfEditing();
+    } catch (const data::DatabaseError& e) {
+        list.SetItemIndex(current);
+        const std::string name = current >= 0 && current < list.Items.Count() ? list.Items[current] : "";
+        throw data::DatabaseError("The changes to '" + name + "' were not saved: " + e.what());
+    } catch (...) {
+        list.SetItemIndex(current);
+        throw;
+    }
+}
+
 bool RecordList::MoveToSelection() {
     if (!table_.Active()) return false;
-    table_.PostIfEditing();
+    PostBeforeListMoves(table_, list_);
     FrozenControls frozen(table_);
     table_.First();
     if (list_.ItemIndex() > 0) table_.MoveBy(list_.ItemIndex());

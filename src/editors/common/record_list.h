@@ -36,7 +36,9 @@ public:
 
     // Posts a pending edit and moves the table to the selected entry (to its
     // first record with none selected), the bound controls refreshed once.
-    // Returns false, doing nothing, when the table is closed.
+    // Returns false, doing nothing, when the table is closed. When the post
+    // fails, the selection goes back to the record, whose changes stay
+    // pending, and the error names it.
     bool MoveToSelection();
 
     // Select the entry before or after the current one and run the click
@@ -56,6 +58,12 @@ private:
     std::string keyField_;
     std::string nameField_;
 };
+
+// Posts the table's pending edit before a list whose entry i is record i moves
+// the table. When the post fails, the list goes back to the table's record,
+// whose changes stay pending, and the error names that record: what is typed
+// next must go to the record the list shows.
+void PostBeforeListMoves(data::DataSet& table, ui::ListBox& list);
 
 // The Create and Delete commands of an editor whose records belong to no
 // other record (glossary, examples). Create posts a pending edit, shows

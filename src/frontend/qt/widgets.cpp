@@ -36,6 +36,9 @@ namespace vt::qt {
 
 namespace {
 
+// What a line edit takes when its control sets no limit.
+constexpr int kQtDefaultMaxLength = 32767;
+
 // Runs a person's action on the model and shows the model's state after it.
 template <class Fn>
 void Act(ui::Control& control, QWidget* widget, Fn action) {
@@ -269,7 +272,9 @@ void SyncLook(ui::Control& control, QWidget* widget) {
         memo->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         memo->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        line->setReadOnly(static_cast<ui::TextControl&>(control).ReadOnly());
+        auto& model = static_cast<ui::TextControl&>(control);
+        line->setReadOnly(model.ReadOnly());
+        line->setMaxLength(model.MaxLength() > 0 ? model.MaxLength() : kQtDefaultMaxLength);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         auto& model = static_cast<ui::ComboBox&>(control);
         combo->setEditable(model.Editable());

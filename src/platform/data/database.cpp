@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <optional>
 
 #include "platform/data/sql_text.h"
@@ -41,6 +42,42 @@ void ConfigureEngine() {
 
 void TuneConnection(sqlite3* db) { sqlite3_db_config(db, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 512, 2000); }
 
+// Another program (a second instance, the sqlite3 shell) may hold the write
+// lock for a moment; a write waits this long for it before it fails.
+constexpr int kWriteWaitMilliseconds = 5000;
+
+void WaitForOtherWriters(sqlite3* db) { sqlite3_busy_timeout(db, kWriteWaitMilliseconds); }
+
+// A file name as a URI path: every byte but the unreserved ones escaped.
+std::string UriPath(const std::string& file) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string uri;
+    for (const char c : file) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += c;
+        } else {
+            uri += {'%', kHex[byte >> 4], kHex[byte & 15]};
+        }
+    }
+    return uri;
+}
+
+// How a database file is opened: read and write, or, in a folder the user
+// may not write to, read-only and as unchanging, since neither a journal nor
+// the write-ahead log's shared memory can be made beside it.
+struct OpenTarget {
+    std::string name;
+    int flags;
+};
+
+OpenTarget OpenTargetFor(const std::string& folder, const std::string& file, bool exists) {
+    // A connection is used by one thread only, so SQLite's own locking of it is skipped.
+    if (!exists) return {":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX};
+    if (fs::IsWritable(folder) && fs::IsWritable(file)) return {file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX};
+    return {"file:" + UriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX};
+}
+
 }  // namespace
 
 sqlite3* Database::OpenHandle(const std::string& path) {
@@ -49,15 +86,19 @@ sqlite3* Database::OpenHandle(const std::string& path) {
     const bool exists = fs::FileExists(file);
     ConfigureEngine();
     sqlite3* db = nullptr;
-    // A connection is used by one thread only, so SQLite's own locking of it is skipped.
-    const int rc = sqlite3_open_v2(exists ? file.c_str() : ":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+    const OpenTarget target = OpenTargetFor(path, file, exists);
+    const int rc = sqlite3_open_v2(target.name.c_str(), &db, target.flags, nullptr);
     try {
         if (rc != SQLITE_OK) ThrowEngineError(db);
         TuneConnection(db);
+        WaitForOtherWriters(db);
         // Reading the schema proves the file is a database we can use.
-        Statement check(db, "select count(*) from sqlite_master");
-        check.Run();
+        try {
+            Statement check(db, "select count(*) from sqlite_master");
+            check.Run();
+        } catch (const DatabaseError& e) {
+            throw DatabaseError("The file '" + file + "' cannot be used: " + e.what());
+        }
         // The editors post record by record, each post its own transaction. A
         // write-ahead log appends each one instead of creating, syncing and
         // deleting a journal file per post; a crash of the program still
@@ -115,6 +156,24 @@ void Database::SetDirectory(const std::string& directory) {
     path_ = path;
 }
 
+bool Database::ReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
+
+std::string Database::ReadOnlyMessage() const {
+    return "The database in '" + path_ + "' is read-only: changes cannot be saved.";
+}
+
+bool Database::HasFile() const {
+    const char* file = db_ ? sqlite3_db_filename(db_, "main") : nullptr;
+    return file && *file;
+}
+
+DatabaseError Database::MissingTable(const std::string& name) const {
+    if (db_ && !HasFile()) {
+        return DatabaseError("The folder '" + path_ + "' holds no database file '" + kDatabaseFileName + "'");
+    }
+    return DatabaseError("no such table: " + name);
+}
+
 sqlite3* Database::Handle() {
     if (!db_) throw DatabaseError("The database '" + name_ + "' is not open");
     return db_;
@@ -130,7 +189,10 @@ std::int64_t Database::LastInsertKey() const { return db_ ? sqlite3_last_insert_
 
 void Database::StartTransaction() {
     if (inTransaction_) throw DatabaseError("A transaction is already active on the database '" + name_ + "'");
-    ExecSQL("begin");
+    // The write lock is taken at once, waiting for another writer as a single
+    // write does: a transaction that read first and then found the database
+    // changed by another program could only fail.
+    ExecSQL("begin immediate");
     inTransaction_ = true;
 }
 
@@ -188,7 +250,7 @@ std::optional<std::string> Database::FindTable(const std::string& name) {
 
 std::string Database::ResolveTableName(const std::string& name) {
     if (auto stored = FindTable(name)) return *stored;
-    throw DatabaseError("no such table: " + name);
+    throw MissingTable(name);
 }
 
 bool Database::HasTable(const std::string& name) { return FindTable(name).has_value(); }
@@ -198,8 +260,10 @@ std::vector<FieldInfo> Database::TableFields(const std::string& table) {
     statement.Bind(1, Value(ResolveTableName(table)));
     std::vector<FieldInfo> fields;
     while (statement.Step()) {
+        const std::string declared = statement.ColumnValue(1).AsString();
         fields.push_back({statement.ColumnValue(0).AsString(),
-                          KindFromDeclaredType(statement.ColumnValue(1).AsString(), statement.ColumnValue(2).AsInteger() != 0)});
+                          KindFromDeclaredType(declared, statement.ColumnValue(2).AsInteger() != 0),
+                          SizeFromDeclaredType(declared)});
     }
     return fields;
 }

@@ -52,6 +52,12 @@ public:
     void Close();
     bool Connected() const { return db_ != nullptr; }
 
+    // A database in a folder the user may not write to is opened read-only,
+    // so that it can still be looked at; writes to it are refused.
+    bool ReadOnly() const;
+    // What a refused write says: "The database in '<folder>' is read-only: changes cannot be saved."
+    std::string ReadOnlyMessage() const;
+
     // The directory as last set (a Windows or Linux path text), "" for the alias's own.
     const std::string& Directory() const { return directory_; }
     // The Linux path of the directory in use.
@@ -93,6 +99,10 @@ private:
     // Opens the database file of a directory, or an empty in-memory database
     // when the directory holds none (the tool creates no database).
     static sqlite3* OpenHandle(const std::string& path);
+    // Whether the connection reads a database file, not the empty stand-in.
+    bool HasFile() const;
+    // The error for a table that is not there, saying when the whole file is missing.
+    DatabaseError MissingTable(const std::string& name) const;
 
     std::string name_;
     std::string aliasName_;

@@ -32,6 +32,10 @@ void DataSet::CheckWritable() const {
     if (!writable_) throw DatabaseError("Cannot modify a read-only dataset");
 }
 
+void DataSet::CheckSavable() const {
+    if (database_ && database_->ReadOnly()) throw DatabaseError(database_->ReadOnlyMessage());
+}
+
 // Open and close.
 
 DataSet::Result DataSet::RunSelect(Statement& statement, bool withRowId) {
@@ -42,7 +46,7 @@ DataSet::Result DataSet::RunSelect(Statement& statement, bool withRowId) {
     bool more = statement.Step();
     const int columns = statement.ColumnCount();
     result.fields.reserve(columns - first);
-    for (int c = first; c < columns; ++c) result.fields.push_back({statement.ColumnName(c), statement.ColumnKind(c)});
+    for (int c = first; c < columns; ++c) result.fields.push_back({statement.ColumnName(c), statement.ColumnKind(c), statement.ColumnSize(c)});
     for (; more; more = statement.Step()) {
         if (withRowId) result.rowIds.push_back(statement.ColumnValue(0).AsInteger());
         auto& row = result.rows.emplace_back();
@@ -63,7 +67,8 @@ void DataSet::TakeResult(Result result) {
     // controls holding a field survive a re-open.
     const bool sameLayout = std::equal(fields_.begin(), fields_.end(), result.fields.begin(), result.fields.end(),
                                        [](const auto& field, const FieldInfo& info) {
-                                           return field->FieldName() == info.name && field->Kind() == info.kind;
+                                           return field->FieldName() == info.name && field->Kind() == info.kind &&
+                                              field->Size() == info.size;
                                        });
     if (!sameLayout) {
         fields_.clear();

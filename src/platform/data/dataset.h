@@ -123,6 +123,8 @@ protected:
 private:
     void CheckActive() const;
     void CheckWritable() const;
+    // A database opened read-only refuses every post and delete with one sentence.
+    void CheckSavable() const;
     // Posts a changed record and drops an unchanged one, as a move does first.
     void CheckBrowseMode();
     void TakeResult(Result result);

@@ -69,6 +69,7 @@ void DataSet::Post() {
     CheckActive();
     if (!Editing()) return;
     Notify(&DataLink::UpdateData);
+    CheckSavable();
     if (BeforePost) BeforePost(*this);
     WriteRecord();
     bof_ = eof_ = false;
@@ -147,6 +148,7 @@ void DataSet::Delete() {
         Cancel();
         return;
     }
+    CheckSavable();
     Cancel();
     if (rows_.empty()) throw DatabaseError("Cannot perform this operation on an empty dataset");
     CheckWritable();

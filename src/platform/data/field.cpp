@@ -35,6 +35,15 @@ FieldKind KindFromDeclaredType(const std::string& declaredType, bool primaryKey)
     return FieldKind::Text;
 }
 
+int SizeFromDeclaredType(const std::string& declaredType) {
+    const size_t open = declaredType.find('(');
+    if (open == std::string::npos) return 0;
+    int size = 0;
+    const char* begin = declaredType.data() + open + 1;
+    const auto [end, error] = std::from_chars(begin, declaredType.data() + declaredType.size(), size);
+    return error == std::errc() && *end == ')' && size > 0 ? size : 0;
+}
+
 std::string KindName(FieldKind kind) {
     switch (kind) {
         case FieldKind::Key: return "Autoinc";

@@ -17,12 +17,15 @@ enum class FieldKind { Key, Integer, Text, Memo, Logical };
 // and back from a declared type as SQLite reports it.
 std::string ColumnDeclaration(FieldKind kind);
 FieldKind KindFromDeclaredType(const std::string& declaredType, bool primaryKey);
+// The size a declared type gives ("VARCHAR(255)" -> 255); 0 when it gives none.
+int SizeFromDeclaredType(const std::string& declaredType);
 // A short type name for people: "Autoinc", "Integer", "Alpha", "Memo", "Logical".
 std::string KindName(FieldKind kind);
 
 struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Text;
+    int size = 0;  // the most characters the field holds; 0: no limit
 };
 
 class DataSet;
@@ -33,6 +36,7 @@ public:
 
     const std::string& FieldName() const { return info_.name; }
     FieldKind Kind() const { return info_.kind; }
+    int Size() const { return info_.size; }
     int Index() const { return index_; }
 
     bool IsNull() const;

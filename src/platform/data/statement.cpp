@@ -143,6 +143,11 @@ FieldKind Statement::ColumnKind(int column) const {
     return KindFromDeclaredType(declared ? declared : "", primaryKey != 0);
 }
 
+int Statement::ColumnSize(int column) const {
+    const char* declared = sqlite3_column_decltype(stmt_, column);
+    return declared ? SizeFromDeclaredType(declared) : 0;
+}
+
 std::int64_t ExecuteAll(sqlite3* db, std::string_view sql, const std::function<void(Statement&)>& bind,
                         StatementCache* cache) {
     const std::int64_t before = sqlite3_total_changes64(db);

@@ -85,6 +85,8 @@ public:
     // Expressions ("count(*)") have no declared type; their kind is the caller's to decide.
     bool HasDeclaredType(int column) const;
     FieldKind ColumnKind(int column) const;
+    // The size the column's declared type gives, 0 for none.
+    int ColumnSize(int column) const;
 
 private:
     sqlite3* db_;

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -60,13 +62,50 @@ bool MatchesMask(const std::string& name, const std::string& mask) {
     return mask == "*.*" || MatchesMask(name.c_str(), mask.c_str());
 }
 
+constexpr std::string_view kTempPrefix = ".vt-";
+constexpr std::string_view kTempSuffix = ".tmp";
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process id of the writer that made a temporary ".vt-PID-N.tmp"; nullopt
+// for every other name.
+std::optional<pid_t> TempOwner(std::string_view name) {
+    if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix)) return std::nullopt;
+    name = name.substr(kTempPrefix.size(), name.size() - kTempPrefix.size() - kTempSuffix.size());
+    const size_t dash = name.find('-');
+    if (dash == std::string_view::npos || dash > 9 || !AllDigits(name.substr(0, dash)) ||
+        !AllDigits(name.substr(dash + 1)))
+        return std::nullopt;
+    return static_cast<pid_t>(std::stol(std::string(name.substr(0, dash))));
+}
+
+bool IsTemp(const stdfs::directory_entry& entry) { return TempOwner(entry.path().filename().string()).has_value(); }
+
+bool ProcessAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// A writer killed mid-write leaves its temporary behind. Once per folder and
+// run, the first write there removes those whose writer is gone; a later
+// sweep would find only what died since, and would cost a reading of the
+// whole folder per file written.
+void RemoveStaleTemps(const std::string& dir) {
+    static std::set<std::string> swept;
+    if (!swept.insert(dir).second) return;
+    std::error_code ec;
+    for (stdfs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto owner = TempOwner(it->path().filename().string());
+        if (owner && !ProcessAlive(*owner)) stdfs::remove(it->path(), ec);
+    }
+}
+
 // Creates a new, empty file beside `target`; its path, or nullopt.
 std::optional<std::pair<int, std::string>> CreateTempBeside(const std::string& target) {
     static std::atomic<unsigned> counter{0};
     const stdfs::path dir = stdfs::path(target).parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = ".vt-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(counter++) + ".tmp";
+        const std::string name = std::string(kTempPrefix) + std::to_string(::getpid()) + "-" +
+                                 std::to_string(counter++) + std::string(kTempSuffix);
         const std::string path = (dir / name).string();
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return std::make_pair(fd, path);
@@ -184,17 +223,29 @@ bool CopyFileNoOverwrite(const std::string& fromText, const std::string& toText)
     return true;
 }
 
+bool IsWritable(const std::string& pathText) {
+    const std::string path = ToLinuxPath(pathText);
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && (info.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+}
+
 bool WriteLinesCRLF(const std::string& pathText, const std::vector<std::string>& lines) {
     const std::string target = ToLinuxPath(pathText);
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && !IsWritable(target)) return false;
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
 
     const stdfs::path targetPath(target);
-    folder_names::Adding adding(targetPath.has_parent_path() ? targetPath.parent_path().string() : ".");
+    const std::string dir = targetPath.has_parent_path() ? targetPath.parent_path().string() : ".";
+    RemoveStaleTemps(dir);
+    folder_names::Adding adding(dir);
     const auto temp = CreateTempBeside(target);
     if (!temp) return false;
     const auto& [fd, tempPath] = *temp;
-    const bool written = WriteAll(fd, bytes);
+    const bool kept = !replacing || ::fchmod(fd, old.st_mode & 07777) == 0;
+    const bool written = kept && WriteAll(fd, bytes);
     const bool closed = ::close(fd) == 0;
     if (written && closed && std::rename(tempPath.c_str(), target.c_str()) == 0) {
         adding.Added(targetPath.filename().string());
@@ -213,14 +264,14 @@ std::optional<std::string> ReadFile(const std::string& pathText) {
 }
 
 bool IsSafeFileName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    const auto unfit = [](char c) { return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f; };
+    return !name.empty() && name != "." && name != ".." && std::none_of(name.begin(), name.end(), unfit);
 }
 
 std::vector<std::string> ListFiles(const std::string& dirText, const std::string& mask) {
     return ListEntries(ToLinuxPath(dirText), [&mask](const stdfs::directory_entry& entry) {
         std::error_code ec;
-        return !entry.is_directory(ec) && MatchesMask(entry.path().filename().string(), mask);
+        return !entry.is_directory(ec) && !IsTemp(entry) && MatchesMask(entry.path().filename().string(), mask);
     });
 }
 

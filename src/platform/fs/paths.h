@@ -32,17 +32,26 @@ bool ForceDirectories(const std::string& pathText);
 // Copies a file; refuses (false) when the target exists.
 bool CopyFileNoOverwrite(const std::string& fromText, const std::string& toText);
 
+// Whether a file or folder may be written: the user may write it, and it is
+// not marked read-only for everyone. That mark holds for root as well, as the
+// read-only attribute did on the tool's first system.
+bool IsWritable(const std::string& pathText);
+
 // Writes each line followed by CR LF. The file is written beside the target
-// and renamed over it, so a failed write leaves the old file as it was.
+// and renamed over it, so a failed write leaves the old file as it was. A
+// file that may not be written is not replaced; a replaced file keeps its
+// mode. The first write into a folder removes the temporaries that writers
+// which died mid-write left there.
 bool WriteLinesCRLF(const std::string& pathText, const std::vector<std::string>& lines);
 
 std::optional<std::string> ReadFile(const std::string& pathText);
 
 // A name taken from a record may name a file inside a folder, but not leave it:
-// no "..", no separator ("/" or "\"), not empty.
+// no "..", no separator ("/" or "\"), no control character, not empty.
 bool IsSafeFileName(const std::string& name);
 
-// Entries of a directory matching a mask ("*.DB", "*.*"), sorted; folders or files.
+// Entries of a directory matching a mask ("*.DB", "*.*"), sorted; folders or
+// files. The temporaries of writes are never listed.
 std::vector<std::string> ListFiles(const std::string& dirText, const std::string& mask);
 std::vector<std::string> ListDirectories(const std::string& dirText);
 

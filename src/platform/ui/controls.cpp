@@ -13,7 +13,8 @@ void Button::Click() {
 bool TextControl::UserType(const std::string& text) {
     if (!Usable() || !AcceptsInput()) return false;
     SetFocus();
-    SetText(text);
+    const auto max = static_cast<std::size_t>(MaxLength());
+    SetText(max > 0 && text.size() > max ? text.substr(0, max) : text);
     Typed();
     if (OnChange) OnChange();
     return true;

@@ -56,8 +56,11 @@ public:
 
     Handler OnChange;
     // A person replaces the text: the focus moves here, the text changes and
-    // OnChange runs. Refused when hidden, disabled or read-only.
+    // OnChange runs. Refused when hidden, disabled or read-only. Text beyond
+    // MaxLength is not taken.
     bool UserType(const std::string& text);
+    // The most characters a person can type in; 0: no limit.
+    virtual int MaxLength() const { return 0; }
 
 protected:
     // Whether a person may change the text.

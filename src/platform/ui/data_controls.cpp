@@ -39,6 +39,12 @@ data::Field* FieldLink::Field() const {
     return dataSet_->FindField(fieldName_);
 }
 
+bool FieldLink::CanModify() const {
+    if (!dataSet_ || !dataSet_->Active() || fieldName_.empty()) return false;
+    dataSet_->FieldByName(fieldName_);
+    return true;
+}
+
 void FieldLink::Modified() {
     if (!Field()) return;
     Busy busy(busy_);

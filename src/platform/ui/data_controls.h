@@ -29,7 +29,10 @@ public:
     const std::string& FieldName() const { return fieldName_; }
     // The bound field of the open dataset, or null.
     data::Field* Field() const;
-    bool CanModify() const { return Field() != nullptr; }
+    // Whether a person may change the field: the dataset is open. A field
+    // missing from the open dataset is an error (DatabaseError naming it),
+    // not a silent refusal.
+    bool CanModify() const;
 
     // A person changed the control: the dataset goes into edit state.
     void Modified();
@@ -82,6 +85,11 @@ public:
     DataText(Control* parent, std::string name)
         : DataAware<Base>(parent, std::move(name), [this](const std::string& text) { this->SetText(text); },
                           [this] { return this->Text(); }) {}
+    // A field of a given size takes at most that many characters.
+    int MaxLength() const override {
+        const data::Field* field = this->link_.Field();
+        return field ? field->Size() : Base::MaxLength();
+    }
 
 protected:
     bool AcceptsInput() const override { return Base::AcceptsInput() && this->link_.CanModify(); }

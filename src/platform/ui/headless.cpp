@@ -19,6 +19,20 @@ std::string Describe(const Shown& shown) {
     return {};
 }
 
+std::string Printable(const std::string& text) {
+    static const char* kHex = "0123456789abcdef";
+    std::string printable;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7f) {
+            printable += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        } else {
+            printable += c;
+        }
+    }
+    return printable;
+}
+
 void HeadlessFrontEnd::WhenShown(const std::string& formName, ModalAct act) {
     modalActs_.push_back({formName, std::move(act)});
 }
@@ -54,7 +68,7 @@ std::vector<std::string> HeadlessFrontEnd::ModalCaptions(const std::string& form
 }
 
 void HeadlessFrontEnd::ModalShowing(Form& form) {
-    if (echo_) *echo_ << "show " << form.Name() << ": " << form.Caption() << '\n';
+    if (echo_) *echo_ << "show " << form.Name() << ": " << Printable(form.Caption()) << '\n';
     openModals_.push_back(log_.size());
     log_.push_back({Shown::Kind::Modal, form.Caption(), form.Name(), ""});
 }
@@ -111,7 +125,7 @@ void HeadlessFrontEnd::ProcessMessages() {
 void HeadlessFrontEnd::PlaySound(const std::string& file) { Record({Shown::Kind::Sound, file, "", ""}); }
 
 void HeadlessFrontEnd::Record(Shown shown) {
-    if (echo_) *echo_ << Describe(shown) << '\n';
+    if (echo_) *echo_ << Printable(Describe(shown)) << '\n';
     log_.push_back(std::move(shown));
 }
 

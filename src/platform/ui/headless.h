@@ -25,6 +25,10 @@ struct Shown {
 // "message: ...", "question: ... -> Yes", "error: ...", "modal YesNoForm: ... -> No", "sound: ..."
 std::string Describe(const Shown& shown);
 
+// The text as the headless program prints it: control characters other than
+// line breaks and tabs become \xNN, so a record's text cannot drive the terminal.
+std::string Printable(const std::string& text);
+
 class HeadlessFrontEnd : public FrontEnd {
 public:
     // Acts on a shown modal form as a person would (types, clicks) until it has a result.

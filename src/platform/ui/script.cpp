@@ -3,9 +3,13 @@
 // questions from the lines that follow them.
 #include "platform/ui/script.h"
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/ui/controls.h"
@@ -66,7 +70,7 @@ std::string Quoted(const std::string& text) {
         }
         quoted += c;
     }
-    return quoted + "\"";
+    return Printable(quoted + "\"");
 }
 
 std::string Lower(std::string text) {
@@ -95,6 +99,21 @@ std::vector<std::string> PageCaptions(const PageControl& pages) {
     std::vector<std::string> captions;
     for (const TabSheet* page : pages.Pages()) captions.push_back(StripAccelerators(page->Caption()));
     return captions;
+}
+
+// Each command and the number of words after it.
+const std::map<std::string, std::size_t> kArgumentCounts = {
+    {"click", 1},  {"dblclick", 1}, {"type", 2},  {"select", 2}, {"ctrl-select", 2}, {"dblselect", 2}, {"key", 2},
+    {"focus", 1},  {"close", 1},    {"answer", 1}, {"print", 1}, {"dump", 1},         {"expect", 2},
+};
+
+// A line's words make a command with its arguments, or the line is wrong.
+void CheckCommand(const std::vector<std::string>& words) {
+    const auto known = kArgumentCounts.find(Lower(words[0]));
+    if (known == kArgumentCounts.end()) throw ScriptError("unknown command " + words[0]);
+    if (words.size() != known->second + 1) {
+        throw ScriptError(known->first + " takes " + std::to_string(known->second) + " argument(s)");
+    }
 }
 
 Key KeyNamed(const std::string& name) {
@@ -139,7 +158,8 @@ ScriptRunner::~ScriptRunner() {
     front_.FallbackQuestion = nullptr;
 }
 
-void ScriptRunner::Load(const std::string& text) {
+bool ScriptRunner::Load(const std::string& text) {
+    const int failuresBefore = failures_;
     int number = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -150,12 +170,38 @@ void ScriptRunner::Load(const std::string& text) {
         ++number;
         try {
             std::vector<std::string> words = Words(line);
-            if (!words.empty()) commands_.push_back({number, std::move(words)});
+            if (!words.empty()) {
+                CheckCommand(words);
+                commands_.push_back({number, std::move(words)});
+            }
         } catch (const ScriptError& e) {
             Fail(number, e.what());
         }
         start = end + 1;
     }
+    if (failures_ == failuresBefore) return true;
+    commands_.clear();
+    return false;
+}
+
+bool ScriptRunner::LoadFile(const std::string& path) {
+    std::error_code ec;
+    std::ifstream in(path, std::ios::binary);
+    if (!std::filesystem::is_regular_file(path, ec) || !in) {
+        out_ << "cannot read the script '" << path << "'\n";
+        ++failures_;
+        return false;
+    }
+    std::stringstream script;
+    script << in.rdbuf();
+    return Load(script.str());
+}
+
+int ScriptRunner::ExitCode() const {
+    const auto& log = front_.Log();
+    const bool errorShown =
+        std::any_of(log.begin(), log.end(), [](const Shown& shown) { return shown.kind == Shown::Kind::Error; });
+    return failures_ > 0 || errorShown ? 1 : 0;
 }
 
 void ScriptRunner::Run() {
@@ -198,9 +244,6 @@ bool ScriptRunner::AnswerQuestion() {
 void ScriptRunner::Perform(const Command& command) {
     const std::vector<std::string>& w = command.words;
     const std::string verb = Lower(w[0]);
-    auto args = [&](std::size_t count) {
-        if (w.size() != count + 1) throw ScriptError(verb + " takes " + std::to_string(count) + " argument(s)");
-    };
     // A person's action: an error in the tool's handlers is shown as the
     // program shows it; an action the control refuses fails the line.
     auto act = [&](auto&& action, const std::string& refusal) {
@@ -210,21 +253,17 @@ void ScriptRunner::Perform(const Command& command) {
     };
 
     if (verb == "click") {
-        args(1);
-        Control& control = Target(w[1]);
+        Control& control = ReachableTarget(w[1]);
         act([&] { return control.UserClick(); }, w[1] + " cannot be clicked");
     } else if (verb == "dblclick") {
-        args(1);
-        Control& control = Target(w[1]);
+        Control& control = ReachableTarget(w[1]);
         act([&] { return control.UserDblClick(); }, w[1] + " cannot be clicked");
     } else if (verb == "type") {
-        args(2);
-        auto* edit = dynamic_cast<TextControl*>(&Target(w[1]));
+        auto* edit = dynamic_cast<TextControl*>(&ReachableTarget(w[1]));
         if (!edit) throw ScriptError(w[1] + " takes no typing");
         act([&] { return edit->UserType(w[2]); }, w[1] + " takes no typing now");
     } else if (verb == "select" || verb == "ctrl-select" || verb == "dblselect") {
-        args(2);
-        Control& control = Target(w[1]);
+        Control& control = ReachableTarget(w[1]);
         if (auto* list = dynamic_cast<ListBox*>(&control)) {
             const int index = EntryOf(list->Items.Items(), w[2]);
             if (verb == "dblselect") {
@@ -248,8 +287,7 @@ void ScriptRunner::Perform(const Command& command) {
             throw ScriptError(w[1] + " has no entries");
         }
     } else if (verb == "key") {
-        args(2);
-        Form& form = FormNamed(w[1]);
+        Form& form = ReachableForm(w[1]);
         const std::string key = Lower(w[2]);
         if (key.size() == 5 && key.rfind("alt+", 0) == 0) {
             act([&] { return form.UserAccelerator(key[4]); }, "nothing takes " + w[2]);
@@ -258,31 +296,26 @@ void ScriptRunner::Perform(const Command& command) {
             act([&] { form.UserKey(k); return true; }, "");
         }
     } else if (verb == "focus") {
-        args(1);
-        Control& control = Target(w[1]);
+        Control& control = ReachableTarget(w[1]);
         if (!control.CanFocus()) throw ScriptError(w[1] + " cannot take the focus");
         act([&] { control.SetFocus(); return true; }, "");
     } else if (verb == "close") {
-        args(1);
-        Form& form = FormNamed(w[1]);
+        Form& form = ReachableForm(w[1]);
         act([&] { form.UserClose(); return true; }, "");
     } else if (verb == "answer") {
-        args(1);
         const auto result = ModalResultFromName(w[1]);
         if (!result || *result == ModalResult::None) throw ScriptError("no answer " + w[1]);
         if (modals_.empty()) throw ScriptError("no question or window is waiting for an answer");
         modals_.back()->SetModalResult(*result);
     } else if (verb == "print") {
-        args(1);
         Control& control = Target(w[1]);
         out_ << w[1] << " = " << Quoted(ValueOf(control)) << '\n';
         if (auto* list = dynamic_cast<ListBox*>(&control)) {
             for (int i = 0; i < list->Items.Count(); ++i) {
-                out_ << "  " << (list->Selected(i) ? '*' : ' ') << ' ' << i << ' ' << list->Items[i] << '\n';
+                out_ << "  " << (list->Selected(i) ? '*' : ' ') << ' ' << i << ' ' << Printable(list->Items[i]) << '\n';
             }
         }
     } else if (verb == "dump") {
-        args(1);
         Form& form = FormNamed(w[1]);
         out_ << form.Name() << " = " << Quoted(form.Caption()) << '\n';
         for (const Control* control : form.AllControls()) {
@@ -290,7 +323,6 @@ void ScriptRunner::Perform(const Command& command) {
                  << (control->Usable() ? "" : "  (not usable)") << '\n';
         }
     } else if (verb == "expect") {
-        args(2);
         const std::string value = ValueOf(Target(w[1]));
         if (value != w[2]) throw ScriptError("expected " + w[1] + " = " + Quoted(w[2]) + ", found " + Quoted(value));
     } else {
@@ -313,9 +345,27 @@ Control& ScriptRunner::Target(const std::string& target) const {
     return *control;
 }
 
+void ScriptRunner::CheckReachable(const Form& form) const {
+    if (!modals_.empty() && modals_.back() != &form) {
+        throw ScriptError(form.Name() + " is under the modal window " + modals_.back()->Name());
+    }
+}
+
+Form& ScriptRunner::ReachableForm(const std::string& name) const {
+    Form& form = FormNamed(name);
+    CheckReachable(form);
+    return form;
+}
+
+Control& ScriptRunner::ReachableTarget(const std::string& target) const {
+    Control& control = Target(target);
+    CheckReachable(*control.OwnerForm());
+    return control;
+}
+
 void ScriptRunner::Fail(int line, const std::string& what) {
     ++failures_;
-    out_ << "line " << line << ": " << what << '\n';
+    out_ << "line " << line << ": " << Printable(what) << '\n';
 }
 
 }  // namespace vt::ui

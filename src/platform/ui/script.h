@@ -25,12 +25,19 @@ public:
     ScriptRunner(Application& app, HeadlessFrontEnd& front, std::ostream& out);
     ~ScriptRunner();
 
-    // Reads a script; a line that cannot be read is reported and counted.
-    void Load(const std::string& text);
+    // Reads a script. A line that cannot be read is reported and counted, and
+    // makes the whole script wrong: false, and no line of it is kept.
+    bool Load(const std::string& text);
+    // Reads the script file; false, reported, when it cannot be read (a folder)
+    // or is wrong.
+    bool LoadFile(const std::string& path);
     // Runs what is left of the script, then closes the main form.
     void Run();
     // Lines that could not be read or performed, and failed expectations.
     int Failures() const { return failures_; }
+    // 0 when every line was performed, every expectation held and the tool
+    // showed no error; 1 otherwise.
+    int ExitCode() const;
 
 private:
     struct Command {
@@ -44,6 +51,11 @@ private:
     bool AnswerQuestion();
     Form& FormNamed(const std::string& name) const;
     Control& Target(const std::string& target) const;
+    // The same, for a line acting on it: a person cannot reach a window under
+    // an open modal one.
+    Form& ReachableForm(const std::string& name) const;
+    Control& ReachableTarget(const std::string& target) const;
+    void CheckReachable(const Form& form) const;
     void Fail(int line, const std::string& what);
 
     Application& app_;

@@ -94,7 +94,8 @@ TEST_F(HelpWriterTest, ContentsFollowTheSelectionAndTheGlossary) {
     const Lines contents = SplitCrLf(ReadFile(HelpFile("ZLib.cnt")));
     EXPECT_EQ(contents.back(), "2 Components List=Components@ZLib.hlp>Links");
     const Lines project = SplitCrLf(ReadFile(HelpFile("ZLib.hpj")));
-    EXPECT_EQ(project[15], "[WINDOWS]");
+    EXPECT_EQ(project[12], "[FILES]");
+    EXPECT_EQ(project[14], "[WINDOWS]");  // the information file only: the run writes no glossary file
     EXPECT_EQ(Outline(), (Lines{"Generating Help Sub-Project Files", "saved ZLib_Information.rtf", "saved ZLib.cnt",
                                 "saved ZLib.hpj", "Generating RTF Glossary Files", "Finished..."}));
     EXPECT_FALSE(std::filesystem::exists(HelpFile("Glossary.rtf")));

@@ -3,8 +3,7 @@
 // project, sub-project and registration files, each .CPP checked by g++
 // against the stand-in of the component library. And the check itself fails
 // where a property's type or accessor is missing.
-#include <chrono>
-#include <iostream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,14 +41,13 @@ protected:
                                   &form().InstallCheckBox}) {
             box->SetChecked(true);
         }
-        for (const ui::Shown& shown : front.Log()) std::cout << ui::Describe(shown).substr(0, 150) << "\n";
         Act([&] { form().GenerateCodeButtonClick(); });
     }
 };
 
 TEST_F(CompileCheckTest, TheDemosGeneratedSourcesCompile) {
     PreGenerateAndGenerate();
-    const CompileCheck check(SourcePath(""), "/tmp/hc_check/source");
+    const CompileCheck check(SourcePath(""), dir.Path("check/source"));
     const std::vector<std::string> sources = check.Sources();
     for (const char* expected : {"ZLib/Source/TZStream.CPP", "ZLib/Source/ZLib_Install.CPP"}) {
         EXPECT_NE(std::find(sources.begin(), sources.end(), expected), sources.end()) << expected;

@@ -54,7 +54,9 @@ std::string Check(const std::string& declaration) {
     const std::string name = declarator.substr(nameStart);
     const std::string type = Trim(declarator.substr(0, nameStart));
 
-    std::string check = "void vt_property_" + name + "() { typedef " + type + " vt_type;";
+    // A stand-in member under the property's name keeps the code that uses the property compiling.
+    std::string check = "vt_check::Property<" + type + "> " + name + "; void vt_property_" + name + "() { typedef " +
+                        type + " vt_type;";
     for (const std::string& attribute : Attributes(declaration.substr(open + 1, close - open - 1))) {
         for (const char* access : {"read", "write"}) {
             const std::string prefix = std::string(access) + "=";

@@ -1,7 +1,8 @@
 // GCC has no __property. The compile check rewrites each property declaration
 // of a class into a member function that GCC accepts and that still checks
 // the property: its declared type must name a type, and each read= and
-// write= member must exist and fit that type (see library/vcl.h).
+// write= member must exist and fit that type, and a member of the property's
+// name and type stands in for it (see fixtures/component_library/vcl.h).
 #pragma once
 
 #include <string>

@@ -40,7 +40,7 @@ TEST_F(HelpWriterTest, AnObjectWithoutMembersIsTheHeaderTheObjectTopicAndTheEnd)
         Exec("update " + table + " set Do_Not_Generate=1 where Object_Index=(select Object_Index from Objects "
              "where Object_Name='TGzFile')");
     }
-    Exec("update Objects set Num_Properties=0, Num_Methods=0, Object_Ancestor='' where Object_Name='TGzFile'");
+    Exec("update Objects set Num_Properties=0, Num_Methods=0, Object_Ancestor='', See_Also='' where Object_Name='TGzFile'");
     TickHelp(true, false, false);
     const Lines lines = Generate("TGzFile", "TGzFile.rtf");
     EXPECT_EQ(lines.size(), 41u);

@@ -66,32 +66,35 @@ ObjectRef AddZStream(SubProjectBuilder& b, const std::string& suffix) {
         {"Object_Type", "Wrapper"},
         {"Object_Description", "The " + o + " component compresses and decompresses data in memory "
                                "with zlib's deflate and inflate streams."},
-        {"Structure_Defn", "struct z_stream {\nBytef* next_in;\nuInt avail_in;\nuLong total_in;\n"
-                           "Bytef* next_out;\nuInt avail_out;\nuLong total_out;\nchar* msg;\n"
-                           "int data_type;\nuLong adler;\nuLong reserved;\n};"},
+        // zlib's z_stream with its member types as the member type table names them
+        // (uInt and uLong are 32-bit DWORDs), so its properties are translated.
+        {"Structure_Defn", "struct z_stream {\nBytef* next_in;\nDWORD avail_in;\nDWORD total_in;\n"
+                           "Bytef* next_out;\nDWORD avail_out;\nDWORD total_out;\nLPSTR msg;\n"
+                           "DWORD data_type;\nDWORD adler;\nDWORD reserved;\n};"},
         {"Structure_Name", "z_stream"},
         {"H_Include_Files", "#include \"zlib.h\""},
         {"See_Also", "TGzHeaderList\nTZDictionary\nTZStream::Level"},
     });
+    // The byte pointers have no translation and are reported.
     const std::string s = "fz_stream.";
     b.AddProperty(obj, MemberProperty("NextIn", "Bytef*", "next_in", "Bytef*", s + "next_in",
                                       "The next input byte."));
     b.AddProperty(obj, MemberProperty("NextOut", "Bytef*", "next_out", "Bytef*", s + "next_out",
                                       "Where the next output byte goes."));
-    b.AddProperty(obj, MemberProperty("AvailIn", "dword", "avail_in", "uInt", s + "avail_in",
+    b.AddProperty(obj, MemberProperty("AvailIn", "dword", "avail_in", "DWORD", s + "avail_in",
                                       "The number of bytes available at the input."));
-    b.AddProperty(obj, MemberProperty("TotalIn", "dword", "total_in", "uLong", s + "total_in",
+    b.AddProperty(obj, MemberProperty("TotalIn", "dword", "total_in", "DWORD", s + "total_in",
                                       "The total number of input bytes read so far.", "readonly"));
-    b.AddProperty(obj, MemberProperty("AvailOut", "dword", "avail_out", "uInt", s + "avail_out",
+    b.AddProperty(obj, MemberProperty("AvailOut", "dword", "avail_out", "DWORD", s + "avail_out",
                                       "The free space remaining at the output."));
-    b.AddProperty(obj, MemberProperty("TotalOut", "dword", "total_out", "uLong", s + "total_out",
+    b.AddProperty(obj, MemberProperty("TotalOut", "dword", "total_out", "DWORD", s + "total_out",
                                       "The total number of bytes output so far.", "readonly"));
-    b.AddProperty(obj, MemberProperty("Msg", "char*", "msg", "char*", s + "msg",
+    b.AddProperty(obj, MemberProperty("Msg", "AnsiString", "msg", "LPSTR", s + "msg",
                                       "The last error message, or NULL when there was none.", "readonly"));
-    b.AddProperty(obj, MemberProperty("Adler", "dword", "adler", "uLong", s + "adler",
+    b.AddProperty(obj, MemberProperty("Adler", "dword", "adler", "DWORD", s + "adler",
                                       "The Adler-32 or CRC-32 value of the uncompressed data.", "readonly"));
     PropertyRef dataType = b.AddProperty(
-        obj, MemberProperty("DataType", "dword", "data_type", "int", s + "data_type",
+        obj, MemberProperty("DataType", "dword", "data_type", "DWORD", s + "data_type",
                             "The best guess about the data type: binary or text."));
     AddFlags(b, dataType, {{"Z_BINARY", "The data looks binary."},
                            {"Z_TEXT", "The data looks like text."},
@@ -171,41 +174,41 @@ ObjectRef AddGzHeaderList(SubProjectBuilder& b, const std::string& suffix) {
         {"Object_Ancestor", "TComponent"},
         {"Object_Type", "MultiWrapper"},
         {"Object_Description", "The " + o + " component holds the gzip headers of a multi-member file."},
-        {"Structure_Defn", "struct gz_header {\nint text;\nuLong time;\nint xflags;\nint os;\n"
-                           "Bytef* extra;\nuInt extra_len;\nuInt extra_max;\nBytef* name;\n"
-                           "uInt name_max;\nBytef* comment;\nuInt comm_max;\nint hcrc;\nint done;\n};"},
+        {"Structure_Defn", "struct gz_header {\nDWORD text;\nDWORD time;\nDWORD xflags;\nDWORD os;\n"
+                           "Bytef* extra;\nDWORD extra_len;\nDWORD extra_max;\nBytef* name;\n"
+                           "DWORD name_max;\nBytef* comment;\nDWORD comm_max;\nDWORD hcrc;\nDWORD done;\n};"},
         {"Structure_Name", "gz_header"},
         {"H_Include_Files", "#include \"zlib.h\""},
         {"See_Also", "TZStream"},
     });
     const std::string s = "fgz_header[pArrayIndex].";
-    b.AddProperty(obj, MemberProperty("Text", "dword", "text", "int", s + "text",
+    b.AddProperty(obj, MemberProperty("Text", "dword", "text", "DWORD", s + "text",
                                       "True when the file is probably text."));
-    b.AddProperty(obj, MemberProperty("Time", "dword", "time", "uLong", s + "time",
+    b.AddProperty(obj, MemberProperty("Time", "dword", "time", "DWORD", s + "time",
                                       "The modification time of the compressed file."));
-    b.AddProperty(obj, MemberProperty("Os", "dword", "os", "int", s + "os",
+    b.AddProperty(obj, MemberProperty("Os", "dword", "os", "DWORD", s + "os",
                                       "The operating system on which the file was compressed."));
-    b.AddProperty(obj, MemberProperty("ExtraLen", "dword", "extra_len", "uInt", s + "extra_len",
+    b.AddProperty(obj, MemberProperty("ExtraLen", "dword", "extra_len", "DWORD", s + "extra_len",
                                       "The length of the extra field."));
     b.AddProperty(obj, MemberProperty("Extra", "Bytef*", "extra", "Bytef*", s + "extra",
                                       "The extra field, or Z_NULL when there is none."));
-    b.AddProperty(obj, MemberProperty("ExtraMax", "dword", "extra_max", "uInt", s + "extra_max",
+    b.AddProperty(obj, MemberProperty("ExtraMax", "dword", "extra_max", "DWORD", s + "extra_max",
                                       "The space at Extra."));
     b.AddProperty(obj, MemberProperty("Name", "Bytef*", "name", "Bytef*", s + "name",
                                       "The zero-terminated file name, or Z_NULL."));
-    b.AddProperty(obj, MemberProperty("NameMax", "dword", "name_max", "uInt", s + "name_max",
+    b.AddProperty(obj, MemberProperty("NameMax", "dword", "name_max", "DWORD", s + "name_max",
                                       "The space at Name."));
     b.AddProperty(obj, MemberProperty("Comment", "Bytef*", "comment", "Bytef*", s + "comment",
                                       "The zero-terminated comment, or Z_NULL."));
-    b.AddProperty(obj, MemberProperty("CommMax", "dword", "comm_max", "uInt", s + "comm_max",
+    b.AddProperty(obj, MemberProperty("CommMax", "dword", "comm_max", "DWORD", s + "comm_max",
                                       "The space at Comment."));
-    b.AddProperty(obj, MemberProperty("Hcrc", "dword", "hcrc", "int", s + "hcrc",
+    b.AddProperty(obj, MemberProperty("Hcrc", "dword", "hcrc", "DWORD", s + "hcrc",
                                       "True when the header has a CRC."));
-    PropertyRef xflags = b.AddProperty(obj, MemberProperty("XFlags", "dword", "xflags", "int", s + "xflags",
+    PropertyRef xflags = b.AddProperty(obj, MemberProperty("XFlags", "dword", "xflags", "DWORD", s + "xflags",
                                                            "The extra flags that the compressor set."));
     AddFlags(b, xflags, {{"GZ_XFL_SLOWEST", "The compressor used maximum compression, the slowest algorithm."},
                          {"GZ_XFL_FASTEST", "The compressor used the fastest algorithm."}});
-    b.AddProperty(obj, MemberProperty("Done", "dword", "done", "int", s + "done",
+    b.AddProperty(obj, MemberProperty("Done", "dword", "done", "DWORD", s + "done",
                                       "True when the header has been read completely.", "readonly"));
     const ParamSpec head = {"head", "gz_headerp", "head", "gz_headerp", "The header of the component.", {},
                             "&fgz_header[0]"};
@@ -228,16 +231,16 @@ ObjectRef AddZDictionary(SubProjectBuilder& b, const std::string& suffix) {
         {"Object_Ancestor", "TComponent"},
         {"Object_Type", "DynamicWrapper"},
         {"Object_Description", "The " + o + " component holds a preset dictionary of any length."},
-        {"Structure_Defn", "struct z_dictionary {\ndword dwSize;\nuInt dictLength;\nuLong adler;\n"
+        {"Structure_Defn", "struct z_dictionary {\nDWORD dwSize;\nDWORD dictLength;\nDWORD adler;\n"
                            "Bytef dictionary[1];\n};"},
         {"Structure_Name", "z_dictionary"},
         {"H_Include_Files", "#include \"zlib.h\""},
         {"See_Also", "TZStream"},
     });
     const std::string s = "fz_dictionary->";
-    b.AddProperty(obj, MemberProperty("DictLength", "dword", "dictLength", "uInt", s + "dictLength",
+    b.AddProperty(obj, MemberProperty("DictLength", "dword", "dictLength", "DWORD", s + "dictLength",
                                       "The number of bytes in the dictionary."));
-    b.AddProperty(obj, MemberProperty("Adler", "dword", "adler", "uLong", s + "adler",
+    b.AddProperty(obj, MemberProperty("Adler", "dword", "adler", "DWORD", s + "adler",
                                       "The Adler-32 value of the dictionary.", "readonly"));
     // The bytes follow the structure; the methods reach them, no property does.
     FieldValues bytes = MemberProperty("Dictionary", "Bytef", "dictionary[1]", "Bytef", s + "dictionary",
@@ -480,6 +483,8 @@ std::string ProjectDefns() {
 SubProjectCode ZLibCode() {
     return {ErrorEventDefn("TZStreamErrorEvent") + "\n" + ErrorEventDefn("TZHeaderErrorEvent") + "\n" +
                 kStreamEndDefn + "\n" + kProgressDefn + "\n\n"
+                "// The extra flags of a gzip header, which zlib.h leaves out.\n"
+                "#define GZ_XFL_SLOWEST 2\n#define GZ_XFL_FASTEST 4\n\n"
                 "// A preset dictionary of any length: dwSize is the size of the whole block.\n"
                 "struct z_dictionary {\n    dword dwSize;\n    uInt dictLength;\n    uLong adler;\n"
                 "    Bytef dictionary[1];\n};\n\n"

@@ -101,6 +101,19 @@ TEST_F(HelpWriterTest, ContentsFollowTheSelectionAndTheGlossary) {
     EXPECT_FALSE(std::filesystem::exists(HelpFile("Glossary.rtf")));
 }
 
+// The help project lists the glossary file only when this run writes it.
+TEST_F(HelpWriterTest, TheProjectListsTheGlossaryFileOnlyWhenTheRunWritesIt) {
+    for (const bool glossary : {false, true}) {
+        TickHelp(false, true, glossary);
+        RunHelp();
+        const Lines project = SplitCrLf(ReadFile(HelpFile("ZLib.hpj")));
+        const bool listed = std::any_of(project.begin(), project.end(),
+                                        [](const std::string& line) { return line.ends_with("\\Glossary.rtf"); });
+        EXPECT_EQ(listed, glossary);
+        EXPECT_EQ(std::filesystem::exists(HelpFile("Glossary.rtf")), glossary);
+    }
+}
+
 TEST_F(HelpWriterTest, TheComponentsTopicListsEveryGeneratedObjectWhateverTheSelection) {
     Exec("update Objects set Do_Not_Generate=1");
     TickHelp(false, true, false);

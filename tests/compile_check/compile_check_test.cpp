@@ -29,7 +29,8 @@ protected:
         front.FallbackModal = [](ui::Form& modal) {
             const auto* question = dynamic_cast<TYesNoForm*>(&modal);
             if (!question) return modal.SetModalResult(ui::ModalResult::Cancel);
-            modal.SetModalResult(CarefulAnswer(question->Label1.Caption()) ? ui::ModalResult::Yes : ui::ModalResult::No);
+            modal.SetModalResult(CarefulAnswer(question->Label1.Caption()) ? ui::ModalResult::Yes
+                                                                            : ui::ModalResult::No);
         };
         front.FallbackQuestion = CarefulAnswer;
         Act([&] {
@@ -47,11 +48,16 @@ protected:
 
 TEST_F(CompileCheckTest, TheDemosGeneratedSourcesCompile) {
     PreGenerateAndGenerate();
+    for (const ui::Shown& shown : front.Log()) EXPECT_NE(shown.kind, ui::Shown::Kind::Error) << shown.text;
+
     const CompileCheck check(SourcePath(""), dir.Path("check/source"));
     const std::vector<std::string> sources = check.Sources();
-    for (const char* expected : {"ZLib/Source/TZStream.CPP", "ZLib/Source/ZLib_Install.CPP"}) {
-        EXPECT_NE(std::find(sources.begin(), sources.end(), expected), sources.end()) << expected;
-    }
+    EXPECT_EQ(sources, (std::vector<std::string>{
+                           "Source/ZLibVCL_Defns.CPP", "Source/ZLibVCL_Functions.CPP", "ZLib/Source/TGzFile.CPP",
+                           "ZLib/Source/TGzHeaderList.CPP", "ZLib/Source/TZCompressor.CPP",
+                           "ZLib/Source/TZDictionary.CPP", "ZLib/Source/TZLibInfo.CPP", "ZLib/Source/TZStream.CPP",
+                           "ZLib/Source/ZLib_Defns.CPP", "ZLib/Source/ZLib_Functions.CPP",
+                           "ZLib/Source/ZLib_Install.CPP"}));
     for (const std::string& source : sources) {
         const CompileResult result = check.Compile(source);
         EXPECT_TRUE(result.ok) << source << ":\n" << result.output;

@@ -124,7 +124,9 @@ ObjectRef AddZStream(SubProjectBuilder& b, const std::string& suffix) {
                        "Z_OK", {{"Callback_Link_Name", "OnAlloc"}}});
     AddMethod(b, obj, {"Deflate", "bool", "Generated", "int ZEXPORT deflate(z_streamp strm, int flush);",
                        "The Deflate() method compresses as much data as possible.", {strm, flushParam},
-                       "Z_OK\nZ_STREAM_END"});
+                       "Z_OK\nZ_STREAM_END",
+                       // The events of particular errors are called with the component alone.
+                       {{"Linked_Errors", "Z_BUF_ERROR"}, {"Linked_Events", "OnBufferFull"}}});
     AddMethod(b, obj, {"DeflateParams", "bool", "Generated",
                        "int ZEXPORT deflateParams(z_streamp strm, int level, int strategy);",
                        "The DeflateParams() method changes the level and strategy mid-stream.",
@@ -145,6 +147,10 @@ ObjectRef AddZStream(SubProjectBuilder& b, const std::string& suffix) {
                                      "inflateEnd(&fz_stream);\nClear();\n}\n"}}});
 
     AddEvent(b, obj, ErrorEvent("OnStreamError", "TZStreamErrorEvent"));
+    AddEvent(b, obj, {"OnBufferFull", "ZLV_Event", "Custom",
+                      "typedef void __fastcall (__closure *ZLV_Event)(TObject* Sender);",
+                      "The OnBufferFull event is triggered when Deflate() could not go on for want of output space.",
+                      {{"Sender", "TObject*", "Sender", "TObject*", "The component."}}});
     AddEvent(b, obj, {"OnStreamEnd", "TZStreamEndEvent", "Custom", kStreamEndDefn,
                       "The OnStreamEnd event is triggered when the end of the stream is reached.",
                       {{"Sender", "TObject*", "Sender", "TObject*", "The component."},

@@ -67,11 +67,20 @@ void StringsGetter(LineBuilder& out, const FlagSet& f) {
     out.Add({"return " + strings + ";", "}"});
 }
 
+// Where the property's bits live: the structure member it refers to, or else
+// its own variable.
+std::string BitsOf(const FlagSetProperty& set) {
+    const std::string reference = set.record.Text("Member_Reference");
+    if (!reference.empty()) return reference;
+    const std::string variable = set.record.Text("Generated_Variable_Name");
+    return variable.empty() || variable == "n/a" ? "f" + set.name : variable;
+}
+
 }  // namespace
 
 void FlagAccessMethods(Context& c) {
     for (const FlagSetProperty& set : c.flagSets) {
-        FlagSet f{c.object.name, set.name, set.record.Text("Member_Reference"), set.setType,
+        FlagSet f{c.object.name, set.name, BitsOf(set), set.setType,
                   c.object.type == "MultiWrapper", {}};
         for (const Row& flag : set.visibleFlags) {
             f.flags.emplace_back(flag.Text("PropertyFlag_Name"), EnumeratorName(c.run, flag.Text("PropertyFlag_Index")));

@@ -21,13 +21,19 @@ void AccessFunctions(LineBuilder& out, const std::string& o, const std::string& 
 
 }  // namespace
 
-void InterfaceAccess(Context& c) {
-    const std::string& i = c.object.interfaceType;
-    if (c.object.type != "Interface" || i.empty()) return;
-    c.out.Add({ThinRule, "// Internal Interface Access"});
-    AccessFunctions(c.out, c.object.name, i, i);
+std::vector<std::string> InterfaceTypes(const ObjectFields& object) {
+    const std::string& i = object.interfaceType;
+    if (object.type != "Interface" || i.empty()) return {};
     // Numbered interface types ("LPDIRECTDRAW4") also serve their base type.
-    if (i.back() >= '0' && i.back() <= '9') AccessFunctions(c.out, c.object.name, i.substr(0, i.size() - 1), i);
+    if (i.back() >= '0' && i.back() <= '9') return {i, i.substr(0, i.size() - 1)};
+    return {i};
+}
+
+void InterfaceAccess(Context& c) {
+    const std::vector<std::string> types = InterfaceTypes(c.object);
+    if (types.empty()) return;
+    c.out.Add({ThinRule, "// Internal Interface Access"});
+    for (const std::string& type : types) AccessFunctions(c.out, c.object.name, type, types.front());
     c.out.Blank();
 }
 

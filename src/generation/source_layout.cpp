@@ -90,6 +90,8 @@ void Constructor(Context& c) {
                             "// Description: The default constructor for the " + o + " object."});
     c.out.AddText(c.object.constructorCode);
     for (const FlagSetProperty& set : c.flagSets) c.out.Add("f" + set.name + "_Strings=NULL;");
+    // The interface setters test the pointers against NULL.
+    for (const std::string& type : InterfaceTypes(c.object)) c.out.Add("f" + type + "=NULL;");
     c.out.Add("}");
 }
 

@@ -23,6 +23,11 @@ struct ObjectFields {
 
 ObjectFields ReadObject(data::Query& objects);
 
+// The interface types of an Interface object whose pointers the header
+// declares: its Interface_Type and, when that ends in a digit, the type less
+// that digit. None for other objects.
+std::vector<std::string> InterfaceTypes(const ObjectFields& object);
+
 struct Context {
     CodeRun& run;
     LineBuilder& out;

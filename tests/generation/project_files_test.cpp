@@ -3,6 +3,7 @@
 // resource copied once and never overwritten.
 #include <gtest/gtest.h>
 
+#include "veltrane-db/demo_content.h"
 #include "generation/project_files.h"
 #include "support/demo_fixture.h"
 
@@ -35,8 +36,11 @@ TEST_F(ProjectFilesTest, ProjectMemosBecomeTheirFiles) {
                                        Saved("Source\\ZLibVCL_Defns.CPP"), Saved("Source\\ZLibVCL_Functions.H"),
                                        Saved("Source\\ZLibVCL_Functions.CPP")}));
     EXPECT_EQ(demo.Progress, StringList{"Generating Project Files"});
-    EXPECT_EQ(Read("Source/ZLibVCL_Defns.H"),
-              "#ifndef ZLibVCL_DefnsH\r\n#define ZLibVCL_DefnsH\r\n\r\n#define ULQ_ERROR -1\r\n\r\n#endif\r\n");
+    std::string defns = vt::dbtool::demo::ProjectDefns();  // its lines, each ended by CR LF
+    for (std::size_t at = defns.find('\n'); at != std::string::npos; at = defns.find('\n', at + 2)) {
+        defns.insert(at, "\r");
+    }
+    EXPECT_EQ(Read("Source/ZLibVCL_Defns.H"), defns);
     EXPECT_EQ(Read("Source/ZLibVCL_Functions.CPP"), "#include \"ZLibVCL_Functions.H\"\r\n");
     EXPECT_FALSE(demo.scratch.Exists("demo/output/source/ZLib"));
 }

@@ -150,6 +150,40 @@ TEST_F(SourceAccessTest, SharedFlagsUseTheOtherSetTypeAndTheOwnName) {
     EXPECT_FALSE(HasLineStarting(lines, "if (fz_stream.data_type & Z_UNKNOWN)"));
 }
 
+// The flag methods work on the structure member the property refers to, or
+// else on the property's own variable.
+TEST_F(SourceAccessTest, FlagMethodsUseTheMemberReferenceOrElseThePropertysOwnVariable) {
+    struct Case {
+        const char* reference;
+        const char* variable;  // Generated_Variable_Name
+        const char* bits;
+    };
+    const Case cases[] = {{"fData.dwMode", "n/a", "fData.dwMode"},
+                          {"", "fModeBits", "fModeBits"},
+                          {"", "n/a", "fMode"},
+                          {"", "", "fMode"}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string o = "TFlags" + std::to_string(n++);
+        const std::int64_t object = AddObject(o, "Custom");
+        const std::int64_t p = test::AddRecord(
+            demo, "Properties",
+            {{"Object_Index", object}, {"Property_Name", "Mode"}, {"Property_Type", "dword"}, {"Num_Flags", 1},
+             {"Member_Reference", c.reference}, {"Generated_Variable_Name", c.variable}, {"Do_Not_Generate", false}});
+        test::AddRecord(demo, "PropertyFlags", {{"Object_Index", object}, {"Property_Index", p},
+                                                {"PropertyFlag_Name", "M_A"}, {"No_IDE_Access", false},
+                                                {"Do_Not_Generate", false}});
+        const Lines lines = Source(o);
+        const std::string bits = c.bits;
+        const Lines setter = Next(lines, "void __fastcall " + o + "::FSetMode_( " + o + "_Mode_Set pMode_ )", 4);
+        ASSERT_EQ(setter.size(), 4u) << setter.front();
+        EXPECT_EQ(setter[1], bits + " = 0;");
+        EXPECT_TRUE(setter[2].ends_with(") " + bits + " |= M_A;")) << setter[2];
+        EXPECT_TRUE(HasLineStarting(lines, "if (" + bits + " & M_A) TempMode_ = TempMode_ << ")) << bits;
+        EXPECT_TRUE(HasLineStarting(lines, "if (" + bits + " & M_A) fMode_Strings->Add(\"M_A\");")) << bits;
+    }
+}
+
 TEST_F(SourceAccessTest, AnObjectWithoutVisibleFlagsEndsWithItsLastSection) {
     const std::int64_t o = AddObject("TNoFlags", "Custom");
     const std::int64_t p = test::AddRecord(demo, "Properties", {{"Object_Index", o}, {"Property_Name", "Mode"},

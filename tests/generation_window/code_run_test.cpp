@@ -88,11 +88,18 @@ TEST_F(CodeRunTest, WritesTheProjectAndSubProjectFilesFromTheirMemos) {
                                         "Generating Sub-Project Files", "saved ZLib_Defns.H", "saved ZLib_Defns.CPP",
                                         "saved ZLib_Functions.H", "saved ZLib_Functions.CPP",
                                         "Resource Files ERROR", "Finished..."}));
+    // Each memo's lines, each ended by CR LF.
+    auto crLf = [](std::string text) {
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
+            text.insert(at, "\r");
+        }
+        return text;
+    };
     EXPECT_EQ(ReadFile(SourcePath("Source/ZLibVCL_Defns.H")),
-              "#ifndef ZLibVCL_DefnsH\r\n#define ZLibVCL_DefnsH\r\n\r\n#define ULQ_ERROR -1\r\n\r\n#endif\r\n");
+              crLf(ProjectForm->ProjectsTable.FieldByName("Project_Defns_H").AsString()));
     EXPECT_EQ(ReadFile(SourcePath("Source/ZLibVCL_Functions.CPP")), "#include \"ZLibVCL_Functions.H\"\r\n");
     EXPECT_EQ(ReadFile(SourcePath("ZLib/Source/ZLib_Defns.H")),
-              "#ifndef ZLib_DefnsH\r\n#define ZLib_DefnsH\r\n\r\n#include \"zlib.h\"\r\n\r\n#endif\r\n");
+              crLf(ProjectForm->SubProjectsTable.FieldByName("SubProject_Defns_H").AsString()));
     EXPECT_EQ(ReadFile(SourcePath("ZLib/Source/ZLib_Defns.CPP")), "#include \"ZLib_Defns.H\"\r\n");
 
     // A second run replaces them; only the sub-project's files when only its box is ticked.

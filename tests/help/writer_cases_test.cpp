@@ -40,7 +40,7 @@ TEST_F(HelpWriterTest, AnObjectWithoutMembersIsTheHeaderTheObjectTopicAndTheEnd)
         Exec("update " + table + " set Do_Not_Generate=1 where Object_Index=(select Object_Index from Objects "
              "where Object_Name='TGzFile')");
     }
-    Exec("update Objects set Num_Properties=0, Num_Methods=0, Object_Ancestor='' where Object_Name='TGzFile'");
+    Exec("update Objects set Num_Properties=0, Num_Methods=0, Object_Ancestor='', See_Also='' where Object_Name='TGzFile'");
     TickHelp(true, false, false);
     const Lines lines = Generate("TGzFile", "TGzFile.rtf");
     EXPECT_EQ(lines.size(), 41u);
@@ -94,10 +94,24 @@ TEST_F(HelpWriterTest, ContentsFollowTheSelectionAndTheGlossary) {
     const Lines contents = SplitCrLf(ReadFile(HelpFile("ZLib.cnt")));
     EXPECT_EQ(contents.back(), "2 Components List=Components@ZLib.hlp>Links");
     const Lines project = SplitCrLf(ReadFile(HelpFile("ZLib.hpj")));
-    EXPECT_EQ(project[15], "[WINDOWS]");
+    EXPECT_EQ(project[12], "[FILES]");
+    EXPECT_EQ(project[14], "[WINDOWS]");  // the information file only: the run writes no glossary file
     EXPECT_EQ(Outline(), (Lines{"Generating Help Sub-Project Files", "saved ZLib_Information.rtf", "saved ZLib.cnt",
                                 "saved ZLib.hpj", "Generating RTF Glossary Files", "Finished..."}));
     EXPECT_FALSE(std::filesystem::exists(HelpFile("Glossary.rtf")));
+}
+
+// The help project lists the glossary file only when this run writes it.
+TEST_F(HelpWriterTest, TheProjectListsTheGlossaryFileOnlyWhenTheRunWritesIt) {
+    for (const bool glossary : {false, true}) {
+        TickHelp(false, true, glossary);
+        RunHelp();
+        const Lines project = SplitCrLf(ReadFile(HelpFile("ZLib.hpj")));
+        const bool listed = std::any_of(project.begin(), project.end(),
+                                        [](const std::string& line) { return line.ends_with("\\Glossary.rtf"); });
+        EXPECT_EQ(listed, glossary);
+        EXPECT_EQ(std::filesystem::exists(HelpFile("Glossary.rtf")), glossary);
+    }
 }
 
 TEST_F(HelpWriterTest, TheComponentsTopicListsEveryGeneratedObjectWhateverTheSelection) {

@@ -16,6 +16,9 @@ const std::vector<TestParam> kFlagsAndDone = {
 };
 
 TEST_F(MethodEditorTest, GeneratedMethodGetsDeclarationAndWholeBody) {
+    Exec("update Objects set Object_Type='Interface', Interface_Type='LPZSTREAM' where Object_Index=" + ObjectKey());
+    Exec("insert into Properties (Object_Index, Property_Name, Do_Not_Generate) values (" + ObjectKey() +
+         ", 'Created', 0)");
     AddMethod("Foo",
               {{"Method_Mode", Value("Generated")},
                {"Original_Function_Defn", Value("HRESULT WINAPI FooBar(DWORD dwFlags, LPBOOL lpDone);")},
@@ -100,8 +103,67 @@ TEST_F(MethodEditorTest, BodyWithoutParametersOrResultCheck) {
     EXPECT_EQ(MethodField("H_Definition"), "virtual HRESULT __fastcall Bar();");
     const std::string code = MethodField("CPP_Code");
     EXPECT_EQ(code.substr(0, code.find('\n')), "HRESULT __fastcall TZStream::Bar()");
-    const std::string tail = "\n// Call Original Function\nfErrorValue = f->bar(  );\n\n// Success!\nreturn fErrorValue;\n}\n";
+    const std::string tail = "\n// Call Original Function\nfErrorValue = bar(  );\n\n// Success!\nreturn fErrorValue;\n}\n";
     EXPECT_EQ(code.substr(code.size() - tail.size()), tail);
+}
+
+// The not-created guard tests the variable of a Created property, and the call
+// goes through the interface member that only Interface objects have.
+TEST_F(MethodEditorTest, GuardAndCallFollowWhatTheObjectDeclares) {
+    struct Case {
+        const char* type;
+        const char* interfaceType;
+        const char* created;  // Do_Not_Generate of a Created property; none when null
+        bool guard;
+        const char* call;
+    };
+    const Case cases[] = {
+        {"Interface", "LPZSTREAM", "0", true, "fErrorValue = fLPZSTREAM->bar(  );"},
+        {"Interface", "LPZSTREAM", "1", false, "fErrorValue = fLPZSTREAM->bar(  );"},
+        {"Interface", "", "0", true, "fErrorValue = bar(  );"},
+        {"Wrapper", "LPZSTREAM", nullptr, false, "fErrorValue = bar(  );"},
+        {"Custom", "", nullptr, false, "fErrorValue = bar(  );"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        Exec("delete from Properties where Property_Name='Created'");
+        if (c.created) {
+            Exec("insert into Properties (Object_Index, Property_Name, Do_Not_Generate) values (" + ObjectKey() +
+                 ", 'Created', " + c.created + ")");
+        }
+        ProjectForm->SubProjectDatabase.ExecSQL(
+            "update Objects set Object_Type=:p0, Interface_Type=:p1 where Object_Index=" + ObjectKey(),
+            {Value(c.type), Value(c.interfaceType)});
+        AddMethod("Bar" + std::to_string(round++), {{"Method_Mode", Value("Generated")},
+                                                    {"Original_Function_Defn", Value("HRESULT bar();")},
+                                                    {"Check_Error_Result", Value(false)}});
+        MethodsForm->PreGenerateButtonClick();
+        const std::string code = MethodField("CPP_Code");
+        EXPECT_EQ(code.find("if (!fCreated)") != std::string::npos, c.guard) << c.type << " " << c.interfaceType;
+        EXPECT_NE(code.find("\n" + std::string(c.call) + "\n"), std::string::npos) << code;
+    }
+}
+
+// The owner variable set around the call is the one the source writer
+// declares for the linked callback.
+TEST_F(MethodEditorTest, CallbackOwnerIsNamedAfterTheLinkedCallback) {
+    struct Case {
+        const char *method, *link, *owner;
+    };
+    const Case cases[] = {{"Enum", "OnItem", "TZStream_OnItemOwner"}, {"Walk", "", "TZStream_OnWalkOwner"}};
+    for (const auto& [method, link, owner] : cases) {
+        AddMethod(method, {{"Method_Mode", Value("Generated")},
+                           {"Original_Function_Defn", Value("HRESULT enumItems(LPENUMCALLBACK cb);")},
+                           {"Callback_Link_Name", Value(link)},
+                           {"Check_Error_Result", Value(false)}},
+                  {{"Callback", "LPENUMCALLBACK", "[Callback] LPENUMCALLBACK", "cb", "LPENUMCALLBACK", 0, false, "",
+                    "Internal_EnumCallback"}});
+        MethodsForm->PreGenerateButtonClick();
+        EXPECT_NE(MethodField("CPP_Code").find(std::string("\n") + owner + " = this;\nfErrorValue = enumItems( "
+                                               "Internal_EnumCallback );\n" + owner + " = NULL;\n"),
+                  std::string::npos)
+            << MethodField("CPP_Code");
+    }
 }
 
 TEST_F(MethodEditorTest, CallbackNameInWinapiDefinitionMakesAVirtualFastcallReturningBool) {
@@ -180,7 +242,7 @@ TEST_F(MethodEditorTest, UntranslatedArgumentIsCastReportedAndStopsOnNo) {
               {{"W", "TWeird*", "Pointer to Structure", "w", "WEIRD", 0}, {"N", "int", "[int]", "n", "int", 1}});
     MethodsForm->PreGenerateButtonClick();
     EXPECT_TRUE(Messages().empty());
-    EXPECT_NE(MethodField("CPP_Code").find("->odd( (WEIRD) pW );"), std::string::npos);
+    EXPECT_NE(MethodField("CPP_Code").find("fErrorValue = odd( (WEIRD) pW );"), std::string::npos);
     const std::vector<std::string> status = Status();
     EXPECT_NE(std::find(status.begin(), status.end(), "METHOD PRE-GEN"), status.end());
     EXPECT_NE(std::find(status.begin(), status.end(), "as a reasonable attempt."), status.end());

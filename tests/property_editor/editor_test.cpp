@@ -90,16 +90,16 @@ TEST_F(PropertyEditorTest, StructureLinksPageShowsTheLinkAndWritesIt) {
     PropertiesForm->UpdatePropertiesList();
     EXPECT_EQ(PropertiesForm->LinkedLabel.Caption(), "POSSIBLY LINKED.");
     EXPECT_EQ(PropertiesForm->StructureLinksListBox.Items[PropertiesForm->StructureLinksListBox.ItemIndex()],
-              "uInt avail_in;");
-    PropertiesForm->StructureLinksListBox.UserDblClickItem(7);  // "char* msg;"
+              "DWORD avail_in;");
+    PropertiesForm->StructureLinksListBox.UserDblClickItem(7);  // "LPSTR msg;"
     EXPECT_EQ(P("Member_Name"), "msg");
-    EXPECT_EQ(P("Member_Type"), "char*");
+    EXPECT_EQ(P("Member_Type"), "LPSTR");
     EXPECT_EQ(P("Member_Reference"), "fz_stream.msg");
     Update({{"Property_Name", "Msg"}, {"Member_Type", "uLong"}});
     PropertiesForm->Repaint();
     EXPECT_EQ(PropertiesForm->LinkedLabel.Caption(), "NOT LINKED!");
     EXPECT_EQ(PropertiesForm->StructureLinksListBox.ItemIndex(), -1);
-    Update({{"Member_Type", "char*"}});
+    Update({{"Member_Type", "LPSTR"}});
     PropertiesForm->Repaint();
     EXPECT_EQ(PropertiesForm->LinkedLabel.Caption(), "LINKED.");
 

@@ -56,6 +56,11 @@ TEST_F(PropertyEditorTest, CharacterArrayAndArrayMembers) {
     EXPECT_EQ(P("FSet_Code"), "void __fastcall TZStream::FSetName( AnsiString pName )\n{\n"
                               "int max = pName.Length();\nif (max>32) max = 32;\n"
                               "CopyMemory( &fz_stream.szName[0], pName.c_str(), max );\n}\n");
+    // Declared without a size, the array gets no clamp.
+    MakeMember("Tag", "szTag[]", "CHAR", "fz_stream.szTag");
+    EXPECT_EQ(P("FSet_Code"), "void __fastcall TZStream::FSetTag( AnsiString pTag )\n{\n"
+                              "int max = pTag.Length();\n"
+                              "CopyMemory( &fz_stream.szTag[0], pTag.c_str(), max );\n}\n");
 
     MakeMember("Data", "dwData[4]", "DWORD", "fz_stream.dwData");
     EXPECT_EQ(P("Property_Definition"), "__property dword Data[dword pIndex] = { read=FGetData, write=FSetData };");

@@ -43,7 +43,7 @@ void AddProjectRecord(data::Database& db, const DemoLayout& layout) {
         {"Project_Libraries", "ZLib: the core library\nZLibExtras: archive formats"},
         {"Project_Registration", "The components are free to use."},
         {"Project_Copyright", "Copyright the ZLibVCL authors."},
-        {"Project_Defns_H", "#ifndef ZLibVCL_DefnsH\n#define ZLibVCL_DefnsH\n\n#define ULQ_ERROR -1\n\n#endif\n"},
+        {"Project_Defns_H", demo::ProjectDefns()},
         {"Project_Defns_CPP", "#include \"ZLibVCL_Defns.H\"\n"},
         {"Project_Functions_H", "#ifndef ZLibVCL_FunctionsH\n#define ZLibVCL_FunctionsH\n\n#endif\n"},
         {"Project_Functions_CPP", "#include \"ZLibVCL_Functions.H\"\n"},
@@ -58,17 +58,22 @@ void AddProjectRecord(data::Database& db, const DemoLayout& layout) {
 }
 
 void AddSubProjectRecord(data::Database& db, const std::string& name, const std::string& version,
-                         const std::string& overview, const std::string& alias, int objects) {
+                         const std::string& overview, const std::string& alias, int objects,
+                         const demo::SubProjectCode& code) {
+    const std::string functionsInclude = "#include \"" + name + "_Functions.H\"\n";
     InsertRecord(db, "SubProjects", {
         {"SubProject_Name", name},
         {"SubProject_Version", version},
         {"SubProject_Overview", overview},
         {"SubProject_Library_Name", "zlib.lib"},
         {"SubProject_Ok_Value", "Z_OK"},
-        {"SubProject_Defns_H", "#ifndef " + name + "_DefnsH\n#define " + name + "_DefnsH\n\n#include \"zlib.h\"\n\n#endif\n"},
+        {"SubProject_Defns_H", "#ifndef " + name + "_DefnsH\n#define " + name +
+                                   "_DefnsH\n\n#include \"ZLibVCL_Defns.H\"\n#include \"zlib.h\"\n" + code.defns +
+                                   "\n#endif\n"},
         {"SubProject_Defns_CPP", "#include \"" + name + "_Defns.H\"\n"},
-        {"SubProject_Functions_H", "#ifndef " + name + "_FunctionsH\n#define " + name + "_FunctionsH\n\n#endif\n"},
-        {"SubProject_Functions_CPP", "#include \"" + name + "_Functions.H\"\n"},
+        {"SubProject_Functions_H", "#ifndef " + name + "_FunctionsH\n#define " + name + "_FunctionsH\n\n#include \"" +
+                                       name + "_Defns.H\"\n" + code.functionsH + "\n#endif\n"},
+        {"SubProject_Functions_CPP", functionsInclude + code.functionsCPP},
         {"SubProject_Alias", alias},
         {"Num_Objects", objects},
         {"Ready_For_Sale", false},
@@ -137,9 +142,10 @@ void Build(const DemoLayout& layout, int objectCount, std::vector<std::string>& 
     data::Transaction transaction(db);
     AddProjectRecord(db, layout);
     AddSubProjectRecord(db, layout.subProjects[0], "1.3.1",
-                        "Components for zlib's streams, gzip files and checksums.", "ZLib", mainObjects);
+                        "Components for zlib's streams, gzip files and checksums.", "ZLib", mainObjects,
+                        demo::ZLibCode());
     AddSubProjectRecord(db, layout.subProjects[1], "0.1", "Components for archive formats built on zlib.",
-                        "ZLib Extras", extrasObjects);
+                        "ZLib Extras", extrasObjects, {});
     transaction.Commit();
 
     WriteAliases(layout);

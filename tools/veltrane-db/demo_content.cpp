@@ -39,9 +39,20 @@ ParamSpec StreamComponentParam(const std::string& suffix) {
             "The TZStream component whose stream is used.", {}, "", "NULL"};
 }
 
+std::string ErrorEventDefn(const std::string& type) {
+    return "typedef void __fastcall (__closure *" + type + ")(TObject* Sender, int ErrorCode);";
+}
+const std::string kStreamEndDefn =
+    "typedef void __fastcall (__closure *TZStreamEndEvent)(TObject* Sender, dword TotalOut);";
+const std::string kProgressDefn =
+    "typedef void __fastcall (__closure *TZProgressEvent)(TObject* Sender, dword BytesDone, dword BytesTotal);";
+const std::string kCompressDefn =
+    "virtual HRESULT STDMETHODCALLTYPE Compress(BYTE* pSource, DWORD cbSource, BYTE* pDest, DWORD* pcbDest);";
+const std::string kDecompressDefn =
+    "virtual HRESULT STDMETHODCALLTYPE Decompress(BYTE* pSource, DWORD cbSource, BYTE* pDest, DWORD* pcbDest);";
+
 ClosureSpec ErrorEvent(const std::string& name, const std::string& type) {
-    return {name, type, "Custom",
-            "typedef void __fastcall (__closure *" + type + ")(TObject* Sender, int ErrorCode);",
+    return {name, type, "Custom", ErrorEventDefn(type),
             "The " + name + " event is triggered when a zlib call fails.",
             {{"Sender", "TObject*", "Sender", "TObject*", "The component that raised the event."},
              {"ErrorCode", "int", "ErrorCode", "int", "The zlib error code.", kErrorCodeFlags}}};
@@ -55,28 +66,35 @@ ObjectRef AddZStream(SubProjectBuilder& b, const std::string& suffix) {
         {"Object_Type", "Wrapper"},
         {"Object_Description", "The " + o + " component compresses and decompresses data in memory "
                                "with zlib's deflate and inflate streams."},
-        {"Structure_Defn", "struct z_stream {\nBytef* next_in;\nuInt avail_in;\nuLong total_in;\n"
-                           "Bytef* next_out;\nuInt avail_out;\nuLong total_out;\nchar* msg;\n"
-                           "int data_type;\nuLong adler;\nuLong reserved;\n};"},
+        // zlib's z_stream with its member types as the member type table names them
+        // (uInt and uLong are 32-bit DWORDs), so its properties are translated.
+        {"Structure_Defn", "struct z_stream {\nBytef* next_in;\nDWORD avail_in;\nDWORD total_in;\n"
+                           "Bytef* next_out;\nDWORD avail_out;\nDWORD total_out;\nLPSTR msg;\n"
+                           "DWORD data_type;\nDWORD adler;\nDWORD reserved;\n};"},
         {"Structure_Name", "z_stream"},
         {"H_Include_Files", "#include \"zlib.h\""},
         {"See_Also", "TGzHeaderList\nTZDictionary\nTZStream::Level"},
     });
+    // The byte pointers have no translation and are reported.
     const std::string s = "fz_stream.";
-    b.AddProperty(obj, MemberProperty("AvailIn", "dword", "avail_in", "uInt", s + "avail_in",
+    b.AddProperty(obj, MemberProperty("NextIn", "Bytef*", "next_in", "Bytef*", s + "next_in",
+                                      "The next input byte."));
+    b.AddProperty(obj, MemberProperty("NextOut", "Bytef*", "next_out", "Bytef*", s + "next_out",
+                                      "Where the next output byte goes."));
+    b.AddProperty(obj, MemberProperty("AvailIn", "dword", "avail_in", "DWORD", s + "avail_in",
                                       "The number of bytes available at the input."));
-    b.AddProperty(obj, MemberProperty("TotalIn", "dword", "total_in", "uLong", s + "total_in",
+    b.AddProperty(obj, MemberProperty("TotalIn", "dword", "total_in", "DWORD", s + "total_in",
                                       "The total number of input bytes read so far.", "readonly"));
-    b.AddProperty(obj, MemberProperty("AvailOut", "dword", "avail_out", "uInt", s + "avail_out",
+    b.AddProperty(obj, MemberProperty("AvailOut", "dword", "avail_out", "DWORD", s + "avail_out",
                                       "The free space remaining at the output."));
-    b.AddProperty(obj, MemberProperty("TotalOut", "dword", "total_out", "uLong", s + "total_out",
+    b.AddProperty(obj, MemberProperty("TotalOut", "dword", "total_out", "DWORD", s + "total_out",
                                       "The total number of bytes output so far.", "readonly"));
-    b.AddProperty(obj, MemberProperty("Msg", "char*", "msg", "char*", s + "msg",
+    b.AddProperty(obj, MemberProperty("Msg", "AnsiString", "msg", "LPSTR", s + "msg",
                                       "The last error message, or NULL when there was none.", "readonly"));
-    b.AddProperty(obj, MemberProperty("Adler", "dword", "adler", "uLong", s + "adler",
+    b.AddProperty(obj, MemberProperty("Adler", "dword", "adler", "DWORD", s + "adler",
                                       "The Adler-32 or CRC-32 value of the uncompressed data.", "readonly"));
     PropertyRef dataType = b.AddProperty(
-        obj, MemberProperty("DataType", "dword", "data_type", "int", s + "data_type",
+        obj, MemberProperty("DataType", "dword", "data_type", "DWORD", s + "data_type",
                             "The best guess about the data type: binary or text."));
     AddFlags(b, dataType, {{"Z_BINARY", "The data looks binary."},
                            {"Z_TEXT", "The data looks like text."},
@@ -107,8 +125,8 @@ ObjectRef AddZStream(SubProjectBuilder& b, const std::string& suffix) {
     AddMethod(b, obj, {"Deflate", "bool", "Generated", "int ZEXPORT deflate(z_streamp strm, int flush);",
                        "The Deflate() method compresses as much data as possible.", {strm, flushParam},
                        "Z_OK\nZ_STREAM_END",
-                       {{"Linked_Errors", "Z_STREAM_ERROR\nZ_BUF_ERROR"},
-                        {"Linked_Events", "OnStreamError\nOnStreamError"}}});
+                       // The events of particular errors are called with the component alone.
+                       {{"Linked_Errors", "Z_BUF_ERROR"}, {"Linked_Events", "OnBufferFull"}}});
     AddMethod(b, obj, {"DeflateParams", "bool", "Generated",
                        "int ZEXPORT deflateParams(z_streamp strm, int level, int strategy);",
                        "The DeflateParams() method changes the level and strategy mid-stream.",
@@ -129,8 +147,11 @@ ObjectRef AddZStream(SubProjectBuilder& b, const std::string& suffix) {
                                      "inflateEnd(&fz_stream);\nClear();\n}\n"}}});
 
     AddEvent(b, obj, ErrorEvent("OnStreamError", "TZStreamErrorEvent"));
-    AddEvent(b, obj, {"OnStreamEnd", "TZStreamEndEvent", "Custom",
-                      "typedef void __fastcall (__closure *TZStreamEndEvent)(TObject* Sender, dword TotalOut);",
+    AddEvent(b, obj, {"OnBufferFull", "ZLV_Event", "Custom",
+                      "typedef void __fastcall (__closure *ZLV_Event)(TObject* Sender);",
+                      "The OnBufferFull event is triggered when Deflate() could not go on for want of output space.",
+                      {{"Sender", "TObject*", "Sender", "TObject*", "The component."}}});
+    AddEvent(b, obj, {"OnStreamEnd", "TZStreamEndEvent", "Custom", kStreamEndDefn,
                       "The OnStreamEnd event is triggered when the end of the stream is reached.",
                       {{"Sender", "TObject*", "Sender", "TObject*", "The component."},
                        {"TotalOut", "dword", "TotalOut", "dword", "The total number of bytes output."}}});
@@ -159,29 +180,41 @@ ObjectRef AddGzHeaderList(SubProjectBuilder& b, const std::string& suffix) {
         {"Object_Ancestor", "TComponent"},
         {"Object_Type", "MultiWrapper"},
         {"Object_Description", "The " + o + " component holds the gzip headers of a multi-member file."},
-        {"Structure_Defn", "struct gz_header {\nint text;\nuLong time;\nint xflags;\nint os;\n"
-                           "Bytef* extra;\nuInt extra_len;\nuInt extra_max;\nBytef* name;\n"
-                           "uInt name_max;\nBytef* comment;\nuInt comm_max;\nint hcrc;\nint done;\n};"},
+        {"Structure_Defn", "struct gz_header {\nDWORD text;\nDWORD time;\nDWORD xflags;\nDWORD os;\n"
+                           "Bytef* extra;\nDWORD extra_len;\nDWORD extra_max;\nBytef* name;\n"
+                           "DWORD name_max;\nBytef* comment;\nDWORD comm_max;\nDWORD hcrc;\nDWORD done;\n};"},
         {"Structure_Name", "gz_header"},
         {"H_Include_Files", "#include \"zlib.h\""},
         {"See_Also", "TZStream"},
     });
     const std::string s = "fgz_header[pArrayIndex].";
-    b.AddProperty(obj, MemberProperty("Text", "dword", "text", "int", s + "text",
+    b.AddProperty(obj, MemberProperty("Text", "dword", "text", "DWORD", s + "text",
                                       "True when the file is probably text."));
-    b.AddProperty(obj, MemberProperty("Time", "dword", "time", "uLong", s + "time",
+    b.AddProperty(obj, MemberProperty("Time", "dword", "time", "DWORD", s + "time",
                                       "The modification time of the compressed file."));
-    b.AddProperty(obj, MemberProperty("Os", "dword", "os", "int", s + "os",
+    b.AddProperty(obj, MemberProperty("Os", "dword", "os", "DWORD", s + "os",
                                       "The operating system on which the file was compressed."));
-    b.AddProperty(obj, MemberProperty("ExtraLen", "dword", "extra_len", "uInt", s + "extra_len",
+    b.AddProperty(obj, MemberProperty("ExtraLen", "dword", "extra_len", "DWORD", s + "extra_len",
                                       "The length of the extra field."));
-    b.AddProperty(obj, MemberProperty("Hcrc", "dword", "hcrc", "int", s + "hcrc",
+    b.AddProperty(obj, MemberProperty("Extra", "Bytef*", "extra", "Bytef*", s + "extra",
+                                      "The extra field, or Z_NULL when there is none."));
+    b.AddProperty(obj, MemberProperty("ExtraMax", "dword", "extra_max", "DWORD", s + "extra_max",
+                                      "The space at Extra."));
+    b.AddProperty(obj, MemberProperty("Name", "Bytef*", "name", "Bytef*", s + "name",
+                                      "The zero-terminated file name, or Z_NULL."));
+    b.AddProperty(obj, MemberProperty("NameMax", "dword", "name_max", "DWORD", s + "name_max",
+                                      "The space at Name."));
+    b.AddProperty(obj, MemberProperty("Comment", "Bytef*", "comment", "Bytef*", s + "comment",
+                                      "The zero-terminated comment, or Z_NULL."));
+    b.AddProperty(obj, MemberProperty("CommMax", "dword", "comm_max", "DWORD", s + "comm_max",
+                                      "The space at Comment."));
+    b.AddProperty(obj, MemberProperty("Hcrc", "dword", "hcrc", "DWORD", s + "hcrc",
                                       "True when the header has a CRC."));
-    PropertyRef xflags = b.AddProperty(obj, MemberProperty("XFlags", "dword", "xflags", "int", s + "xflags",
+    PropertyRef xflags = b.AddProperty(obj, MemberProperty("XFlags", "dword", "xflags", "DWORD", s + "xflags",
                                                            "The extra flags that the compressor set."));
     AddFlags(b, xflags, {{"GZ_XFL_SLOWEST", "The compressor used maximum compression, the slowest algorithm."},
                          {"GZ_XFL_FASTEST", "The compressor used the fastest algorithm."}});
-    b.AddProperty(obj, MemberProperty("Done", "dword", "done", "int", s + "done",
+    b.AddProperty(obj, MemberProperty("Done", "dword", "done", "DWORD", s + "done",
                                       "True when the header has been read completely.", "readonly"));
     const ParamSpec head = {"head", "gz_headerp", "head", "gz_headerp", "The header of the component.", {},
                             "&fgz_header[0]"};
@@ -204,15 +237,22 @@ ObjectRef AddZDictionary(SubProjectBuilder& b, const std::string& suffix) {
         {"Object_Ancestor", "TComponent"},
         {"Object_Type", "DynamicWrapper"},
         {"Object_Description", "The " + o + " component holds a preset dictionary of any length."},
-        {"Structure_Defn", "struct z_dictionary {\nuInt dictLength;\nuLong adler;\nBytef dictionary[1];\n};"},
+        {"Structure_Defn", "struct z_dictionary {\nDWORD dwSize;\nDWORD dictLength;\nDWORD adler;\n"
+                           "Bytef dictionary[1];\n};"},
         {"Structure_Name", "z_dictionary"},
         {"H_Include_Files", "#include \"zlib.h\""},
+        {"See_Also", "TZStream"},
     });
     const std::string s = "fz_dictionary->";
-    b.AddProperty(obj, MemberProperty("DictLength", "dword", "dictLength", "uInt", s + "dictLength",
+    b.AddProperty(obj, MemberProperty("DictLength", "dword", "dictLength", "DWORD", s + "dictLength",
                                       "The number of bytes in the dictionary."));
-    b.AddProperty(obj, MemberProperty("Adler", "dword", "adler", "uLong", s + "adler",
+    b.AddProperty(obj, MemberProperty("Adler", "dword", "adler", "DWORD", s + "adler",
                                       "The Adler-32 value of the dictionary.", "readonly"));
+    // The bytes follow the structure; the methods reach them, no property does.
+    FieldValues bytes = MemberProperty("Dictionary", "Bytef", "dictionary[1]", "Bytef", s + "dictionary",
+                                       "The first byte of the dictionary.");
+    bytes.emplace_back("Do_Not_Generate", true);
+    b.AddProperty(obj, bytes);
     const ParamSpec dictionary = {"dictionary", "Bytef*", "dictionary", "Bytef*", "The dictionary bytes.", {},
                                   "fz_dictionary->dictionary"};
     const ParamSpec length = {"dictLength", "uInt", "dictLength", "uInt", "The dictionary's length.", {},
@@ -237,32 +277,25 @@ ObjectRef AddZCompressor(SubProjectBuilder& b, const std::string& suffix) {
         {"Object_Description", "The " + o + " component wraps the IZCompressor COM interface, "
                                "a compression service for whole buffers."},
         {"Interface_Type", "LPZCOMPRESSOR"},
-        {"H_Include_Files", "#include \"zcompressor.h\""},
+        {"H_Include_Files", "#include \"zlib.h\""},
         {"See_Also", "TZStream"},
     });
     b.AddProperty(obj, CustomProperty("Level", "long", "The compression level the compressor uses.", "default=-1"));
-    const FieldValues translated = {{"Return_Type_Translated", true}};
-    AddMethod(b, obj, {"Compress", "bool", "Generated",
-                       "virtual HRESULT STDMETHODCALLTYPE Compress(BYTE* pSource, DWORD cbSource, BYTE* pDest, "
-                       "DWORD* pcbDest);",
+    AddMethod(b, obj, {"Compress", "bool", "Generated", kCompressDefn,
                        "The Compress() method compresses a whole buffer.",
                        {{"Source", "BYTE*", "pSource", "BYTE*", "The data to compress.", {}, "", "NULL"},
                         {"SourceSize", "dword", "cbSource", "DWORD", "The size of the data."},
                         {"Dest", "BYTE*", "pDest", "BYTE*", "The buffer for the result.", {}, "", "NULL"},
                         {"DestSize", "dword*", "pcbDest", "DWORD*", "In: the buffer size. Out: the result size."}},
-                       "S_OK", translated});
-    AddMethod(b, obj, {"Decompress", "bool", "Generated",
-                       "virtual HRESULT STDMETHODCALLTYPE Decompress(BYTE* pSource, DWORD cbSource, BYTE* pDest, "
-                       "DWORD* pcbDest);",
+                       "S_OK"});
+    AddMethod(b, obj, {"Decompress", "bool", "Generated", kDecompressDefn,
                        "The Decompress() method restores a buffer that Compress() made.",
                        {{"Source", "BYTE*", "pSource", "BYTE*", "The compressed data.", {}, "", "NULL"},
                         {"SourceSize", "dword", "cbSource", "DWORD", "The size of the compressed data."},
                         {"Dest", "BYTE*", "pDest", "BYTE*", "The buffer for the result.", {}, "", "NULL"},
                         {"DestSize", "dword*", "pcbDest", "DWORD*", "In: the buffer size. Out: the result size."}},
-                       "S_OK", translated});
-    AddEvent(b, obj, {"OnProgress", "TZProgressEvent", "Custom",
-                      "typedef void __fastcall (__closure *TZProgressEvent)(TObject* Sender, dword BytesDone, "
-                      "dword BytesTotal);",
+                       "S_OK"});
+    AddEvent(b, obj, {"OnProgress", "TZProgressEvent", "Custom", kProgressDefn,
                       "The OnProgress event is triggered while a large buffer is being compressed.",
                       {{"Sender", "TObject*", "Sender", "TObject*", "The component."},
                        {"BytesDone", "dword", "BytesDone", "dword", "The bytes processed so far."},
@@ -271,35 +304,66 @@ ObjectRef AddZCompressor(SubProjectBuilder& b, const std::string& suffix) {
     return obj;
 }
 
+// A Custom object's constructor and destructor, left open as pre-generation
+// leaves them: the source writer adds its own lines and the closing braces.
+FieldValues OwnLifetime(const std::string& o, const std::string& constructorLines,
+                        const std::string& destructorLines) {
+    return {{"Constructor_Defn", "__fastcall " + o + "(TComponent* Owner);"},
+            {"Constructor_Code", "__fastcall " + o + "::" + o + "(TComponent* Owner)\n    : TComponent(Owner)\n{\n" +
+                                     constructorLines},
+            {"Constructor_Params", "TComponent* Owner"},
+            {"Ancestor_Params", "Owner"},
+            {"Destructor_Defn", "virtual __fastcall ~" + o + "();"},
+            {"Destructor_Code", "__fastcall " + o + "::~" + o + "()\n{\n" + destructorLines}};
+}
+
+FieldValues With(FieldValues fields, const FieldValues& more) {
+    fields.insert(fields.end(), more.begin(), more.end());
+    return fields;
+}
+
+// Methods whose result is a count or a checksum, not an error value.
+const FieldValues kResultIsNoError = {{"Check_Error_Result", false}};
+
 ObjectRef AddGzFile(SubProjectBuilder& b, const std::string& suffix) {
     const std::string o = "TGzFile" + suffix;
-    ObjectRef obj = b.AddObject({
+    ObjectRef obj = b.AddObject(With({
         {"Object_Name", o},
         {"Object_Ancestor", "TComponent"},
         {"Object_Type", "Custom"},
         {"Object_Description", "The " + o + " component reads and writes gzip files."},
         {"H_Include_Files", "#include \"zlib.h\""},
         {"Extra_CPP_Variables", "static const char* DefaultMode = \"rb\";"},
-    });
+        {"See_Also", "TZStream"},
+    }, OwnLifetime(o, "fErrorValue = Z_OK;\nfHandle = NULL;\nfMode = DefaultMode;\n",
+                   "if (fHandle!=NULL) gzclose(fHandle);\n")));
+    b.AddVariable(obj, {{"Variable_Name", "fHandle"}, {"Variable_Type", "gzFile"}});
     b.AddProperty(obj, CustomProperty("FileName", "AnsiString", "The name of the gzip file."));
     b.AddProperty(obj, CustomProperty("Mode", "AnsiString", "The open mode, as for fopen, e.g. \"wb9\"."));
     const ParamSpec file = {"file", "gzFile", "file", "gzFile", "The open gzip file.", {}, "fHandle"};
-    AddMethod(b, obj, {"Open", "bool", "Generated", "gzFile ZEXPORT gzopen(char* path, char* mode);",
+    // gzopen() gives a handle, not an error value: the method is written by hand.
+    AddMethod(b, obj, {"Open", "bool", "Custom", "gzFile ZEXPORT gzopen(char* path, char* mode);",
                        "The Open() method opens the gzip file.",
                        {{"path", "char*", "path", "char*", "The file name.", {}, "fFileName.c_str()"},
                         {"mode", "char*", "mode", "char*", "The open mode.", {}, "fMode.c_str()"}},
-                       ""});
-    AddMethod(b, obj, {"Read", "long", "Generated", "int ZEXPORT gzread(gzFile file, voidp buf, unsigned len);",
+                       "",
+                       {{"Return_Type_Translated", true},
+                        {"H_Definition", "bool __fastcall Open();"},
+                        {"CPP_Code", "bool __fastcall " + o + "::Open()\n{\nfHandle = gzopen( fFileName.c_str(), "
+                                     "fMode.c_str() );\nreturn (fHandle!=NULL);\n}\n"}}});
+    AddMethod(b, obj, {"Read", "ULONG", "Generated", "int ZEXPORT gzread(gzFile file, voidp buf, unsigned len);",
                        "The Read() method reads and decompresses up to Length bytes.",
                        {file,
                         {"Buffer", "void*", "buf", "voidp", "Where the data goes.", {}, "", "NULL"},
-                        {"Length", "dword", "len", "unsigned", "The most bytes to read."}}});
-    AddMethod(b, obj, {"Write", "long", "Generated",
+                        {"Length", "dword", "len", "unsigned", "The most bytes to read."}},
+                       "", kResultIsNoError});
+    AddMethod(b, obj, {"Write", "ULONG", "Generated",
                        "int ZEXPORT gzwrite(gzFile file, voidpc buf, unsigned len);",
                        "The Write() method compresses and writes Length bytes.",
                        {file,
                         {"Buffer", "void*", "buf", "voidpc", "The data to write.", {}, "", "NULL"},
-                        {"Length", "dword", "len", "unsigned", "The number of bytes to write."}}});
+                        {"Length", "dword", "len", "unsigned", "The number of bytes to write."}},
+                       "", kResultIsNoError});
     AddMethod(b, obj, {"Flush", "bool", "Generated", "int ZEXPORT gzflush(gzFile file, int flush);",
                        "The Flush() method flushes pending output to the file.",
                        {file, {"Flush", "long", "flush", "int", "How to flush.", kFlushFlags}}});
@@ -310,26 +374,29 @@ ObjectRef AddGzFile(SubProjectBuilder& b, const std::string& suffix) {
 
 ObjectRef AddZLibInfo(SubProjectBuilder& b, const std::string& suffix) {
     const std::string o = "TZLibInfo" + suffix;
-    ObjectRef obj = b.AddObject({
+    ObjectRef obj = b.AddObject(With({
         {"Object_Name", o},
         {"Object_Ancestor", "TComponent"},
         {"Object_Type", "Custom"},
         {"Object_Description", "The " + o + " component gives the library's version and its checksums."},
         {"H_Include_Files", "#include \"zlib.h\""},
-    });
+        {"See_Also", "TZStream"},
+    }, OwnLifetime(o, "fErrorValue = Z_OK;\nfVersion = zlibVersion();\n", "")));
     b.AddProperty(obj, CustomProperty("Version", "AnsiString", "The version of the zlib library in use.",
                                       "nodefault", "readonly"));
     const ParamSpec buf = {"Buffer", "Bytef*", "buf", "Bytef*", "The data.", {}, "", "NULL"};
     const ParamSpec len = {"Length", "dword", "len", "uInt", "The number of bytes."};
-    AddMethod(b, obj, {"Adler32", "dword", "Generated", "uLong ZEXPORT adler32(uLong adler, Bytef* buf, uInt len);",
+    AddMethod(b, obj, {"Adler32", "ULONG", "Generated", "uLong ZEXPORT adler32(uLong adler, Bytef* buf, uInt len);",
                        "The Adler32() method updates a running Adler-32 checksum.",
-                       {{"Adler", "dword", "adler", "uLong", "The checksum so far."}, buf, len}, ""});
-    AddMethod(b, obj, {"Crc32", "dword", "Generated", "uLong ZEXPORT crc32(uLong crc, Bytef* buf, uInt len);",
+                       {{"Adler", "dword", "adler", "uLong", "The checksum so far."}, buf, len}, "",
+                       kResultIsNoError});
+    AddMethod(b, obj, {"Crc32", "ULONG", "Generated", "uLong ZEXPORT crc32(uLong crc, Bytef* buf, uInt len);",
                        "The Crc32() method updates a running CRC-32.",
-                       {{"Crc", "dword", "crc", "uLong", "The CRC so far."}, buf, len}, ""});
-    AddMethod(b, obj, {"CompressBound", "dword", "Generated", "uLong ZEXPORT compressBound(uLong sourceLen);",
+                       {{"Crc", "dword", "crc", "uLong", "The CRC so far."}, buf, len}, "", kResultIsNoError});
+    AddMethod(b, obj, {"CompressBound", "ULONG", "Generated", "uLong ZEXPORT compressBound(uLong sourceLen);",
                        "The CompressBound() method gives the most bytes that compressing can produce.",
-                       {{"SourceLength", "dword", "sourceLen", "uLong", "The size of the data."}}, ""});
+                       {{"SourceLength", "dword", "sourceLen", "uLong", "The size of the data."}}, "",
+                       kResultIsNoError});
     // Left out of generation on purpose, so the writers' skipping has a case.
     AddMethod(b, obj, {"CompileFlags", "dword", "Generated", "uLong ZEXPORT zlibCompileFlags(void);",
                        "The CompileFlags() method tells the options the library was compiled with.", {}, "",
@@ -408,6 +475,32 @@ void FillExtrasSubProject(SubProjectBuilder& b) {
     b.AddGlossaryEntry({{"Glossary_Reference", "Zip Archive"},
                         {"Glossary_Description", "A file holding several compressed files and a directory."},
                         {"Glossary_Keywords", "zip\narchive"}});
+}
+
+std::string ProjectDefns() {
+    return "#ifndef ZLibVCL_DefnsH\n#define ZLibVCL_DefnsH\n\n#include <vcl\\vcl.h>\n\n"
+           "typedef unsigned long dword;\n\n"
+           "#define ULQ_ERROR -1\n#define ULQ_NOTCREATED -2\n#define ULQ_BADPARAMS -3\n\n"
+           "typedef void __fastcall (__closure *ZLV_Event)(TObject* Sender);\n"
+           "typedef void __fastcall (__closure *ZLV_Error)(TObject* Sender, AnsiString Function, AnsiString Error, "
+           "AnsiString Message);\n\n#endif\n";
+}
+
+SubProjectCode ZLibCode() {
+    return {ErrorEventDefn("TZStreamErrorEvent") + "\n" + ErrorEventDefn("TZHeaderErrorEvent") + "\n" +
+                kStreamEndDefn + "\n" + kProgressDefn + "\n\n"
+                "// The extra flags of a gzip header, which zlib.h leaves out.\n"
+                "#define GZ_XFL_SLOWEST 2\n#define GZ_XFL_FASTEST 4\n\n"
+                "// A preset dictionary of any length: dwSize is the size of the whole block.\n"
+                "struct z_dictionary {\n    dword dwSize;\n    uInt dictLength;\n    uLong adler;\n"
+                "    Bytef dictionary[1];\n};\n\n"
+                "// The compression service's interface.\n"
+                "struct IZCompressor {\n    " + kCompressDefn.substr(0, kCompressDefn.size() - 1) + " = 0;\n    " +
+                kDecompressDefn.substr(0, kDecompressDefn.size() - 1) + " = 0;\n};\n"
+                "typedef IZCompressor* LPZCOMPRESSOR;\n",
+            "AnsiString ZLib_ErrorString(HRESULT pError);\nAnsiString ZLib_ErrorMessage(HRESULT pError);\n",
+            "\nAnsiString ZLib_ErrorString(HRESULT pError)\n{\nreturn AnsiString(pError);\n}\n\n"
+            "AnsiString ZLib_ErrorMessage(HRESULT pError)\n{\nreturn zError(pError);\n}\n"};
 }
 
 }  // namespace vt::dbtool::demo

@@ -20,4 +20,18 @@ void AddZLibExamples(SubProjectBuilder& b, const std::string& exampleRoot);
 
 void FillExtrasSubProject(SubProjectBuilder& b);
 
+// The project's definitions: the types, error values and event types of the
+// components' standard members.
+std::string ProjectDefns();
+
+// What a sub-project declares beyond its frame for its generated code.
+struct SubProjectCode {
+    std::string defns;         // declarations of its Defns header
+    std::string functionsH;    // declarations of its Functions header
+    std::string functionsCPP;  // their definitions
+};
+// The ZLib sub-project's event types, the DynamicWrapper's structure, the
+// compressor interface and the error texts its methods report.
+SubProjectCode ZLibCode();
+
 }  // namespace vt::dbtool::demo

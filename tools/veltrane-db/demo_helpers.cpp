@@ -3,6 +3,8 @@
 // each parameter's flags.
 #include "demo_helpers.h"
 
+#include <algorithm>
+
 namespace vt::dbtool::demo {
 namespace {
 
@@ -87,10 +89,15 @@ MethodRef AddMethod(SubProjectBuilder& b, ObjectRef object, const MethodSpec& sp
                           {"Method_Location", "public:"},
                           {"Method_Description", spec.description},
                           {"Original_Function_Defn", spec.defn},
-                          {"Return_Type_Translated", false},
+                          {"Return_Type_Translated", spec.mode == "Generated"},
                           {"Check_Error_Result", spec.mode == "Generated"},
                           {"Success_Values", spec.successValues}};
-    fields.insert(fields.end(), spec.more.begin(), spec.more.end());
+    for (const auto& field : spec.more) {  // a further field replaces a default one
+        const auto same = std::find_if(fields.begin(), fields.end(),
+                                       [&](const auto& existing) { return existing.first == field.first; });
+        if (same != fields.end()) *same = field;
+        else fields.push_back(field);
+    }
     MethodRef method = b.AddMethod(object, fields);
     AddParams(spec.params, "MethodParam",
               [&](const ParamSpec& p, FieldValues paramFields) {

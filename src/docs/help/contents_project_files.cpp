@@ -47,8 +47,9 @@ public:
                     "BMROOT=" + run_.ProjectsTable.FieldByName("Help_Directory").AsString(),
                     "",
                     "[FILES]",
-                    folder_ + name_ + "_Information.rtf",
-                    folder_ + "Glossary.rtf"};
+                    folder_ + name_ + "_Information.rtf"};
+        // Only a glossary file that this run writes.
+        if (GlossaryFileInRun(run_)) project_.push_back(folder_ + "Glossary.rtf");
         contents_ = {":Title " + name_, "1 " + name_, "1 Information=Information@" + hlp_ + ">Main",
                      "1 End-User Licence Agreement=Licence@" + hlp_ + ">Main",
                      "1 Copyright & Trademark Information=Copyright@" + hlp_ + ">Main"};

@@ -6,6 +6,16 @@
 
 namespace vt::docs::help {
 
+bool GlossaryFileInRun(HelpRun& run) {
+    if (!run.GlossaryFileChosen()) return false;
+    const std::array<bool, 4> present = run.GlossaryListsPresent();
+    if (!present[0] || !present[1]) return false;
+    data::Requery(run.GlossaryQuery, {"select Glossary_Index from Glossary"});
+    const bool entries = !run.GlossaryQuery.IsEmpty();
+    run.GlossaryQuery.Close();
+    return entries;
+}
+
 void GenerateGlossaryHLP(HelpRun& run) {
     run.AddStatus("Generating RTF Glossary Files");
     run.ShowProgress("Generating RTF Glossary Files", ui::colors::Green);

@@ -25,7 +25,8 @@ vt::docs::help::HelpRun TCodeGenerationForm::MakeHelpRun() {
             },
             [this](const std::string& line) { AddStatus(HelpStatusListBox, line); },
             [this](const std::string& text, vt::ui::Color color) { ShowProgress(text, color); },
-            [](const std::string& text) { vt::ui::ShowMessage(text); }};
+            [](const std::string& text) { vt::ui::ShowMessage(text); },
+            [this] { return HLPGlossaryCheckBox.Checked(); }};
 }
 
 // The knowledge bases exist only while the writers may read them, also when

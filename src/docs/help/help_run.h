@@ -34,6 +34,8 @@ struct HelpRun : generation::RunRecords {
     std::function<void(const std::string&, ui::Color)> ShowProgress;
     // Shows a message box.
     std::function<void(const std::string&)> ShowMessage;
+    // Whether the run is to write the glossary file ("Help Glossary files").
+    std::function<bool()> GlossaryFileChosen;
 };
 
 }  // namespace vt::docs::help

@@ -24,6 +24,9 @@ void GenerateObjectFiles(HelpRun& run, const HelpOptions& options);
 void GenerateSubProjectHLP(HelpRun& run);
 void GenerateContentsAndProjectHLP(HelpRun& run);
 void GenerateGlossaryHLP(HelpRun& run);
+// Whether this run writes the glossary file: it is chosen, its lists exist
+// and the glossary has entries.
+bool GlossaryFileInRun(HelpRun& run);
 
 // The file of the object on the current row of the objects query.
 void GenerateObjectHLP(HelpRun& run);

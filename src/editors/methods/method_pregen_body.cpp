@@ -47,6 +47,31 @@ std::string ErrorCall(const std::string& method, const std::string& what) {
     return "    if (FOnError) FOnError( this, Name+\"::" + method + "()\", " + what + ");\n";
 }
 
+// Whether the current object has the Created property whose variable the
+// not-created guard tests (object pre-generation gives it to Interfaces).
+bool ObjectHasCreatedProperty(vt::data::Query& query) {
+    query.Close();
+    query.ClearSQL();
+    query.AddSQL("select Property_Index from Properties");
+    query.AddSQL(" where Object_Index=" +
+                 std::to_string(ObjectsForm->ObjectsTable.FieldByName("Object_Index").AsInteger()));
+    query.AddSQL(" and Property_Name='Created'");
+    query.AddSQL(" and Do_Not_Generate=0");
+    query.Open();
+    const bool found = !query.IsEmpty();
+    query.Close();
+    return found;
+}
+
+// The wrapped function is called through the interface member that the
+// component header declares for Interface objects, and directly otherwise.
+std::string CallTarget(const std::string& originalName) {
+    vt::data::Table& object = ObjectsForm->ObjectsTable;
+    const std::string interfaceType = Text(object, "Interface_Type");
+    const bool hasMember = Text(object, "Object_Type") == "Interface" && !interfaceType.empty();
+    return hasMember ? "f" + interfaceType + "->" + originalName : originalName;
+}
+
 }  // namespace
 
 void TMethodsForm::WriteGeneratedBody(const Prototype& proto) {
@@ -64,10 +89,13 @@ void TMethodsForm::WriteGeneratedBody(const Prototype& proto) {
         append("error: couldn't allocate memory for original defn\n");
     }
 
-    append("\n// if the component internals are not already created, exit\nif (!fCreated)\n    {\n"
-           "    fErrorValue = ULQ_NOTCREATED;\n" +
-           ErrorCall(method, "\"ULQ_NOTCREATED\", \"The \"+Name+\" component has not been created successfully.\" ") +
-           "    return false;\n    }\n");
+    if (ObjectHasCreatedProperty(TempQuery1)) {
+        append("\n// if the component internals are not already created, exit\nif (!fCreated)\n    {\n"
+               "    fErrorValue = ULQ_NOTCREATED;\n" +
+               ErrorCall(method,
+                         "\"ULQ_NOTCREATED\", \"The \"+Name+\" component has not been created successfully.\" ") +
+               "    return false;\n    }\n");
+    }
 
     OpenParams({" and Do_Not_Generate=0", " and Must_Be=0", " and Cannot_Be=1", " order by LinkedParam_Index"});
     if (!ParamsQuery.IsEmpty()) {
@@ -85,11 +113,12 @@ void TMethodsForm::WriteGeneratedBody(const Prototype& proto) {
     const vt::editors::CallArguments args =
         vt::editors::TranslateArguments(ParamsQuery, Table, {SubProjectsQuery, SubProjectDBs});
     if (!args.preCall.empty()) append("\n// Translate Parameters before calling Original Function\n" + args.preCall);
-    const std::string owner = object + "_On" + method + "Owner";
+    // The owner variable the source writer declares for the linked callback.
+    const std::string linkedCallback = Field("Callback_Link_Name");
+    const std::string owner = object + "_" + (linkedCallback.empty() ? "On" + method : linkedCallback) + "Owner";
     append("\n// Call Original Function\n");
     if (args.callback) append(owner + " = this;\n");
-    append("fErrorValue = f" + Text(ObjectsForm->ObjectsTable, "Interface_Type") + "->" + proto.originalName + "( " +
-           args.list + " );\n");
+    append("fErrorValue = " + CallTarget(proto.originalName) + "( " + args.list + " );\n");
     if (args.callback) append(owner + " = NULL;\n");
     if (!args.copyBack.empty()) append("\n// Translate Data returned from Function\n" + args.copyBack);
 

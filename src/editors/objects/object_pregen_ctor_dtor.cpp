@@ -47,7 +47,10 @@ KindLines LinesOfKind(const std::string& kind, const ObjectFacts& f, data::Query
         return {"f" + s + "=NULL;\nfArraySize=0;\nArraySize=1;\nClearAll();\n",
                 "// destroy internals\nif (ArraySize!=0) ArraySize = 0;\n"};
     }
-    if (kind == "DynamicWrapper") return {"Size = sizeof(" + s + ");\nClear();\n", "// destroy internals\nSize = 0;"};
+    if (kind == "DynamicWrapper") {
+        // The Size setter frees and keeps the block that the pointer holds: it starts empty.
+        return {"f" + s + "=NULL;\nSize = sizeof(" + s + ");\nClear();\n", "// destroy internals\nSize = 0;"};
+    }
     if (kind == "Interface") {
         const KindLines properties = InterfacePropertyLines(f.index, query);
         return {properties.constructor, "// destroy internals\nif (Created) Destroy();\n" + properties.destructor};

@@ -11,26 +11,25 @@ const std::string& OrDefault(const std::string& own, const std::string& fallback
     return own.empty() ? fallback : own;
 }
 
+// Frees the block for a size of 0; otherwise moves the structure into a new
+// zeroed block of the size, keeping as many of its bytes as both blocks hold.
 std::string DynamicSizeSetter(const std::string& o, const std::string& s) {
+    const std::string f = "f" + s;
     return JoinLines({
         "void __fastcall " + o + "::FSetSize( dword pSize )",
         "{",
-        "if (pSize==0) delete[] f" + s + ";",
-        "if (f" + s + "==NULL) f" + s + " = new byte[pSize];",
-        "if (f" + s + "!=NULL)",
+        "if ((" + f + "!=NULL) && (" + f + "->dwSize==pSize)) return;",
+        s + "* temp = NULL;",
+        "if (pSize!=0)",
         "    {",
-        "    if (f" + s + "->dwSize!=pSize)",
-        "        {",
-        "        " + s + "* temp = new byte[pSize];",
-        "        if (temp)",
-        "            {",
-        "            CopyMemory( temp, f" + s + ", pSize );",
-        "            delete f" + s + ";",
-        "            f" + s + "= temp;",
-        "            f" + s + "->dwSize = pSize;",
-        "            }",
-        "        }",
+        "    temp = (" + s + "*) new byte[pSize];",
+        "    ZeroMemory( temp, pSize );",
+        "    if (" + f + "!=NULL)",
+        "        CopyMemory( temp, " + f + ", (" + f + "->dwSize<pSize) ? " + f + "->dwSize : pSize );",
         "    }",
+        "delete[] (byte*) " + f + ";",
+        f + " = temp;",
+        "if (" + f + "!=NULL) " + f + "->dwSize = pSize;",
         "}",
     });
 }

@@ -88,8 +88,9 @@ void WriteSpecialCode(data::DataSet& property, const MemberFacts& m, const Owner
     } else if ((key == "CHAR" || key == "WCHAR" || key == "TCHAR") && work.isArrayMember) {
         const std::string& size = work.arraySizeText;
         work.getterBody = "AnsiString temp" + p + " = " + r + ";\nreturn temp" + p + ";\n";
-        work.setterBody = "int max = p" + p + ".Length();\nif (max>" + size + ") max = " + size + ";\n" +
-                          CharacterCopy(key, m);
+        // A member declared without a size ("char name[]") gets no clamp.
+        const std::string clamp = size.empty() ? "" : "if (max>" + size + ") max = " + size + ";\n";
+        work.setterBody = "int max = p" + p + ".Length();\n" + clamp + CharacterCopy(key, m);
     } else if (key == "LPSTR" || key == "LPWSTR") {
         const std::string variable = "f" + p;
         Set(property, "Generated_Variable_Name", variable);

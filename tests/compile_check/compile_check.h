@@ -1,0 +1,31 @@
+// The compile check of generated component sources: a copy of the generated
+// tree with every property declaration rewritten for GCC, the stand-in of the
+// component library under the include names the sources write (backslash and
+// all), and `g++ -fsyntax-only` over one source at a time.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vt::test {
+
+struct CompileResult {
+    bool ok = false;
+    std::string output;  // the compiler's messages
+};
+
+class CompileCheck {
+public:
+    // Copies the files under `generatedRoot` into `checkRoot`, rewritten.
+    CompileCheck(const std::string& generatedRoot, const std::string& checkRoot);
+
+    // Every .CPP of the copy, relative to it, in name order.
+    std::vector<std::string> Sources() const;
+    CompileResult Compile(const std::string& relativeSource) const;
+
+private:
+    std::string root_;
+    std::vector<std::string> includeDirs_;
+};
+
+}  // namespace vt::test

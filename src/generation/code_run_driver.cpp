@@ -3,6 +3,7 @@
 // selected object; and the thin window members that hand a writer its CodeRun.
 #include "generation/code_run_driver.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/forms.h"
@@ -37,7 +38,9 @@ void BuildFlagNameLists(data::Query& query, text::StringList& mangledFlagNames, 
     data::Requery(query, {"select * from PropertyFlags", " order by PropertyFlag_Name, PropertyFlag_Index"});
     for (query.First(); !query.Eof(); query.Next()) {
         std::string name = AnsiLowerCase(query.FieldByName("PropertyFlag_Name").AsString());
-        while (!text::IsNewEntry(mangledFlagNames, name)) name += "_";
+        // An empty name is a name like any other: the first one stays empty.
+        while (std::find(mangledFlagNames.begin(), mangledFlagNames.end(), name) != mangledFlagNames.end())
+            name += "_";
         mangledFlagNames.push_back(name);
         flagIndexTexts.push_back(std::to_string(query.FieldByName("PropertyFlag_Index").AsInteger()));
     }

@@ -11,6 +11,7 @@
 #include "generation/code_generation_form.h"
 #include "platform/fs/paths.h"
 #include "text/clock.h"
+#include "text/file_helpers.h"
 
 namespace vt::examples {
 namespace {
@@ -45,7 +46,7 @@ void Save(const ExampleRun& run, const Example& example, void (*content)(LineBui
           const std::string& extension) {
     const std::string path = example.Folder() + example.name + extension;
     if (!fs::IsSafeFileName(example.name + extension)) {
-        run.run.AddStatus("could not save the file '" + path + "'.");
+        run.run.AddStatus(text::CouldNotSaveSentence(path));
         return;
     }
     LineBuilder out;

@@ -24,7 +24,7 @@ TEST_P(SourceGoldenTest, MatchesTheReviewedSource) {
 
     GenerateObjectCPP(demo.run);
 
-    EXPECT_EQ(demo.Status, text::StringList{"the file '" + demo.layout.outputDir + "/source\\ZLib\\Source\\" +
+    EXPECT_EQ(demo.Status, text::StringList{"the file '" + demo.layout.outputDir + "/source/ZLib/Source/" +
                                             object + ".CPP' was saved successfully."});
     EXPECT_TRUE(demo.Messages.empty());
     test::ExpectGolden(Read(demo, "ZLib/Source/" + object + ".CPP"), "generation/" + object + ".CPP");

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, SourceGoldenTest,
 
 TEST(InstallGoldenTest, MatchesTheReviewedRegistrationUnit) {
     test::DemoProject demo;
-    GenerateInstallFiles(demo.run, {"TZStream", "TGzHeaderList", "TZDictionary", "TZCompressor", "TGzFile"});
+    GenerateInstallFiles(demo.run,
+                         demo.ObjectKeys({"TZStream", "TGzHeaderList", "TZDictionary", "TZCompressor", "TGzFile"}));
 
     EXPECT_EQ(demo.Progress, text::StringList{"Generating Install Files"});
     ASSERT_EQ(demo.Status.size(), 3u);

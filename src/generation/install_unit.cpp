@@ -18,7 +18,7 @@ struct Component {
 
 struct Unit {
     std::string projectName, subProjectName, version, alias, libraries;
-    std::vector<Component> components;  // selected and generated, by name
+    std::vector<Component> components;  // selected and generated, in name order
 };
 
 Unit ReadUnit(CodeRun& run, const std::set<std::int64_t>& selectedKeys) {

@@ -133,9 +133,8 @@ void TGlobalSearchReplaceForm::ScanTable(const std::string& tableName, const std
             vt::data::Field& field = Table1.FieldAt(i);
             const std::string value = field.AsString();
             if (search.empty() || value.find(search) == std::string::npos) continue;
-            if (replace && !Replaceable(field)) continue;
             ReportField(field, nameField, tableName);
-            if (replace) {
+            if (replace && Replaceable(field)) {
                 Table1.Edit();
                 field.SetAsString(vt::text::ReplaceAll(value, search, WithWhatEdit.Text()));
                 Table1.Post();

@@ -246,6 +246,9 @@ void TProjectForm::FormPaint() {
     // sub-project's tables are the ones open.
     vt::editors::SetEnabled({&ObjectsButton, &GlossaryButton, &ExamplesButton, &GenerateButton, &GlobalSearchReplaceButton},
                !project && subProjectOpen_);
+    // Escape ends the program from the project view only: in the sub-project
+    // view it never falls through to Exit, also while the commands above are off.
+    ExitButton.SetCancel(project);
     vt::data::Table& viewTable = project ? ProjectsTable : SubProjectsTable;
     for (const ViewField& field : paintFields_) {
         field.bind(&viewTable, project ? field.projectField : field.subProjectField);

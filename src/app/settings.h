@@ -7,7 +7,8 @@
 namespace vt::app {
 
 inline const std::string ProgramTitle = "Veltrane v1.5";
-inline const std::string CompanyLine = "Copyright (c) Veltrane Software Components";
+// The maker's name alone: the texts that use it say "(c)" or "Copyright (c)" themselves.
+inline const std::string CompanyLine = "Veltrane Software Components";
 inline const std::string AuthorName = "The Veltrane Team";
 // The sound "Generate Everything" plays when it starts and when it ends; the
 // system's beep stands in when the file is not there.

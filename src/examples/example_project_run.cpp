@@ -10,6 +10,7 @@
 #include "examples/example_project_files.h"
 #include "generation/code_generation_form.h"
 #include "text/clock.h"
+#include "text/file_helpers.h"
 
 namespace vt::examples {
 namespace {

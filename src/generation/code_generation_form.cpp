@@ -16,26 +16,26 @@ void TCodeGenerationForm::FormPaint() {
     PageControl1Change();
 }
 
-void TCodeGenerationForm::FillObjectSelection(const std::set<std::string>& keep) {
+void TCodeGenerationForm::FillObjectSelection(const std::set<std::int64_t>& keep) {
     SelectObjectsListBox.Items.Clear();
     SelectObjectsListBox.SetItemIndex(-1);
     vt::data::Requery(ObjectsQuery, {"select * from Objects", " order by Object_Name, Object_Index"});
     for (ObjectsQuery.First(); !ObjectsQuery.Eof(); ObjectsQuery.Next()) {
-        const std::string name = ObjectsQuery.FieldByName("Object_Name").AsString();
-        const int entry = SelectObjectsListBox.Items.Add(name);
-        if (keep.count(name) != 0) SelectObjectsListBox.SetSelected(entry, true);
+        const std::int64_t key = ObjectsQuery.FieldByName("Object_Index").AsInteger();
+        const int entry = SelectObjectsListBox.Items.Add(ObjectsQuery.FieldByName("Object_Name").AsString(), key);
+        if (keep.count(key) != 0) SelectObjectsListBox.SetSelected(entry, true);
     }
     // The caret stands on the first entry without selecting it.
     if (!SelectObjectsListBox.Items.Empty()) SelectObjectsListBox.SetItemIndex(0);
     ObjectsQuery.Close();
 }
 
-std::set<std::string> TCodeGenerationForm::SelectedObjectNames() const {
-    std::set<std::string> names;
+std::set<std::int64_t> TCodeGenerationForm::SelectedObjectKeys() const {
+    std::set<std::int64_t> keys;
     for (int i = 0; i < SelectObjectsListBox.Items.Count(); ++i) {
-        if (SelectObjectsListBox.Selected(i)) names.insert(SelectObjectsListBox.Items[i]);
+        if (SelectObjectsListBox.Selected(i)) keys.insert(SelectObjectsListBox.Items.Key(i));
     }
-    return names;
+    return keys;
 }
 
 void TCodeGenerationForm::SelectAllObjectsButtonClick() { SelectObjectsListBox.SelectAll(); }

@@ -36,10 +36,11 @@ public:
     void FormPaint();
     void SelectAllObjectsButtonClick();
     void CloseButtonClick();
-    // The names of the selected entries of SelectObjectsListBox. The runs match
-    // objects to the selection by name, so a list left over from before the
-    // object editor changed the objects never stands for another object.
-    std::set<std::string> SelectedObjectNames() const;
+    // The Object_Index keys of the selected entries of SelectObjectsListBox,
+    // each kept beside its entry's text. The runs match objects to the
+    // selection by key, so an entry stands for its own record: never for a
+    // namesake, nor for another object after the list has gone stale.
+    std::set<std::int64_t> SelectedObjectKeys() const;
 
     // Database status page (status_page.cpp).
     void PageControl1Change();
@@ -249,8 +250,8 @@ private:
     void BuildLayout();
     void WireHandlers();
 
-    // Refills SelectObjectsListBox from the database, selecting the names in `keep`.
-    void FillObjectSelection(const std::set<std::string>& keep);
+    // Refills SelectObjectsListBox from the database, selecting the objects in `keep`.
+    void FillObjectSelection(const std::set<std::int64_t>& keep);
     // Opens the object editor modally on `name`, then refills the selection.
     void EditObject(const std::string& name);
     void EnableRunCommands(bool enabled);

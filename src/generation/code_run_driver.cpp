@@ -3,6 +3,7 @@
 // selected object; and the thin window members that hand a writer its CodeRun.
 #include "generation/code_run_driver.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/forms.h"
@@ -37,7 +38,9 @@ void BuildFlagNameLists(data::Query& query, text::StringList& mangledFlagNames, 
     data::Requery(query, {"select * from PropertyFlags", " order by PropertyFlag_Name, PropertyFlag_Index"});
     for (query.First(); !query.Eof(); query.Next()) {
         std::string name = AnsiLowerCase(query.FieldByName("PropertyFlag_Name").AsString());
-        while (!text::IsNewEntry(mangledFlagNames, name)) name += "_";
+        // An empty name is a name like any other: the first one stays empty.
+        while (std::find(mangledFlagNames.begin(), mangledFlagNames.end(), name) != mangledFlagNames.end())
+            name += "_";
         mangledFlagNames.push_back(name);
         flagIndexTexts.push_back(std::to_string(query.FieldByName("PropertyFlag_Index").AsInteger()));
     }
@@ -78,12 +81,12 @@ void TCodeGenerationForm::GenerateCodeButtonClick() {
     CodeStatusListBox.SetFocus();
 }
 
-// Objects are matched to the selection by name, in Object_Name order; the walk
+// Objects are matched to the selection by key, in Object_Name order; the walk
 // ends once as many objects were taken as entries are selected. Window messages
 // are processed once per object so that the window repaints.
 void TCodeGenerationForm::GenerateSelectedObjects() {
     using vt::ui::colors::Green;
-    const std::set<std::string> selected = SelectedObjectNames();
+    const std::set<std::int64_t> selected = SelectedObjectKeys();
     const int selectedCount = SelectObjectsListBox.SelCount();
     vt::data::Requery(ObjectsQuery, {"select * from Objects", " order by Object_Name, Object_Index"});
     if (!ObjectsQuery.IsEmpty()) {
@@ -92,7 +95,7 @@ void TCodeGenerationForm::GenerateSelectedObjects() {
         int objects = 0;
         for (ObjectsQuery.First(); !ObjectsQuery.Eof() && objects < selectedCount; ObjectsQuery.Next()) {
             const std::string name = ObjectsQuery.FieldByName("Object_Name").AsString();
-            if (selected.count(name) != 0) {
+            if (selected.count(ObjectsQuery.FieldByName("Object_Index").AsInteger()) != 0) {
                 ++objects;
                 const std::string counted =
                     name + " (#" + std::to_string(objects) + " of " + std::to_string(selectedCount) + ")";
@@ -148,7 +151,7 @@ void TCodeGenerationForm::GenerateSubProject() {
 
 void TCodeGenerationForm::GenerateInstallFiles() {
     vt::generation::CodeRun run = MakeCodeRun();
-    vt::generation::GenerateInstallFiles(run, SelectedObjectNames());
+    vt::generation::GenerateInstallFiles(run, SelectedObjectKeys());
 }
 
 void TCodeGenerationForm::GenerateObjectH() {

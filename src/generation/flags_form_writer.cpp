@@ -99,15 +99,16 @@ void GenerateObjectDFM(CodeRun& run, const std::string& converter) {
             fs::DeleteFile(formFile);
             if (fs::FileExists(textFile)) fs::DeleteFile(textFile);
         }
-        run.AddStatus(word + "ing File: " + formFile);
+        run.AddStatus(word + "ing File: " + fs::ToLinuxPath(formFile));
 
         // The folder is not created here; a name that would leave it is not written.
         if (!fs::IsSafeFileName(o) || !fs::WriteLinesCRLF(textFile, out.Lines())) {
-            run.AddStatus("Error: Could not " + word + "e file '" + textFile + "'");
+            run.AddStatus("Error: Could not " + word + "e file '" + fs::ToLinuxPath(textFile) + "'");
             return;
         }
         if (!RunConverter(converter, textFile)) {
-            run.AddStatus("Error: Could not Convert text file '" + textFile + "' to dfm file '" + formFile + "'");
+            run.AddStatus("Error: Could not Convert text file '" + fs::ToLinuxPath(textFile) + "' to dfm file '" +
+                          fs::ToLinuxPath(formFile) + "'");
         }
         fs::DeleteFile(textFile);
     });

@@ -18,19 +18,18 @@ struct Component {
 
 struct Unit {
     std::string projectName, subProjectName, version, alias, libraries;
-    std::vector<Component> components;  // selected and generated, by name
+    std::vector<Component> components;  // selected and generated, in name order
 };
 
-Unit ReadUnit(CodeRun& run, const std::set<std::string>& selectedNames) {
+Unit ReadUnit(CodeRun& run, const std::set<std::int64_t>& selectedKeys) {
     auto subProject = [&](const char* field) { return run.SubProjectsTable.FieldByName(field).AsString(); };
     Unit unit{run.ProjectsTable.FieldByName("Project_Name").AsString(), subProject("SubProject_Name"),
               subProject("SubProject_Version"), subProject("SubProject_Alias"), subProject("SubProject_Library_Name"),
               {}};
     const Rows objects = Select(run.ObjectsQuery, {"select * from Objects", " order by Object_Name, Object_Index"});
     for (const Row& object : objects) {
-        const std::string name = object.Text("Object_Name");
-        if (selectedNames.count(name) == 0 || object.Int("Do_Not_Generate") != 0) continue;
-        unit.components.push_back({name, object.Text("Object_Type")});
+        if (selectedKeys.count(object.Int("Object_Index")) == 0 || object.Int("Do_Not_Generate") != 0) continue;
+        unit.components.push_back({object.Text("Object_Name"), object.Text("Object_Type")});
     }
     return unit;
 }
@@ -111,10 +110,10 @@ void BuildSource(LineBuilder& out, const Unit& unit) {
 
 }  // namespace
 
-void GenerateInstallFiles(CodeRun& run, const std::set<std::string>& selectedNames) {
+void GenerateInstallFiles(CodeRun& run, const std::set<std::int64_t>& selectedKeys) {
     RunWriter(run, "INSTALL", [&] {
         run.Announce("Generating Install Files");
-        const Unit unit = ReadUnit(run, selectedNames);
+        const Unit unit = ReadUnit(run, selectedKeys);
         const std::string folder = run.SubProjectSourceFolder();
 
         // The header is saved before the source is built, as two separate files.

@@ -10,9 +10,9 @@
 
 namespace vt::generation {
 
-// Writes both files for the objects whose Object_Name is among `selectedNames`
+// Writes both files for the objects whose Object_Index is among `selectedKeys`
 // and whose Do_Not_Generate is false, in Object_Name order, and reports
 // through run.AddStatus. Leaves run.ObjectsQuery closed.
-void GenerateInstallFiles(CodeRun& run, const std::set<std::string>& selectedNames);
+void GenerateInstallFiles(CodeRun& run, const std::set<std::int64_t>& selectedKeys);
 
 }  // namespace vt::generation

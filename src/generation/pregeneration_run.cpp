@@ -17,10 +17,10 @@ void ObjectsFormEditor::Show() { ObjectsForm->Show(); }
 void ObjectsFormEditor::Hide() { ObjectsForm->Hide(); }
 int ObjectsFormEditor::Count() { return ObjectsForm->SelectListBox.Items.Count(); }
 
-std::string ObjectsFormEditor::Choose(int index) {
+std::int64_t ObjectsFormEditor::Choose(int index) {
     ObjectsForm->SelectListBox.SetItemIndex(index);
     ObjectsForm->SelectListBoxClick();
-    return ObjectsForm->ObjectsTable.FieldByName("Object_Name").AsString();
+    return ObjectsForm->ObjectsTable.FieldByName("Object_Index").AsInteger();
 }
 
 void ObjectsFormEditor::PreGenerate() { ObjectsForm->PreGenerateButtonClick(); }
@@ -57,7 +57,7 @@ void TCodeGenerationForm::RunPreGeneration(PreGenObjectEditor& editor) {
 }
 
 void TCodeGenerationForm::PreGenerateSelected(PreGenObjectEditor& editor) {
-    const std::set<std::string> selected = SelectedObjectNames();
+    const std::set<std::int64_t> selected = SelectedObjectKeys();
     for (int i = 0; i < editor.Count(); ++i) {
         if (selected.count(editor.Choose(i)) == 0) continue;
         PreGenerateObject(editor);

@@ -3,7 +3,7 @@
 // object, and the editor's own pre-generation routines for that object.
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 namespace vt::generation {
 
@@ -14,8 +14,8 @@ public:
     virtual void Hide() = 0;
     // The entries of the editor's list, read again before each position.
     virtual int Count() = 0;
-    // Makes entry `index` the current object and returns its Object_Name.
-    virtual std::string Choose(int index) = 0;
+    // Makes entry `index` the current object and returns its Object_Index.
+    virtual std::int64_t Choose(int index) = 0;
     // Object pre-generation; which pass runs is told by PreGenFirstPass.
     virtual void PreGenerate() = 0;
     virtual void Verify() = 0;
@@ -31,7 +31,7 @@ public:
     void Show() override;
     void Hide() override;
     int Count() override;
-    std::string Choose(int index) override;
+    std::int64_t Choose(int index) override;
     void PreGenerate() override;
     void Verify() override;
     void PreGenProperties() override;

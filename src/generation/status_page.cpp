@@ -62,10 +62,10 @@ void TCodeGenerationForm::EditButtonClick() { EditObject(""); }
 
 // The selection is rebuilt afterwards so that it names the objects as they are
 // now: after a double-click it starts empty, as a fresh showing does; after
-// "&Edit Objects" the names that are still there stay selected.
+// "&Edit Objects" the objects that are still there stay selected.
 void TCodeGenerationForm::EditObject(const std::string& name) {
     if (Running()) return;
-    const std::set<std::string> keep = name.empty() ? SelectedObjectNames() : std::set<std::string>{};
+    const std::set<std::int64_t> keep = name.empty() ? SelectedObjectKeys() : std::set<std::int64_t>{};
     ObjectsForm->SelectName = name;
     ObjectsForm->ShowModal();
     if (name.empty()) {

@@ -9,12 +9,11 @@ namespace vt::text {
 
 namespace {
 
-std::string FailureSentence(const std::string& fileName) {
-    return "could not save the file '" + fileName + "'.";
-}
+// The sentences name the file by its path on this machine.
+std::string FailureSentence(const std::string& path) { return "could not save the file '" + path + "'."; }
 
-std::string SuccessSentence(const std::string& fileName, const std::string& verb) {
-    return "the file '" + fileName + "' was " + verb + "d successfully.";
+std::string SuccessSentence(const std::string& path, const std::string& verb) {
+    return "the file '" + path + "' was " + verb + "d successfully.";
 }
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
@@ -44,30 +43,32 @@ std::string FolderOf(const std::string& fileName) {
 // Saves into the folder through `save` when the name is a plain file name.
 template <class Save>
 std::string SaveInFolder(const std::string& folder, const std::string& name, Save save) {
-    if (!fs::IsSafeFileName(name)) return FailureSentence(folder + name);
+    if (!fs::IsSafeFileName(name)) return CouldNotSaveSentence(folder + name);
     return save(folder + name);
 }
 
 }  // namespace
 
+std::string CouldNotSaveSentence(const std::string& fileName) { return FailureSentence(fs::ToLinuxPath(fileName)); }
+
 std::string SaveListToFile(const StringList& list, const std::string& fileName) {
-    if (LeavesItsFolder(fileName)) return FailureSentence(fileName);
+    if (LeavesItsFolder(fileName)) return CouldNotSaveSentence(fileName);
     // Resolved once; the calls below then find the path as it is written.
     const std::string path = fs::ToLinuxPath(fileName);
     const bool existed = fs::FileExists(path);
     const std::string folder = FolderOf(path);
     if (!folder.empty()) ForceDirectoryPath(folder);  // a failure shows in the write
-    if (!fs::WriteLinesCRLF(path, list)) return FailureSentence(fileName);
-    return SuccessSentence(fileName, existed ? "replace" : "save");
+    if (!fs::WriteLinesCRLF(path, list)) return FailureSentence(path);
+    return SuccessSentence(path, existed ? "replace" : "save");
 }
 
 std::string SaveTextToFile(const std::string& text, const std::string& fileName) {
-    if (LeavesItsFolder(fileName)) return FailureSentence(fileName);
+    if (LeavesItsFolder(fileName)) return CouldNotSaveSentence(fileName);
     const auto lines = TextToLines(text);
     if (!lines) {
         // An empty memo leaves no stale file of an earlier run behind.
         fs::DeleteFile(fileName);
-        return FailureSentence(fileName);
+        return CouldNotSaveSentence(fileName);
     }
     return SaveListToFile(*lines, fileName);
 }

@@ -11,13 +11,17 @@
 namespace vt::text {
 
 // Writes the lines, each followed by CR LF, and returns one of
-//   "the file '<fileName>' was saved successfully."    (no file before)
-//   "the file '<fileName>' was replaced successfully." (a file existed)
-//   "could not save the file '<fileName>'."
+//   "the file '<path>' was saved successfully."    (no file before)
+//   "the file '<path>' was replaced successfully." (a file existed)
+//   "could not save the file '<path>'."
+// where <path> is the file's path on this machine, the one written to.
 // Missing folders are created first. The old file stays as it was when the
 // write fails. A path with a ".." component (a record's name leaving its
 // folder) is refused with the "could not save" sentence and nothing is touched.
 std::string SaveListToFile(const StringList& list, const std::string& fileName);
+
+// The "could not save" sentence for a file that a writer refuses to write.
+std::string CouldNotSaveSentence(const std::string& fileName);
 
 // As SaveListToFile with the lines of the text. An empty text writes nothing,
 // deletes a file of that name and returns the "could not save" sentence.

@@ -161,9 +161,10 @@ std::string PadNumber(long long value, int width) {
         negative ? 0ULL - static_cast<unsigned long long>(value)
                  : static_cast<unsigned long long>(value);
     std::string digits = std::to_string(magnitude);
-    const int digitsWidth = negative ? width - 1 : width;
-    if (static_cast<int>(digits.size()) < digitsWidth)
-        digits.insert(0, static_cast<size_t>(digitsWidth) - digits.size(), '0');
+    // Wider than int so that the sign's place cannot overflow the smallest width.
+    const long long digitsWidth = negative ? static_cast<long long>(width) - 1 : width;
+    const auto length = static_cast<long long>(digits.size());
+    if (length < digitsWidth) digits.insert(0, static_cast<size_t>(digitsWidth - length), '0');
     return negative ? "-" + digits : digits;
 }
 

@@ -51,6 +51,17 @@ TEST_F(SubProjectCommandsTest, AFailedSwitchKeepsTheTablesAndClosesTheEditors) {
     EXPECT_EQ(ModalShowings("ObjectsForm"), 1);
 }
 
+TEST_F(SubProjectCommandsTest, EscapeAfterAFailedSwitchKeepsTheProgramRunning) {
+    Choose(0);
+    std::filesystem::remove_all(SubProjectDir("ZLibExtras"));
+    Choose(1);
+    form().ExitButton.SetFocus();
+    form().UserKey(ui::Key::Escape);
+    EXPECT_FALSE(app->Terminated());
+    EXPECT_TRUE(form().Showing());
+    EXPECT_TRUE(ModalForms().empty());
+}
+
 TEST_F(SubProjectCommandsTest, CreateAppendsAndSelectsTheNewRecord) {
     Choose(1);
     form().CreateButton.UserClick();

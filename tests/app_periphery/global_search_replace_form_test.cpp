@@ -1,7 +1,9 @@
 // Global search and replace over the demo's ZLib sub-project: the report, the
-// questions and status texts, and that replacing touches text and memo fields
-// only and goes on past a missing table.
+// questions and status texts, and that replacing reports every matching field,
+// touches text and memo fields only and goes on past a missing table.
 #include "app/global_search_replace_form.h"
+
+#include <algorithm>
 
 #include "app_periphery/periphery_fixture.h"
 
@@ -112,6 +114,34 @@ TEST_F(GlobalSearchReplaceFormTest, ReplacingDigitsLeavesKeysCountersAndLogicals
     EXPECT_EQ(Links(), links);
     EXPECT_EQ(Value("select * from Objects where Object_Index=1", "Object_Description"), "Version 7");
     EXPECT_EQ(Column("select * from Glossary where Do_Not_Generate not in (0, 1)", "Glossary_Index").size(), 0u);
+}
+
+TEST_F(GlobalSearchReplaceFormTest, ReplaceReportsMatchingKeysAndLogicalsWithoutRewritingThem) {
+    Exec("update Glossary set Glossary_Index=987654, Glossary_Description='Read 987654.', Do_Not_Generate=1 "
+         "where Glossary_Index=" + index);
+    const struct {
+        const char* what;
+        const char* field;
+        const char* detail;
+    } cases[] = {
+        {"98765", "Glossary_Index", "987654"},
+        {"True", "Do_Not_Generate", "True"},
+    };
+    for (const auto& c : cases) {
+        Search(c.what, "X");
+        AnswerYes();
+        form().ReplaceAllButtonClick();
+        const std::vector<std::string> block = {kRule, "Object:   QzxInflate", "Table:    [Glossary.DB]",
+                                                std::string("Field:    [") + c.field + "]",
+                                                std::string("Detail:   '") + c.detail + "'"};
+        const std::vector<std::string> report = Report();
+        const auto found = std::search(report.begin(), report.end(), block.begin(), block.end());
+        ASSERT_NE(found, report.end()) << c.field;
+        const auto after = found + static_cast<std::ptrdiff_t>(block.size());
+        EXPECT_TRUE(after == report.end() || *after == kRule) << c.field;
+        EXPECT_EQ(Value("select * from Glossary where Glossary_Index=987654", c.field), c.detail) << c.field;
+    }
+    EXPECT_EQ(Value("select * from Glossary where Glossary_Index=987654", "Glossary_Description"), "Read X4.");
 }
 
 TEST_F(GlobalSearchReplaceFormTest, AMissingTableIsReportedAndTheRunGoesOn) {

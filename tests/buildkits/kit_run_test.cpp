@@ -91,7 +91,7 @@ TEST_P(KitRunTest, AnUnwritableSourceDirectoryReportsEveryFileAndEndsNormally) {
         if (line == 3) {
             EXPECT_EQ(demo.Status[line], CopyError());
         } else {
-            EXPECT_EQ(demo.Status[line].rfind("could not save the file '" + Source() + "\\ZLib\\Build\\", 0), 0u)
+            EXPECT_EQ(demo.Status[line].rfind("could not save the file '" + Source() + "/ZLib/Build/", 0), 0u)
                 << demo.Status[line];
         }
     }

@@ -14,13 +14,16 @@ class KitTest : public ::testing::Test {
 protected:
     // The tool's Source_Directory text of the demo.
     std::string Source() const { return demo.layout.outputDir + "/source"; }
-    // The tool's path text of a file under Source_Directory ("ZLib\\Build\\Readme.TXT").
-    std::string Tool(const std::string& relative) const { return Source() + "\\" + relative; }
+    // The path on this machine of a file under Source_Directory, given as the
+    // tool writes it ("ZLib\\Build\\Readme.TXT"): the status sentences name it so.
+    std::string Shown(const std::string& relative) const {
+        return Source() + "/" + text::ReplaceAll(relative, "\\", "/");
+    }
     std::string Saved(const std::string& relative) const {
-        return "the file '" + Tool(relative) + "' was saved successfully.";
+        return "the file '" + Shown(relative) + "' was saved successfully.";
     }
     std::string Replaced(const std::string& relative) const {
-        return "the file '" + Tool(relative) + "' was replaced successfully.";
+        return "the file '" + Shown(relative) + "' was replaced successfully.";
     }
     // A written file ("ZLib/Build/BCB1/Build.BAT"), Source_Directory shown by name.
     std::string Read(const std::string& relative) const {

@@ -49,5 +49,50 @@ TEST_F(MemberEditorsTest, EventPageSaysNoParamsForAnEventWithoutRows) {
     EXPECT_EQ(EventsForm->PageControl1.Pages()[1], &EventsForm->SeeAlsoSheet);
 }
 
+// The object editor's current object, as its opener hands over a name.
+void ShowObject(const std::string& name) {
+    ObjectsForm->Hide();
+    ObjectsForm->SelectName = name;
+    ObjectsForm->Show();
+}
+
+TEST_F(MemberEditorsTest, ParameterPageOfAnObjectWithoutMembersSaysNoParams) {
+    const struct {
+        editors::ClosureMemberForm* form;
+        const char* member;
+    } cases[] = {{CallbacksForm, "OnFree"}, {EventsForm, "OnStreamEnd"}};
+    for (const auto& c : cases) {
+        ShowObject("TZStream");
+        ShowOn(*c.form, c.member);
+        c.form->PageControl1.UserChoosePage(c.form->ParamsSheet);
+        ASSERT_NE(c.form->ParamsExtraLabel.Caption(), "NO PARAMS") << c.member;
+        c.form->Hide();
+        ShowObject("TZDictionary");
+        c.form->Show();
+        EXPECT_EQ(c.form->ParamsExtraLabel.Caption(), "NO PARAMS") << c.member;
+        EXPECT_EQ(c.form->ParamsExtraLabel.GetFont().color, ui::colors::Maroon) << c.member;
+        EXPECT_TRUE(c.form->ParamsListBox.Items.Empty()) << c.member;
+        c.form->Hide();
+    }
+}
+
+// The event list opens the parameter editor like its button; the callback
+// list only for a callback that has parameters.
+TEST_F(MemberEditorsTest, ListDoubleClickOnAMemberWithoutParameters) {
+    const struct {
+        editors::ClosureMemberForm* form;
+        const char* paramEditor;
+        std::size_t showings;
+    } cases[] = {{EventsForm, "EventParamsForm", 1}, {CallbacksForm, "CallbackParamsForm", 0}};
+    for (const auto& c : cases) {
+        c.form->Show();
+        c.form->CreateButtonClick();
+        ASSERT_EQ(Number(c.form->Table, "Num_Parameters"), 0) << c.paramEditor;
+        c.form->SelectListBox.UserDblClickItem(c.form->SelectListBox.ItemIndex());
+        EXPECT_EQ(front.ModalCaptions(c.paramEditor).size(), c.showings) << c.paramEditor;
+        c.form->Hide();
+    }
+}
+
 }  // namespace
 }  // namespace vt::test

@@ -95,8 +95,8 @@ TEST_F(ExampleRunTest, AFolderThatCannotBeWrittenIsOnlyReported) {
     StringList failed;
     for (const int version : {1, 3, 4, 5}) {
         for (const std::string& extension : {ProjectExtension(version), std::string(".CPP")}) {
-            failed.push_back("could not save the file '" + directory + "\\BCB" + std::to_string(version) +
-                             "\\ChecksumDemo" + extension + "'.");
+            failed.push_back("could not save the file '" + directory + "/BCB" + std::to_string(version) +
+                             "/ChecksumDemo" + extension + "'.");
         }
     }
     EXPECT_EQ(demo.Status, Joined({failed, Written("GzView"), Written("ZPack")}));
@@ -105,15 +105,19 @@ TEST_F(ExampleRunTest, AFolderThatCannotBeWrittenIsOnlyReported) {
 
 // A name with a separator would put the files elsewhere than the version folder.
 TEST_F(ExampleRunTest, ANameThatIsNoPlainFileNameIsRefused) {
-    for (const auto& [example, name] : {std::pair<std::string, std::string>{"ZPack", "..\\Escaped"},
-                                        std::pair<std::string, std::string>{"GzView", "Sub\\Nested"}}) {
+    const struct {
+        std::string example;
+        std::string name;
+        std::string shown;  // the name in the status lines' path on this machine
+    } cases[] = {{"ZPack", "..\\Escaped", "../Escaped"}, {"GzView", "Sub\\Nested", "Sub/Nested"}};
+    for (const auto& [example, name, shown] : cases) {
         Set(example, "Example_Name", name);
         demo.Status.clear();
         Write(name, 1);
 
-        const std::string folder = demo.layout.outputDir + "/examples/" + example + "\\BCB1\\";
-        EXPECT_EQ(demo.Status, (StringList{"could not save the file '" + folder + name + ".MAK'.",
-                                           "could not save the file '" + folder + name + ".CPP'."}));
+        const std::string folder = demo.layout.outputDir + "/examples/" + example + "/BCB1/";
+        EXPECT_EQ(demo.Status, (StringList{"could not save the file '" + folder + shown + ".MAK'.",
+                                           "could not save the file '" + folder + shown + ".CPP'."}));
         EXPECT_FALSE(demo.scratch.Exists(Folder(example) + "/BCB1")) << name;
         EXPECT_FALSE(demo.scratch.Exists(Folder(example) + "/Escaped.MAK")) << name;
     }

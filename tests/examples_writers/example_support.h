@@ -36,16 +36,16 @@ protected:
     bool Exists(const std::string& name, int version, const std::string& extension) const {
         return demo.scratch.Exists(File(name, version, extension));
     }
-    // The tool's path text of that file, as the status sentences name it.
-    std::string ToolPath(const std::string& name, int version, const std::string& extension) const {
-        return demo.layout.outputDir + "/examples/" + name + "\\BCB" + std::to_string(version) + "\\" + name +
+    // The path of that file on this machine, as the status sentences name it.
+    std::string ShownPath(const std::string& name, int version, const std::string& extension) const {
+        return demo.layout.outputDir + "/examples/" + name + "/BCB" + std::to_string(version) + "/" + name +
                extension;
     }
     std::string Saved(const std::string& name, int version, const std::string& extension) const {
-        return "the file '" + ToolPath(name, version, extension) + "' was saved successfully.";
+        return "the file '" + ShownPath(name, version, extension) + "' was saved successfully.";
     }
     std::string Replaced(const std::string& name, int version, const std::string& extension) const {
-        return "the file '" + ToolPath(name, version, extension) + "' was replaced successfully.";
+        return "the file '" + ShownPath(name, version, extension) + "' was replaced successfully.";
     }
     static std::string ProjectExtension(int version) { return version == 1 ? ".MAK" : ".BPR"; }
 

@@ -42,7 +42,7 @@ TEST_F(ExampleWindowTest, AVersionWriterWritesTheExampleTheQueryStandsOn) {
 
     const std::vector<std::string>& status = form().CodeStatusListBox.Items.Items();
     ASSERT_EQ(status.size(), 2u);
-    EXPECT_NE(status[1].find("ChecksumDemo\\BCB4\\ChecksumDemo.CPP' was saved"), std::string::npos);
+    EXPECT_NE(status[1].find("/ChecksumDemo/BCB4/ChecksumDemo.CPP' was saved"), std::string::npos);
     EXPECT_NE(Read(layout.outputDir + "/examples/ChecksumDemo/BCB4/ChecksumDemo.BPR").find("VERSION = BCB.04.04"),
               std::string::npos);
 }

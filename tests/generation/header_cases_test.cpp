@@ -193,7 +193,7 @@ TEST_F(HeaderCasesTest, VariablesNotGeneratedAndEmptyVariableFieldsAreLeftOut) {
 TEST_F(HeaderCasesTest, StatusSaysSavedThenReplaced) {
     Header("TZLibInfo");
     Header("TZLibInfo");
-    const std::string file = demo.layout.outputDir + "/source\\ZLib\\Source\\TZLibInfo.H";
+    const std::string file = demo.layout.outputDir + "/source/ZLib/Source/TZLibInfo.H";
     EXPECT_EQ(demo.Status, (StringList{"the file '" + file + "' was saved successfully.",
                                        "the file '" + file + "' was replaced successfully."}));
 }
@@ -204,7 +204,7 @@ TEST_F(HeaderCasesTest, AnUnwritableFolderIsReportedInTheStatus) {
     demo.SelectObject("TZLibInfo");
     GenerateObjectH(demo.run);
     EXPECT_EQ(demo.Status,
-              StringList{"could not save the file '" + demo.scratch.Path("blocker") + "\\ZLib\\Source\\TZLibInfo.H'."});
+              StringList{"could not save the file '" + demo.scratch.Path("blocker") + "/ZLib/Source/TZLibInfo.H'."});
 }
 
 }  // namespace

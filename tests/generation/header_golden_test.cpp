@@ -19,7 +19,7 @@ TEST_P(HeaderGoldenTest, MatchesTheReviewedHeader) {
     GenerateObjectH(demo.run);
 
     const std::string file = demo.SourcePath("ZLib/Source/" + object + ".H");
-    ASSERT_EQ(demo.Status, text::StringList{"the file '" + demo.layout.outputDir + "/source\\ZLib\\Source\\" +
+    ASSERT_EQ(demo.Status, text::StringList{"the file '" + demo.layout.outputDir + "/source/ZLib/Source/" +
                                             object + ".H' was saved successfully."});
     EXPECT_TRUE(demo.Messages.empty());
     test::ExpectGolden(demo.scratch.ReadFile(file.substr(demo.scratch.Path().size() + 1)),

@@ -24,7 +24,7 @@ Lines Tail(const Lines& lines, std::ptrdiff_t n) { return Lines(lines.end() - n,
 class InstallUnitTest : public ::testing::Test {
 protected:
     void Generate(const std::set<std::string>& selected) {
-        GenerateInstallFiles(demo.run, selected);
+        GenerateInstallFiles(demo.run, demo.ObjectKeys(selected));
         header = test::FileLines(demo.scratch.ReadFile("demo/output/source/ZLib/Source/ZLib_Install.H"));
         source = test::FileLines(demo.scratch.ReadFile("demo/output/source/ZLib/Source/ZLib_Install.CPP"));
     }

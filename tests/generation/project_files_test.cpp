@@ -14,10 +14,10 @@ using text::StringList;
 
 class ProjectFilesTest : public ::testing::Test {
 protected:
-    // The tool's path text of a file under Source_Directory.
-    std::string Tool(const std::string& relative) const { return demo.layout.outputDir + "/source\\" + relative; }
+    // The path on this machine of a file under Source_Directory ("ZLib/Source/X.H").
+    std::string Shown(const std::string& relative) const { return demo.layout.outputDir + "/source/" + relative; }
     std::string Saved(const std::string& relative) const {
-        return "the file '" + Tool(relative) + "' was saved successfully.";
+        return "the file '" + Shown(relative) + "' was saved successfully.";
     }
     std::string Read(const std::string& relative) const {
         return demo.scratch.ReadFile("demo/output/source/" + relative);
@@ -32,9 +32,9 @@ protected:
 TEST_F(ProjectFilesTest, ProjectMemosBecomeTheirFiles) {
     GenerateProject(demo.run);
 
-    EXPECT_EQ(demo.Status, (StringList{"Generating Project Files", Saved("Source\\ZLibVCL_Defns.H"),
-                                       Saved("Source\\ZLibVCL_Defns.CPP"), Saved("Source\\ZLibVCL_Functions.H"),
-                                       Saved("Source\\ZLibVCL_Functions.CPP")}));
+    EXPECT_EQ(demo.Status, (StringList{"Generating Project Files", Saved("Source/ZLibVCL_Defns.H"),
+                                       Saved("Source/ZLibVCL_Defns.CPP"), Saved("Source/ZLibVCL_Functions.H"),
+                                       Saved("Source/ZLibVCL_Functions.CPP")}));
     EXPECT_EQ(demo.Progress, StringList{"Generating Project Files"});
     std::string defns = vt::dbtool::demo::ProjectDefns();  // its lines, each ended by CR LF
     for (std::size_t at = defns.find('\n'); at != std::string::npos; at = defns.find('\n', at + 2)) {
@@ -49,9 +49,9 @@ TEST_F(ProjectFilesTest, SubProjectFilesAndTheIconCopy) {
     PrepareIcons();
     GenerateSubProject(demo.run);
 
-    EXPECT_EQ(demo.Status, (StringList{"Generating Sub-Project Files", Saved("ZLib\\Source\\ZLib_Defns.H"),
-                                       Saved("ZLib\\Source\\ZLib_Defns.CPP"), Saved("ZLib\\Source\\ZLib_Functions.H"),
-                                       Saved("ZLib\\Source\\ZLib_Functions.CPP"), "Resource Files Copied OK"}));
+    EXPECT_EQ(demo.Status, (StringList{"Generating Sub-Project Files", Saved("ZLib/Source/ZLib_Defns.H"),
+                                       Saved("ZLib/Source/ZLib_Defns.CPP"), Saved("ZLib/Source/ZLib_Functions.H"),
+                                       Saved("ZLib/Source/ZLib_Functions.CPP"), "Resource Files Copied OK"}));
     EXPECT_EQ(demo.Progress, StringList{"Generating Sub-Project Files"});
     EXPECT_EQ(Read("ZLib/Source/ZLib_Defns.CPP"), "#include \"ZLib_Defns.H\"\r\n");
     EXPECT_EQ(Read("ZLib/Source/ZLib_Icons.RES"), "icon bytes");
@@ -65,7 +65,7 @@ TEST_F(ProjectFilesTest, ASecondRunReplacesTheFilesButNeverTheIconCopy) {
     demo.Status.clear();
     GenerateSubProject(demo.run);
 
-    const std::string replaced = "the file '" + Tool("ZLib\\Source\\ZLib_Functions.H") + "' was replaced successfully.";
+    const std::string replaced = "the file '" + Shown("ZLib/Source/ZLib_Functions.H") + "' was replaced successfully.";
     ASSERT_EQ(demo.Status.size(), 6u);
     EXPECT_EQ(demo.Status[3], replaced);
     EXPECT_EQ(demo.Status[5], "Resource Files ERROR");
@@ -83,7 +83,7 @@ TEST_F(ProjectFilesTest, AnEmptyMemoDeletesAnOldFileAndSaysItCouldNotSave) {
     demo.Status.clear();
     GenerateProject(demo.run);
 
-    EXPECT_EQ(demo.Status[2], "could not save the file '" + Tool("Source\\ZLibVCL_Defns.CPP") + "'.");
+    EXPECT_EQ(demo.Status[2], "could not save the file '" + Shown("Source/ZLibVCL_Defns.CPP") + "'.");
     EXPECT_FALSE(demo.scratch.Exists("demo/output/source/Source/ZLibVCL_Defns.CPP"));
     EXPECT_EQ(Read("Source/ZLibVCL_Functions.H"), "first\r\nlast line\r\n");
 }

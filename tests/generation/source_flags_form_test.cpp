@@ -35,7 +35,8 @@ protected:
         std::filesystem::create_directories(Folder());
     }
     std::string Folder() const { return demo.SourcePath("ZLib/Source"); }
-    std::string Tool(const std::string& file) const { return demo.layout.outputDir + "/source\\ZLib\\Source\\" + file; }
+    // A file of the source folder as the status lines name it: its path on this machine.
+    std::string Shown(const std::string& file) const { return demo.layout.outputDir + "/source/ZLib/Source/" + file; }
 
     std::int64_t AddObject(const std::string& name) {
         return test::AddRecord(demo, "Objects", {{"Object_Name", name}, {"Object_Type", "Custom"},
@@ -78,7 +79,7 @@ TEST_F(FlagsFormTest, GroupBoxesStackByTheirCheckBoxesAndEveryPropertyCountsInTh
 
     GenerateObjectDFM(demo.run);
 
-    EXPECT_EQ(demo.Status, Lines{"Saving File: " + Tool("TForm.DFM")});
+    EXPECT_EQ(demo.Status, Lines{"Saving File: " + Shown("TForm.DFM")});
     EXPECT_FALSE(std::filesystem::exists(Folder() + "/TForm.TXT"));
     const Lines form = Form("TForm");
     ASSERT_EQ(form.size(), 15u + 10 + 12 * 2 + 1 + 10 + 12 + 1 + 1);
@@ -108,7 +109,7 @@ TEST_F(FlagsFormTest, AnExistingFormIsReplaced) {
 
     GenerateObjectDFM(demo.run);
 
-    EXPECT_EQ(demo.Status, Lines{"Replacing File: " + Tool("TForm.DFM")});
+    EXPECT_EQ(demo.Status, Lines{"Replacing File: " + Shown("TForm.DFM")});
     EXPECT_EQ(Form("TForm").back(), "end");
 }
 
@@ -118,9 +119,9 @@ TEST_F(FlagsFormTest, AMissingConverterIsReportedAndTheTextFileStillGoes) {
 
     GenerateObjectDFM(demo.run, "vt-no-such-converter.exe");
 
-    EXPECT_EQ(demo.Status, (Lines{"Saving File: " + Tool("TForm.DFM"),
-                                  "Error: Could not Convert text file '" + Tool("TForm.TXT") + "' to dfm file '" +
-                                      Tool("TForm.DFM") + "'"}));
+    EXPECT_EQ(demo.Status, (Lines{"Saving File: " + Shown("TForm.DFM"),
+                                  "Error: Could not Convert text file '" + Shown("TForm.TXT") + "' to dfm file '" +
+                                      Shown("TForm.DFM") + "'"}));
     EXPECT_FALSE(std::filesystem::exists(Folder() + "/TForm.TXT"));
 }
 
@@ -131,8 +132,8 @@ TEST_F(FlagsFormTest, AMissingFolderIsNotCreatedAndTheConverterIsNotRun) {
 
     GenerateObjectDFM(demo.run);
 
-    EXPECT_EQ(demo.Status, (Lines{"Saving File: " + Tool("TForm.DFM"),
-                                  "Error: Could not Save file '" + Tool("TForm.TXT") + "'"}));
+    EXPECT_EQ(demo.Status, (Lines{"Saving File: " + Shown("TForm.DFM"),
+                                  "Error: Could not Save file '" + Shown("TForm.TXT") + "'"}));
     EXPECT_FALSE(std::filesystem::exists(Folder()));
 }
 

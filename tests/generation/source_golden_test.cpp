@@ -24,7 +24,7 @@ TEST_P(SourceGoldenTest, MatchesTheReviewedSource) {
 
     GenerateObjectCPP(demo.run);
 
-    EXPECT_EQ(demo.Status, text::StringList{"the file '" + demo.layout.outputDir + "/source\\ZLib\\Source\\" +
+    EXPECT_EQ(demo.Status, text::StringList{"the file '" + demo.layout.outputDir + "/source/ZLib/Source/" +
                                             object + ".CPP' was saved successfully."});
     EXPECT_TRUE(demo.Messages.empty());
     test::ExpectGolden(Read(demo, "ZLib/Source/" + object + ".CPP"), "generation/" + object + ".CPP");
@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, SourceGoldenTest,
 
 TEST(InstallGoldenTest, MatchesTheReviewedRegistrationUnit) {
     test::DemoProject demo;
-    GenerateInstallFiles(demo.run, {"TZStream", "TGzHeaderList", "TZDictionary", "TZCompressor", "TGzFile"});
+    GenerateInstallFiles(demo.run,
+                         demo.ObjectKeys({"TZStream", "TGzHeaderList", "TZDictionary", "TZCompressor", "TGzFile"}));
 
     EXPECT_EQ(demo.Progress, text::StringList{"Generating Install Files"});
     ASSERT_EQ(demo.Status.size(), 3u);

@@ -112,16 +112,17 @@ TEST_F(CodeRunTest, WritesTheProjectAndSubProjectFilesFromTheirMemos) {
 TEST_F(CodeRunTest, FlagNamesAreLowerCasedAndMadeUnique) {
     Exec("delete from PropertyFlags");
     std::vector<std::string> keys;
-    for (const char* name : {"Mode", "MODE", "mode_", "\xC4rger"}) {
+    for (const char* name : {"Mode", "MODE", "mode_", "\xC4rger", "", ""}) {
         Exec("insert into PropertyFlags (Object_Index, Property_Index, PropertyFlag_Name) values (1, 1, :Name)",
              {std::string(name)});
         keys.push_back(std::to_string(ProjectForm->SubProjectDatabase.LastInsertKey()));
     }
     text::StringList names, indexes;
     generation::BuildFlagNameLists(form().TempQuery, names, indexes);
-    // Byte order puts "MODE" before "Mode" before "mode_" before the 8-bit letter.
-    EXPECT_EQ(names, (text::StringList{"mode", "mode_", "mode__", "\xE4rger"}));
-    EXPECT_EQ(indexes, (text::StringList{keys[1], keys[0], keys[2], keys[3]}));
+    // Byte order puts the empty names first, then "MODE" before "Mode" before
+    // "mode_" before the 8-bit letter; the first empty name stays empty.
+    EXPECT_EQ(names, (text::StringList{"", "_", "mode", "mode_", "mode__", "\xE4rger"}));
+    EXPECT_EQ(indexes, (text::StringList{keys[4], keys[5], keys[1], keys[0], keys[2], keys[3]}));
     EXPECT_FALSE(form().TempQuery.Active());
 }
 

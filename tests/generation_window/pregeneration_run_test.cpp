@@ -1,10 +1,12 @@
 // The pre-generation run over a stand-in object editor that records each
 // routine with the current object and the first-pass flag: visiting order,
-// selection by name, step order and gating, the abort option and failures.
+// selection by record, step order and gating, the abort option and failures.
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
 #include "generation/pregeneration_run.h"
+#include "support/query_column.h"
 #include "window_fixture.h"
 
 namespace vt::test {
@@ -17,8 +19,23 @@ public:
     void Show() override { trace.push_back("show"); }
     void Hide() override { trace.push_back("hide"); }
     int Count() override { return static_cast<int>(names_.size()); }
-    std::string Choose(int index) override { return current_ = names_.at(static_cast<std::size_t>(index)); }
-    void PreGenerate() override { Step(CodeGenerationForm->PreGenFirstPass ? "first" : "second"); }
+    // The demo's record of the entry, as the object editor's list pairs them:
+    // the n-th entry of a name stands for the n-th record of that name.
+    std::int64_t Choose(int index) override {
+        const auto entry = names_.begin() + index;
+        current_ = *entry;
+        const auto namesakes = static_cast<std::size_t>(std::count(names_.begin(), entry, current_));
+        currentKey_ = std::stoll(QueryColumn(ProjectForm->SubProjectDatabase,
+                                             "select Object_Index from Objects where Object_Name=:p0 "
+                                             "order by Object_Index",
+                                             {current_})
+                                     .at(namesakes));
+        return currentKey_;
+    }
+    void PreGenerate() override {
+        if (CodeGenerationForm->PreGenFirstPass) preGenerated.push_back(currentKey_);
+        Step(CodeGenerationForm->PreGenFirstPass ? "first" : "second");
+    }
     void Verify() override { Step("verify"); }
     void PreGenProperties() override { Step("properties"); }
     void PreGenMethods() override { Step("methods"); }
@@ -26,6 +43,7 @@ public:
     void PreGenCallbacks() override { Step("callbacks"); }
 
     std::vector<std::string> trace;
+    std::vector<std::int64_t> preGenerated;  // the records whose first pass ran, in order
     // Runs at the step whose trace entry equals the key ("TZStream second").
     std::string actAt;
     std::function<void()> act;
@@ -37,6 +55,7 @@ private:
     }
     std::vector<std::string> names_;
     std::string current_;
+    std::int64_t currentKey_ = 0;
 };
 
 class PreGenerationRunTest : public GenerationWindowTest {
@@ -80,6 +99,24 @@ TEST_F(PreGenerationRunTest, VisitsTheEditorsListAndRunsEachSelectedObjectsSteps
     EXPECT_EQ(form().PreGenStatusListBox.ItemIndex(), -1);
     EXPECT_EQ(form().PageControl1.ActivePage(), &form().PreGenSheet);
     EXPECT_TRUE(form().PreGenFirstPass);
+}
+
+// With two objects of one name, only the selected entry's record is pre-generated.
+TEST_F(PreGenerationRunTest, ATwinRunsOnlyForItsOwnSelectedEntry) {
+    Exec("update Objects set Object_Name='TGzFile' where Object_Name='TZLibInfo'");
+    const std::int64_t secondTwin = std::stoll(
+        QueryColumn(ProjectForm->SubProjectDatabase, "select max(Object_Index) from Objects where Object_Name='TGzFile'")
+            .at(0));
+    form().Hide();
+    form().Show();
+    ui::ListBox& list = form().SelectObjectsListBox;
+    list.ClearSelection();
+    list.SetSelected(list.Items.IndexOf("TGzFile") + 1, true);
+    RecordingEditor twins{{"TZStream", "TGzFile", "TGzFile"}};
+    AnswerYes();
+    Act([&] { form().RunPreGeneration(twins); });
+    EXPECT_EQ(twins.trace, Concat({{"show"}, Steps("TGzFile", kAllSteps), {"hide"}}));
+    EXPECT_EQ(twins.preGenerated, std::vector<std::int64_t>{secondTwin});
 }
 
 TEST_F(PreGenerationRunTest, UntickedStepsAreSkipped) {

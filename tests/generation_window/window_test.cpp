@@ -147,18 +147,21 @@ TEST_F(WindowTest, DoubleClickOnAnEmptyListOpensNothing) {
 }
 
 // After "&Edit Objects" the selection names the objects as they now are:
-// a renamed object moves in the list and the run still takes what was chosen.
-TEST_F(WindowTest, EditObjectsKeepsTheSelectionByName) {
-    Select({"TZStream", "TGzFile"});
+// a renamed object moves in the list and stays chosen, a deleted one is gone.
+TEST_F(WindowTest, EditObjectsKeepsTheSelectedRecords) {
+    Select({"TZStream", "TGzFile", "TZLibInfo"});
     front.WhenShown("ObjectsForm", [&](ui::Form& editor) {
         Exec("update Objects set Object_Name='TAardvark' where Object_Name=:Name", {"TGzFile"});
+        Exec("delete from Objects where Object_Name=:Name", {"TZLibInfo"});
         editor.SetModalResult(ui::ModalResult::OK);
     });
     form().EditButtonClick();
     ui::ListBox& list = form().SelectObjectsListBox;
     EXPECT_EQ(list.Items[0], "TAardvark");
-    EXPECT_EQ(list.SelCount(), 1);
+    EXPECT_EQ(list.SelCount(), 2);
+    EXPECT_TRUE(list.Selected(0));
     EXPECT_TRUE(list.Selected(list.Items.IndexOf("TZStream")));
+    EXPECT_EQ(list.Items.IndexOf("TZLibInfo"), -1);
     EXPECT_EQ(form().ObjectsListBox.Items[0], "TAardvark");  // the status page was repainted
 }
 

@@ -90,5 +90,20 @@ TEST_F(HelpRunTest, DefinitionsEscapeBracesAndLinkObjectNamesBeforeAnAsterisk) {
     EXPECT_FALSE(form().TempQuery.Active());
 }
 
+// A backslash of a definition is a character of the text, never the start of
+// a control word: at a line's end it would turn the paragraph mark's brace
+// into a literal one.
+TEST_F(HelpRunTest, DefinitionsEscapeBackslashes) {
+    const struct {
+        const char* definition;
+        const char* rtf;
+    } cases[] = {
+        {R"(#define A 1 \)" "\nB", R"(#define A 1 \\{\par}B)"},
+        {R"(a\{b\})", R"(a\\\{b\\\})"},
+        {R"("C:\dir" TZStream*)", R"("C:\\dir" {\uldb TZStream}{\v TZStream>Main}*)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(form().LinkedDefinitionHLP(c.definition), c.rtf) << c.definition;
+}
+
 }  // namespace
 }  // namespace vt::test

@@ -35,7 +35,7 @@ TEST_F(StorageTest, AFailedDirectorySwitchKeepsThePreviousDirectory) {
     const std::string missing = dir_ + "\\New SubProject";
     const std::string error = ErrorOf([&] { db_.SetDirectory(missing); });
     EXPECT_NE(error.find("could not"), std::string::npos) << error;
-    EXPECT_NE(error.find(missing), std::string::npos) << error;
+    EXPECT_NE(error.find("'" + dir_ + "/New SubProject'"), std::string::npos) << error;
     EXPECT_TRUE(db_.Connected());
     EXPECT_EQ(db_.Path(), dir_);
     EXPECT_EQ(db_.Directory(), dir_);

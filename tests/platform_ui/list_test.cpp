@@ -56,6 +56,23 @@ TEST_F(ListTest, MultipleSelectionKeepsAFlagPerEntry) {
     EXPECT_EQ(list.ItemIndex(), -1);
 }
 
+// Entries of equal text keep their own keys through every change of the list.
+TEST_F(ListTest, EachEntryKeepsItsKeyBesideItsText) {
+    list.Items.Clear();
+    list.Items.Add("Twin", 11);
+    list.Items.Add("Twin", 12);
+    list.Items.Add("Other");
+    list.Items.Insert(0, "First");
+    list.Items.Set(1, "Renamed");
+    list.Items.Delete(3);
+    std::vector<std::int64_t> keys;
+    for (int i = 0; i < list.Items.Count(); ++i) keys.push_back(list.Items.Key(i));
+    EXPECT_EQ(list.Items.Items(), (std::vector<std::string>{"First", "Renamed", "Twin"}));
+    EXPECT_EQ(keys, (std::vector<std::int64_t>{0, 11, 12}));
+    list.Items.Assign({"First", "Renamed", "Twin"});  // the same texts, given without keys
+    EXPECT_EQ(list.Items.Key(2), 0);
+}
+
 TEST_F(ListTest, APersonsClickSelectsThenRunsOnClickAndADoubleClickFollowsIt) {
     form.Show();
     form.trace.clear();

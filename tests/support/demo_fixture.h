@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,18 @@ public:
             if (ObjectsQuery.FieldByName("Object_Name").AsString() == name) return;
         }
         throw std::runtime_error("no object " + name + " in the demo");
+    }
+
+    // The Object_Index keys of the objects of these names; a name no object has gives none.
+    std::set<std::int64_t> ObjectKeys(const std::set<std::string>& names) {
+        std::set<std::int64_t> keys;
+        data::Query objects(&SubProjectDatabase);
+        data::Requery(objects, {"select * from Objects"});
+        for (objects.First(); !objects.Eof(); objects.Next()) {
+            if (names.count(objects.FieldByName("Object_Name").AsString()) != 0)
+                keys.insert(objects.FieldByName("Object_Index").AsInteger());
+        }
+        return keys;
     }
 
     // The run's flag-name lists: every flag by name, lower-cased, made unique with "_".

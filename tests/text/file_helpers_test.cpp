@@ -20,15 +20,18 @@ std::string Replaced(const std::string& name) {
     return "the file '" + name + "' was replaced successfully.";
 }
 std::string NotSaved(const std::string& name) { return "could not save the file '" + name + "'."; }
+// A path of the tool's Windows form with Linux separators, for names that exist in no other case.
+std::string Linux(const std::string& path) { return ReplaceAll(path, "\\", "/"); }
 
-TEST(SaveListToFile, SavesThenReplacesAndNamesTheFileAsPassed) {
+// The sentences name the file by the path it was written to on this machine.
+TEST(SaveListToFile, SavesThenReplacesAndNamesTheFileAsWritten) {
     ScratchDir dir;
     const std::string name = dir.WindowsPath("Source\\Obj.H");
-    EXPECT_EQ(SaveListToFile({"a", "", "b"}, name), Saved(name));
+    EXPECT_EQ(SaveListToFile({"a", "", "b"}, name), Saved(dir.Path("Source/Obj.H")));
     EXPECT_EQ(dir.ReadFile("Source/Obj.H"), "a\r\n\r\nb\r\n");
 
     const std::string otherCase = dir.WindowsPath("SOURCE\\obj.h");
-    EXPECT_EQ(SaveListToFile({"c"}, otherCase), Replaced(otherCase));
+    EXPECT_EQ(SaveListToFile({"c"}, otherCase), Replaced(dir.Path("Source/Obj.H")));
     EXPECT_EQ(dir.ReadFile("Source/Obj.H"), "c\r\n");
     EXPECT_FALSE(dir.Exists("SOURCE"));
 }
@@ -36,7 +39,7 @@ TEST(SaveListToFile, SavesThenReplacesAndNamesTheFileAsPassed) {
 TEST(SaveListToFile, CreatesTheMissingFolderChainFirst) {
     ScratchDir dir;
     const std::string name = dir.WindowsPath("a\\b\\c.h");
-    EXPECT_EQ(SaveListToFile({"x"}, name), Saved(name));
+    EXPECT_EQ(SaveListToFile({"x"}, name), Saved(dir.Path("a/b/c.h")));
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path("a/b")));
     EXPECT_EQ(dir.ReadFile("a/b/c.h"), "x\r\n");
 }
@@ -45,7 +48,7 @@ TEST(SaveListToFile, CreatesAMissingFolderInsideAnExistingOneOfAnotherCase) {
     ScratchDir dir;
     std::filesystem::create_directories(dir.Path("Source"));
     const std::string name = dir.WindowsPath("SOURCE\\Win32\\Obj.H");
-    EXPECT_EQ(SaveListToFile({"x"}, name), Saved(name));
+    EXPECT_EQ(SaveListToFile({"x"}, name), Saved(dir.Path("Source/Win32/Obj.H")));
     EXPECT_EQ(dir.ReadFile("Source/Win32/Obj.H"), "x\r\n");
     EXPECT_FALSE(dir.Exists("SOURCE"));
 }
@@ -54,7 +57,7 @@ TEST(SaveListToFile, AFileInTheWayOfTheFolderIsAFailure) {
     ScratchDir dir;
     dir.WriteFile("a", "a file");
     const std::string name = dir.WindowsPath("a\\c.h");
-    EXPECT_EQ(SaveListToFile({"x"}, name), NotSaved(name));
+    EXPECT_EQ(SaveListToFile({"x"}, name), NotSaved(dir.Path("a/c.h")));
     EXPECT_EQ(dir.ReadFile("a"), "a file");
 }
 
@@ -67,7 +70,7 @@ TEST(SaveListToFile, AFailedWriteSaysSaveAndKeepsTheOldFile) {
         FileSizeLimit limit(2);
         status = SaveListToFile({"new contents"}, name);
     }
-    EXPECT_EQ(status, NotSaved(name));
+    EXPECT_EQ(status, NotSaved(dir.Path("Obj.H")));
     EXPECT_EQ(dir.ReadFile("Obj.H"), "old");
 }
 
@@ -85,7 +88,7 @@ TEST(SaveListToFile, AReadOnlyFileSaysSaveAndIsLeftAsItWas) {
 TEST(SaveTextToFile, SavesTheLinesOfTheText) {
     ScratchDir dir;
     const std::string name = dir.WindowsPath("Defns.h");
-    EXPECT_EQ(SaveTextToFile("one\r\ntwo\n", name), Saved(name));
+    EXPECT_EQ(SaveTextToFile("one\r\ntwo\n", name), Saved(dir.Path("Defns.h")));
     EXPECT_EQ(dir.ReadFile("Defns.h"), "one\r\ntwo\r\n");
 }
 
@@ -93,9 +96,9 @@ TEST(SaveTextToFile, AnEmptyTextDeletesTheOldFileAndFails) {
     ScratchDir dir;
     dir.WriteFile("Defns.h", "old");
     const std::string name = dir.WindowsPath("defns.h");
-    EXPECT_EQ(SaveTextToFile("", name), NotSaved(name));
+    EXPECT_EQ(SaveTextToFile("", name), NotSaved(dir.Path("defns.h")));
     EXPECT_FALSE(dir.Exists("Defns.h"));
-    EXPECT_EQ(SaveTextToFile("", name), NotSaved(name));
+    EXPECT_EQ(SaveTextToFile("", name), NotSaved(dir.Path("defns.h")));
 }
 
 TEST(SaveHelpers, RefuseANameThatLeavesItsFolderAndTouchNothing) {
@@ -104,9 +107,9 @@ TEST(SaveHelpers, RefuseANameThatLeavesItsFolderAndTouchNothing) {
     dir.WriteFile("Out/Source/Obj.H", "keep");
     for (const std::string recordName : {"..\\..\\Victim", "../../Victim", "..\\Source\\Obj"}) {
         const std::string name = dir.WindowsPath("Out\\Source\\") + recordName + ".H";
-        EXPECT_EQ(SaveListToFile({"x"}, name), NotSaved(name)) << recordName;
-        EXPECT_EQ(SaveTextToFile("x", name), NotSaved(name)) << recordName;
-        EXPECT_EQ(SaveTextToFile("", name), NotSaved(name)) << recordName;
+        EXPECT_EQ(SaveListToFile({"x"}, name), NotSaved(Linux(name))) << recordName;
+        EXPECT_EQ(SaveTextToFile("x", name), NotSaved(Linux(name))) << recordName;
+        EXPECT_EQ(SaveTextToFile("", name), NotSaved(Linux(name))) << recordName;
     }
     EXPECT_EQ(dir.ReadFile("Victim.H"), "keep");
     EXPECT_EQ(dir.ReadFile("Out/Source/Obj.H"), "keep");
@@ -114,7 +117,7 @@ TEST(SaveHelpers, RefuseANameThatLeavesItsFolderAndTouchNothing) {
     // Dots inside a name are not a way out.
     for (const std::string recordName : {"a..b", "..", "."}) {
         const std::string name = dir.WindowsPath("Out\\Source\\") + recordName + ".H";
-        EXPECT_EQ(SaveListToFile({"x"}, name), Saved(name)) << recordName;
+        EXPECT_EQ(SaveListToFile({"x"}, name), Saved(Linux(name))) << recordName;
     }
 }
 

@@ -157,6 +157,8 @@ TEST(Numbers, PadNumberPadsTheMagnitudeAndNeverCuts) {
         {7, 3, "007"},  {-5, 3, "-05"}, {1234, 3, "1234"}, {0, 3, "000"},
         {-1234, 3, "-1234"}, {5, 0, "5"}, {-5, 1, "-5"},
         {std::numeric_limits<long long>::min(), 3, "-9223372036854775808"},
+        {-5, std::numeric_limits<int>::min(), "-5"}, {5, std::numeric_limits<int>::min(), "5"},
+        {-5, -1, "-5"},
     };
     for (const auto& c : cases) EXPECT_EQ(PadNumber(c.value, c.width), c.expected) << c.value;
 }

@@ -69,16 +69,17 @@ private:
         data::Requery(objects, {"select * from Objects", " order by Object_Name, Object_Index"});
         if (!objects.IsEmpty()) {
             contents_.insert(contents_.end(), {"2 Components", "2 Components List=Components@" + hlp_ + ">Links"});
-            const std::set<std::string> selected = run_.SelectedObjectNames();
+            const std::set<std::int64_t> selected = run_.SelectedObjectKeys();
             for (objects.First(); !objects.Eof(); objects.Next()) {
                 const std::string o = objects.FieldByName("Object_Name").AsString();
-                if (selected.count(o) == 0 || objects.FieldByName("Do_Not_Generate").AsBoolean()) continue;
+                const std::int64_t key = objects.FieldByName("Object_Index").AsInteger();
+                if (selected.count(key) == 0 || objects.FieldByName("Do_Not_Generate").AsBoolean()) continue;
                 project_.push_back(folder_ + o + ".rtf");
                 contents_.insert(contents_.end(), {"3 " + o, "4 " + o + "=" + o + "@" + hlp_ + ">Main"});
                 data::Query* queries[] = {&run_.PropertiesQuery, &run_.MethodsQuery, &run_.EventsQuery,
                                           &run_.CallbacksQuery};
                 for (int kind = 0; kind < 4; ++kind) {
-                    AddMembers(*queries[kind], kGroups[kind], o, objects.FieldByName("Object_Index").AsInteger());
+                    AddMembers(*queries[kind], kGroups[kind], o, key);
                 }
             }
         }

@@ -79,7 +79,9 @@ void LinkRoutine(std::string& text, const std::string& bare, const std::string& 
 
 }  // namespace
 
+// A definition is plain text: its backslashes are escaped with its braces.
 std::string LinkedDefinitionHLP(data::Query& objectsQuery, std::string text) {
+    text = text::ReplaceAll(text, "\\", "\\\\");
     text = text::ReplaceAll(text, "{", "\\{");
     text = text::ReplaceAll(text, "}", "\\}");
     text = text::ReplaceAll(text, "\n", "{\\par}");

@@ -20,8 +20,8 @@ struct HelpRun : generation::RunRecords {
     data::Query& GlossaryQuery;
     int& HelpObjectOrdinal;  // walk position of the object being written
     int& HelpTopicCounter;   // browse number of the next member topic
-    // The names of the objects selected in the window's object list, read afresh.
-    std::function<std::set<std::string>()> SelectedObjectNames;
+    // The Object_Index keys of the objects selected in the window's object list, read afresh.
+    std::function<std::set<std::int64_t>()> SelectedObjectKeys;
     // A definition and a description (with its self reference) as RTF with hotspots.
     std::function<std::string(const std::string&)> LinkDefinition;
     std::function<std::string(const std::string&, const std::string&)> LinkDescription;

@@ -100,7 +100,7 @@ void AppendLogo(const HelpRun& run, const std::string& fileName, StringList& scr
     scratch.clear();
     std::optional<std::string> content;
     if (fs::IsSafeFileName(fileName)) content = fs::ReadFile(path);
-    if (!content) throw std::runtime_error("Cannot open file " + path);
+    if (!content) throw std::runtime_error("Cannot open file " + fs::ToLinuxPath(path));
     scratch = SplitFileLines(*content);
     out.insert(out.end(), scratch.begin(), scratch.end());
 }

@@ -73,8 +73,8 @@ private:
                          ", read about each component first, then about its details, follow the See-Also links, "
                          "and then try the example projects that come with the package.{\\par}",
                      "{\\par}",
-                     "For more example projects, tutorials and demos of the " + name_ + ", visit the {\\b " + site +
-                         "\\b0} web site.{\\par}",
+                     "For more example projects, tutorials and demos of the " + name_ + ", visit the web site of {\\b " +
+                         site + "\\b0}{\\par}",
                      "}", kRuleClosing, "", kPageBreak, ""});
     }
 

@@ -1,5 +1,5 @@
 // The help run's walk over the objects in name order: the selected objects
-// are matched by name, each one not marked Do_Not_Generate gets its file, and
+// are matched by key, each one not marked Do_Not_Generate gets its file, and
 // the walk ends once every selected object has been reached.
 #include "docs/help/help_writers.h"
 #include "generation/code_run.h"
@@ -18,7 +18,7 @@ void GenerateObjectFiles(HelpRun& run, const HelpOptions& options) {
         run.ShowProgress("Generating Help...", Green);
         while (!objects.Eof() && reached < options.SelectedCount()) {
             const std::string name = objects.FieldByName("Object_Name").AsString();
-            if (run.SelectedObjectNames().count(name) != 0) {
+            if (run.SelectedObjectKeys().count(objects.FieldByName("Object_Index").AsInteger()) != 0) {
                 ++reached;
                 const std::string counted =
                     name + " (#" + std::to_string(reached) + " of " + std::to_string(options.SelectedCount()) + ")";

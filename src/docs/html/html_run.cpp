@@ -58,7 +58,7 @@ void TCodeGenerationForm::GenerateHTMLButtonClick() {
 }
 
 // Walks all objects in name order and writes the pages of the selected ones.
-// An object counts as selected when its name is selected in the list; the
+// An object counts as selected when its entry is selected in the list; the
 // selection and the options are read afresh at every step, since the
 // window's controls stay live while messages are processed.
 void TCodeGenerationForm::GenerateSelectedObjectPages(const HtmlRun& run) {
@@ -68,10 +68,10 @@ void TCodeGenerationForm::GenerateSelectedObjectPages(const HtmlRun& run) {
         int visited = 0;
         AddStatus(HTMLStatusListBox, "Generating HTML...");
         ShowProgress("Generating HTML...", vt::ui::colors::Green);
-        while (!ObjectsQuery.Eof() && visited < static_cast<int>(SelectedObjectNames().size())) {
+        while (!ObjectsQuery.Eof() && visited < static_cast<int>(SelectedObjectKeys().size())) {
             const std::string name = ObjectsQuery.FieldByName("Object_Name").AsString();
-            const std::set<std::string> selected = SelectedObjectNames();
-            if (selected.count(name) != 0) {
+            const std::set<std::int64_t> selected = SelectedObjectKeys();
+            if (selected.count(ObjectsQuery.FieldByName("Object_Index").AsInteger()) != 0) {
                 const std::string count =
                     " (#" + std::to_string(visited + 1) + " of " + std::to_string(selected.size()) + ")";
                 if (ObjectsQuery.FieldByName("Do_Not_Generate").AsBoolean()) {

@@ -125,14 +125,20 @@ void ClosureMemberForm::PaintOwnControls(bool hasRecords) {
 }
 
 void ClosureMemberForm::SelectListBoxDblClick() {
-    if (Records.HasRecords() && Table.FieldByName("Num_Parameters").AsInteger() > 0) ParamsButtonClick();
+    if (!Records.HasRecords()) return;
+    if (closure_.listOpensParamsAlways || Table.FieldByName("Num_Parameters").AsInteger() > 0) ParamsButtonClick();
 }
 
+// A window without records shows an empty page, never the previous member's rows.
 void ClosureMemberForm::PageControl1Change() {
     if (!PageControl1.Enabled() || PageControl1.ActivePage() != &ParamsSheet) return;
     ParamsListBox.Items.Clear();
     ParamsExtraListBox.Items.Clear();
-    if (!Records.HasRecords()) return;
+    const int rows = Records.HasRecords() ? FillParamLists() : 0;
+    ShowRowCount(ParamsExtraLabel, rows, "NO PARAMS", " PARAMS");
+}
+
+int ClosureMemberForm::FillParamLists() {
     const std::string param = closure_.paramPrefix;
     TempQuery.Close();
     TempQuery.ClearSQL();
@@ -140,7 +146,7 @@ void ClosureMemberForm::PageControl1Change() {
                      Text(Objects(), "Object_Index") + " and " + Member() + "_Index=" + Field(Member() + "_Index") +
                      " order by LinkedParam_Index," + param + "_Name");
     TempQuery.Open();
-    ShowRowCount(ParamsExtraLabel, TempQuery.RecordCount(), "NO PARAMS", " PARAMS");
+    const int rows = TempQuery.RecordCount();
     for (TempQuery.First(); !TempQuery.Eof(); TempQuery.Next()) {
         ParamsListBox.Items.Add(Text(TempQuery, param + "_Name"));
         std::string extra = Text(TempQuery, param + "_Type");
@@ -149,6 +155,7 @@ void ClosureMemberForm::PageControl1Change() {
         ParamsExtraListBox.Items.Add(extra);
     }
     TempQuery.Close();
+    return rows;
 }
 
 void ClosureMemberForm::ParamsListBoxClick() { ParamsExtraListBox.SetItemIndex(ParamsListBox.ItemIndex()); }

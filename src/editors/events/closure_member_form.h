@@ -28,6 +28,9 @@ struct ClosureMemberKind {
     // Whether the own-object line put in front of the see-also list keeps its
     // line break when the list was empty (events).
     bool objectLineWithBreak = false;
+    // Whether a double-click on the list opens the parameter editor also for a
+    // member without parameters (events), or only for one with some (callbacks).
+    bool listOpensParamsAlways = false;
 };
 
 class ClosureMemberForm : public MemberEditorForm {
@@ -102,6 +105,8 @@ protected:
     std::string ObjectName() const;
 
 private:
+    // Fills the parameter page's two lists with the current member's rows; their count.
+    int FillParamLists();
     void CheckParams();
     void CheckSeeAlsoLoop();
     // The see-also text with the own object in front when it does not name it.

@@ -29,7 +29,7 @@ vt::editors::MemberEditorKind EventKind() {
 
 vt::editors::ClosureMemberKind EventClosureKind() {
     return {"NewEvent", "EventParam", "EventParamsButton", "pre-gen Params for this event", "(1 per line):",
-            "P&re-Gen See-Also's", "Edit the event __Property declaration:", "p", true, true};
+            "P&re-Gen See-Also's", "Edit the event __Property declaration:", "p", true, true, true};
 }
 
 }  // namespace

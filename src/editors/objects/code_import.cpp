@@ -135,7 +135,7 @@ std::optional<text::StringList> ReadObjectSource(const std::string& objectName) 
     }
     const std::optional<std::string> source = fs::ReadFile(path);
     if (!source) {
-        ui::ShowMessage("Failed. Could not load from file:\n" + path);
+        ui::ShowMessage("Failed. Could not load from file:\n" + fs::ToLinuxPath(path));
         return std::nullopt;
     }
     return SplitAtLineBreaks(*source);

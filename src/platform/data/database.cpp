@@ -135,7 +135,7 @@ void Database::Close() {
 void Database::SetDirectory(const std::string& directory) {
     const std::string path = fs::ToLinuxPath(directory);
     const auto fail = [&](const std::string& why) {
-        return DatabaseError("The database '" + name_ + "' could not be set to the directory '" + directory +
+        return DatabaseError("The database '" + name_ + "' could not be set to the directory '" + path +
                              "': " + why);
     };
     if (inTransaction_) throw fail("a transaction is active");

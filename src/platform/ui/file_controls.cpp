@@ -34,7 +34,7 @@ DirectoryListBox::DirectoryListBox(Control* parent, std::string name) : ListBox(
 
 void DirectoryListBox::SetDirectory(const std::string& pathText) {
     const std::string path = fs::ToLinuxPath(pathText);
-    if (path.empty() || !fs::DirectoryExists(path)) throw std::runtime_error("Invalid path '" + pathText + "'");
+    if (path.empty() || !fs::DirectoryExists(path)) throw std::runtime_error("Invalid path '" + path + "'");
     std::error_code error;
     std::string full = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error).string();
     if (full.size() > 1 && full.back() == '/') full.pop_back();

@@ -11,8 +11,9 @@ int Strings::IndexOf(const std::string& text) const {
     return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
 }
 
-int Strings::Add(const std::string& text) {
+int Strings::Add(const std::string& text, std::int64_t key) {
     items_.push_back(text);
+    keys_.push_back(key);
     Changed();
     return Count() - 1;
 }
@@ -20,12 +21,14 @@ int Strings::Add(const std::string& text) {
 void Strings::Insert(int index, const std::string& text) {
     if (index < 0 || index > Count()) throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
     items_.insert(items_.begin() + index, text);
+    keys_.insert(keys_.begin() + index, 0);
     Changed();
 }
 
 void Strings::Delete(int index) {
     if (index < 0 || index >= Count()) throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
     items_.erase(items_.begin() + index);
+    keys_.erase(keys_.begin() + index);
     Changed();
 }
 
@@ -39,10 +42,12 @@ void Strings::Set(int index, const std::string& text) {
 void Strings::Clear() {
     if (items_.empty()) return;
     items_.clear();
+    keys_.clear();
     Changed();
 }
 
 void Strings::Assign(const std::vector<std::string>& items) {
+    keys_.assign(items.size(), 0);  // keys are not shown: no change to tell
     if (items_ == items) return;
     items_ = items;
     Changed();

@@ -1,7 +1,10 @@
 // The item list of list boxes, combo boxes and radio groups: a list of texts
 // that tells its control when it changes, so the front end can mirror it.
+// Each entry may carry a key beside its text, the record it stands for, so
+// that entries of equal text still name their own records.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,7 +24,10 @@ public:
     // First index of an equal text, or -1.
     int IndexOf(const std::string& text) const;
 
-    int Add(const std::string& text);  // returns the new index
+    // The key given with the entry; 0 for an entry added without one.
+    std::int64_t Key(int i) const { return keys_.at(static_cast<std::size_t>(i)); }
+
+    int Add(const std::string& text, std::int64_t key = 0);  // returns the new index
     void Insert(int index, const std::string& text);
     void Delete(int index);
     void Set(int index, const std::string& text);
@@ -34,6 +40,7 @@ public:
 private:
     void Changed() { if (onChange_) onChange_(); }
     std::vector<std::string> items_;
+    std::vector<std::int64_t> keys_;  // one per item
     std::function<void()> onChange_;
 };
 

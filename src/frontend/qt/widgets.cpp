@@ -20,10 +20,12 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "frontend/qt/latin1.h"
+#include "frontend/qt/eight_bit.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
@@ -182,8 +184,7 @@ QWidget* MakeGrid(ui::DBGrid& grid, QWidget* parent) {
         Act(grid, widget, [&] { grid.UserSelectRow(row); });
     });
     QObject::connect(widget, &QTableWidget::cellChanged, widget, [&grid, widget](int row, int column) {
-        const std::string text = FromQt(widget->item(row, column)->text());
-        Act(grid, widget, [&] { grid.UserSetCell(row, column, text); });
+        Act(grid, widget, [&] { grid.UserSetCell(row, column, FromQt(widget->item(row, column)->text())); });
     });
     return widget;
 }
@@ -202,12 +203,19 @@ QFont FontOf(const ui::Font& font) {
 
 QColor ColorOf(ui::Color color) { return QColor(color.Red(), color.Green(), color.Blue()); }
 
+QStringList TextsOf(const std::vector<std::string>& items) {
+    QStringList texts;
+    for (const std::string& item : items) texts << ToQt(item);
+    return texts;
+}
+
 void SetItems(QListWidget* list, const std::vector<std::string>& items) {
-    bool same = list->count() == static_cast<int>(items.size());
-    for (int i = 0; same && i < list->count(); ++i) same = FromQt(list->item(i)->text()) == items[static_cast<std::size_t>(i)];
+    const QStringList texts = TextsOf(items);
+    bool same = list->count() == texts.size();
+    for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == texts[i];
     if (same) return;
     list->clear();
-    for (const std::string& item : items) list->addItem(ToQt(item));
+    list->addItems(texts);
 }
 
 }  // namespace
@@ -310,14 +318,28 @@ void SyncLook(ui::Control& control, QWidget* widget) {
 
 void SyncContent(ui::Control& control, QWidget* widget) {
     QSignalBlocker block(widget);
+    // While a person types, the cursor stays where it was when the model's
+    // text comes back different (a refused character is taken out again).
     if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
         // The widget shows lines without CR; what a person types comes back with LF.
         QString text = ToQt(static_cast<ui::Memo&>(control).Text());
         text.remove(QChar('\r'));
-        if (memo->toPlainText() != text) memo->setPlainText(text);
+        if (memo->toPlainText() != text) {
+            const int at = memo->textCursor().position();
+            memo->setPlainText(text);
+            if (memo->hasFocus()) {
+                QTextCursor cursor = memo->textCursor();
+                cursor.setPosition(std::min(at, static_cast<int>(text.size())));
+                memo->setTextCursor(cursor);
+            }
+        }
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         const QString text = ToQt(static_cast<ui::TextControl&>(control).Text());
-        if (line->text() != text) line->setText(text);
+        if (line->text() != text) {
+            const int at = line->cursorPosition();
+            line->setText(text);
+            if (line->hasFocus()) line->setCursorPosition(std::min(at, static_cast<int>(text.size())));
+        }
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         auto& model = static_cast<ui::ComboBox&>(control);
         if (combo->isEditable()) {
@@ -366,9 +388,7 @@ void SyncItems(ui::Control& control, QWidget* widget) {
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         SetItems(list, static_cast<ui::ListBox&>(control).Items.Items());
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        const auto& items = static_cast<ui::ComboBox&>(control).Items.Items();
-        QStringList texts;
-        for (const std::string& item : items) texts << ToQt(item);
+        const QStringList texts = TextsOf(static_cast<ui::ComboBox&>(control).Items.Items());
         QStringList shown;
         for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
         if (shown != texts) {

@@ -12,6 +12,7 @@
 #include "app/project_form.h"
 #include "app/startup.h"
 #include "frontend/qt/qt_front_end.h"
+#include "support/qt_app.h"
 #include "platform/data/database.h"
 #include "platform/ui/application.h"
 #include "support/scratch_dir.h"
@@ -19,16 +20,6 @@
 
 namespace vt::test {
 namespace {
-
-// One QApplication for the whole binary, never destroyed (Qt's own globals
-// may be gone by the time the exit handlers would run).
-QApplication& QtApp() {
-    static int argc = 1;
-    static char name[] = "test_app_qt";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
 
 std::string ScreenshotFile(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::path(VT_BINARY_DIR) / "screenshots";

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "frontend/qt/qt_front_end.h"
+#include "support/qt_app.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_box.h"
@@ -24,16 +25,7 @@ namespace vt::qt {
 namespace {
 
 using namespace vt::ui;
-
-// One QApplication for the whole binary. It is never destroyed: destroying it
-// among the exit handlers, after Qt's own globals, crashes.
-QApplication& QtApp() {
-    static int argc = 1;
-    static char name[] = "test_frontend_qt";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv);
-    return *app;
-}
+using vt::test::QtApp;
 
 class SampleForm : public Form {
 public:

@@ -65,6 +65,8 @@ TDBForm::TDBForm()
     StatusLabel.SetCaption("Ready...");
     StatusLabel.SetFontColor(vt::ui::colors::Green);
 
+    LayOut();
+
     OnShow = [this] { FormShow(); };
     DirectoryListBox1.OnChange = [this] { ListTables(); };
     FileListBox1.OnClick = [this] { FileListBox1Click(); };
@@ -73,6 +75,39 @@ TDBForm::TDBForm()
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
+}
+
+// The folder and its tables on the left; right of them the fields with their
+// types and, beside those, the name, type and commands of a field change; the
+// open table's contents below, the status list at the bottom. The table list,
+// the contents and the status list grow with the window.
+void TDBForm::LayOut() {
+    using namespace vt::ui::anchors;
+    SetBounds(0, 0, 1016, 741);
+    Label3.SetBounds(8, 8, 240, 16);
+    DirectoryListBox1.SetBounds(8, 28, 240, 160);
+    Label1.SetBounds(8, 196, 180, 16);
+    BitBtn1.SetBounds(196, 192, 52, 22);
+    FileListBox1.SetBounds(8, 220, 240, 473);
+    FileListBox1.SetAnchors(Down);
+    Label2.SetBounds(256, 8, 200, 16);
+    ListBox1.SetBounds(256, 28, 240, 200);
+    Label5.SetBounds(504, 8, 160, 16);
+    ListBox2.SetBounds(504, 28, 160, 200);
+    Label6.SetBounds(672, 8, 100, 16);
+    ComboBox1.SetBounds(672, 28, 336, 24);
+    RadioGroup1.SetBounds(672, 60, 336, 48);
+    Button1.SetBounds(672, 116, 160, 28);
+    Button2.SetBounds(848, 116, 160, 28);
+    Label4.SetBounds(256, 236, 200, 16);
+    DBGrid1.SetBounds(256, 256, 752, 300);
+    DBGrid1.SetAnchors(All);
+    Label7.SetBounds(256, 564, 60, 16);
+    StatusLabel.SetBounds(320, 564, 688, 16);
+    for (vt::ui::Label* label : {&Label7, &StatusLabel}) label->SetAnchors(BottomLeft);
+    StatusListBox.SetBounds(256, 584, 752, 109);
+    StatusListBox.SetAnchors(BottomAcross);
+    MakeSizeable();
 }
 
 void TDBForm::FormShow() {

@@ -54,6 +54,7 @@ public:
     vt::data::Query Query1;
 
 private:
+    void LayOut();
     // Lists the tables of the folder shown when the connection is not there yet.
     void ListTables();
     // The folder shown, a backslash and a table of the list: the path in the status texts.

@@ -49,14 +49,35 @@ TGlobalSearchReplaceForm::TGlobalSearchReplaceForm()
     ReplaceAllButton.SetCaption("&Replace Entire Database");
     StatusLabel.SetCaption("Status...");
     StatusLabel.SetFontColor(vt::ui::colors::Green);
-    StatusLabel.SetBounds(StatusLabel.Left(), StatusLabel.Top(), StatusLabel.Width(), 13);
     SearchResultsLabel.SetCaption("Search Results:");
     SearchResultsMemo.SetScrollBars(vt::ui::ScrollBars::Both);
     SearchResultsMemo.SetWordWrap(false);
+    LayOut();
 
     OnShow = [this] { FormShow(); };
+    OnResize = [this] { FormResize(); };
     ScanAllButton.OnClick = [this] { ScanAllButtonClick(); };
     ReplaceAllButton.OnClick = [this] { ReplaceAllButtonClick(); };
+}
+
+// The two texts at the top, the report below them down to a strip at the
+// bottom with the status on the left and the two runs on the right. The
+// report follows the window's size (FormResize), the strip its bottom edge.
+void TGlobalSearchReplaceForm::LayOut() {
+    SetBounds(0, 0, 1016, 741);
+    ReplaceWhatLabel.SetBounds(10, 12, 80, 16);
+    ReplaceWhatEdit.SetBounds(96, 8, 400, 24);
+    WithWhatLabel.SetBounds(512, 12, 88, 16);
+    WithWhatEdit.SetBounds(604, 8, 400, 24);
+    SearchResultsLabel.SetBounds(10, 44, 200, 16);
+    SearchResultsMemo.SetBounds(10, 64, 0, 0);
+    FormResize();
+    StatusLabel.SetBounds(10, Height() - 28, 560, 13);
+    StatusLabel.SetAnchors(vt::ui::anchors::BottomLeft);
+    ScanAllButton.SetBounds(Width() - 396, Height() - 36, 190, 30);
+    ReplaceAllButton.SetBounds(Width() - 200, Height() - 36, 190, 30);
+    for (vt::ui::Button* button : {&ScanAllButton, &ReplaceAllButton}) button->SetAnchors(vt::ui::anchors::BottomRight);
+    MakeSizeable();
 }
 
 void TGlobalSearchReplaceForm::FormShow() {

@@ -34,6 +34,7 @@ public:
     vt::data::Table Table1;
 
 private:
+    void LayOut();
     void ScanAllTables(bool replace);
     void ReportField(const vt::data::Field& field, const std::string& nameField, const std::string& tableName);
     void SetStatus(const std::string& text);

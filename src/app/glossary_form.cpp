@@ -4,6 +4,7 @@
 
 #include "app/forms.h"
 #include "app/project_form.h"
+#include "editors/common/editor_layout.h"
 #include "editors/common/enabled.h"
 #include "editors/common/memo_zoom.h"
 #include "editors/common/rename.h"
@@ -23,6 +24,7 @@ TGlossaryForm::TGlossaryForm()
     KeywordsLabel.SetCaption("Edit the various comma && row delimited Keywords:");
     DoNotGenerateCheckBox.SetCaption("Do NOT generate anything to do with this Reference.");
     CloseButton.SetCaption("E&xit");
+    LayOut();
 
     ReferenceEdit.Bind(&GlossaryTable, "Glossary_Reference");
     DescriptionMemo.Bind(&GlossaryTable, "Glossary_Description");
@@ -43,6 +45,28 @@ TGlossaryForm::TGlossaryForm()
     DescriptionMemo.OnDblClick = [this] { DescriptionMemoDblClick(); };
     KeywordsMemo.OnDblClick = [this] { KeywordsMemoDblClick(); };
     CloseButton.OnClick = [this] { CloseButtonClick(); };
+}
+
+// The record column on the left, the reference and its two memos on the
+// right, "Do NOT generate" and "Exit" at the bottom; the memos grow with the window.
+void TGlossaryForm::LayOut() {
+    using namespace vt::editors;
+    LayOutRecordWindow(*this, kEditorWidth,
+                       {GlossaryNumberLabel, SelectListBox, PrevButton, NextButton, CreateButton, DeleteButton});
+    const int left = kEditorContentLeft;
+    const int width = kEditorWidth - left - 16;
+    ReferenceLabel.SetBounds(left, 8, 400, 16);
+    ReferenceEdit.SetBounds(left, 28, 400, 24);
+    DescriptionLabel.SetBounds(left, 64, 400, 16);
+    DescriptionMemo.SetBounds(left, 84, width, 376);
+    DescriptionMemo.SetAnchors(vt::ui::anchors::All);
+    KeywordsLabel.SetBounds(left, 472, 400, 16);
+    KeywordsLabel.SetAnchors(vt::ui::anchors::BottomLeft);
+    KeywordsMemo.SetBounds(left, 492, width, 201);
+    KeywordsMemo.SetAnchors(vt::ui::anchors::BottomAcross);
+    DoNotGenerateCheckBox.SetBounds(left, kEditorHeight - 34, 400, 20);
+    DoNotGenerateCheckBox.SetAnchors(vt::ui::anchors::BottomLeft);
+    PlaceBottomButton(*this, CloseButton, 136);
 }
 
 void TGlossaryForm::FormShow() {

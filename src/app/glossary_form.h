@@ -54,5 +54,6 @@ public:
     vt::ui::Button CloseButton{this, "CloseButton"};
 
 private:
+    void LayOut();
     vt::editors::RecordList list_{GlossaryTable, SelectListBox, TempQuery, "Glossary_Index", "Glossary_Reference"};
 };

@@ -51,10 +51,30 @@ TGotoForm::TGotoForm() : vt::ui::Form("GotoForm"), ObjectsQuery(&ProjectForm->Su
         edit->SetText("TObjectName");
     }
     BitBtn1.SetCaption("GO");
+    LayOut();
 
     RadioGroup1.OnClick = [this] { RadioGroup1Click(); };
     BitBtn1.OnClick = [this] { BitBtn1Click(); };
     PageControl1.OnChange = [this] { PageControl1Change(); };
+}
+
+// A dialog of one size: the path on top, the kinds of record under it, the
+// object browser's pages below and "GO" at the bottom right.
+void TGotoForm::LayOut() {
+    SetBounds(0, 0, 720, 480);
+    Label1.SetBounds(8, 8, 400, 16);
+    ComboBox1.SetBounds(8, 28, 704, 24);
+    Label2.SetBounds(8, 60, 300, 16);
+    RadioGroup1.SetBounds(8, 80, 704, 92);
+    Label3.SetBounds(8, 180, 300, 16);
+    PageControl1.SetBounds(8, 200, 704, 232);
+    ListBox1.SetBounds(8, 8, 300, 188);
+    ObjectNameLabel.SetBounds(316, 12, 100, 16);
+    ObjectNameEdit.SetBounds(316, 32, 300, 24);
+    for (vt::ui::Edit* edit : {&PropertyObjectEdit, &MethodObjectEdit, &EventObjectEdit, &CallbackObjectEdit}) {
+        edit->SetBounds(8, 8, 300, 24);
+    }
+    BitBtn1.SetBounds(592, 440, 120, 32);
 }
 
 void TGotoForm::RadioGroup1Click() {

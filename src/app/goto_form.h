@@ -41,5 +41,6 @@ public:
     vt::data::Query ObjectsQuery;
 
 private:
+    void LayOut();
     void OpenObjectsQuery();
 };

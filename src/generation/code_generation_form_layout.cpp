@@ -21,7 +21,7 @@ struct Option {
 // A column of option boxes from `top` down, 24 pixels apart.
 void PlaceOptions(std::initializer_list<Option> options, int left, int top) {
     for (const Option& option : options) {
-        PlaceControl(option.box, left, top, 420, 17, option.caption, option.hint);
+        PlaceControl(option.box, left, top, 400, 17, option.caption, option.hint);
         option.box.SetChecked(option.ticked);
         top += 24;
     }
@@ -43,16 +43,20 @@ struct SheetFrame {
 };
 
 // What the four generation sheets share: headings, "None" and "ALL", the
-// results list with its "clear^" button and the wide start button.
+// results list with its "clear^" button and the wide start button at the
+// bottom of the sheet. The results list grows with the window.
 void PlaceSheetFrame(const SheetFrame& f) {
-    PlaceControl(f.sheet, 0, 0, 776, 672, f.caption);
+    f.sheet.SetCaption(f.caption);
     PlaceControl(f.optionsLabel, 8, 8, 300, 16, f.optionsCaption);
-    PlaceControl(f.none, 440, 8, 160, 25, "None");
-    PlaceControl(f.all, 608, 8, 160, 25, "ALL");
+    PlaceControl(f.none, 436, 8, 160, 25, "None");
+    PlaceControl(f.all, 604, 8, 160, 25, "ALL");
     PlaceControl(f.resultsLabel, 8, 336, 300, 16, f.resultsCaption);
-    PlaceControl(f.results, 8, 354, 760, 264);
-    PlaceControl(f.clear, 712, 594, 56, 22, "clear^");
-    PlaceControl(f.start, 8, 632, 760, 33, f.startCaption);
+    PlaceControl(f.clear, 708, 332, 56, 20, "clear^");
+    PlaceControl(f.results, 8, 356, 756, 207);
+    PlaceControl(f.start, 8, 571, 756, 33, f.startCaption);
+    f.clear.SetAnchors(vt::ui::anchors::TopRight);
+    f.results.SetAnchors(vt::ui::anchors::All);
+    f.start.SetAnchors(vt::ui::anchors::BottomAcross);
     for (vt::ui::Label* label : {&f.optionsLabel, &f.resultsLabel}) label->SetFontColor(vt::ui::colors::Navy);
 }
 
@@ -94,14 +98,21 @@ void TCodeGenerationForm::BuildLayout() {
     SelectObjectsListBox.SetMultiSelect(true);
     PlaceControl(SelectAllObjectsButton, 8, 672, 216, 25, "Select &all Objects");
     PlaceControl(PageControl1, 232, 56, 776, 640);
+    ProgressLabel.SetAnchors(vt::ui::anchors::Across);
+    SelectObjectsListBox.SetAnchors(vt::ui::anchors::Down);
+    SelectAllObjectsButton.SetAnchors(vt::ui::anchors::BottomLeft);
+    PageControl1.SetAnchors(vt::ui::anchors::All);
 
-    PlaceControl(StatusSheet, 0, 0, 776, 672, "Database Status");
-    PlaceControl(ObjectsExtraLabel, 8, 8, 760, 32, "ALL FINISHED!");
+    StatusSheet.SetCaption("Database Status");
+    PlaceControl(ObjectsExtraLabel, 8, 8, 756, 32, "ALL FINISHED!");
     ObjectsExtraLabel.SetFont({"Copperplate Gothic Bold", 16, Green, true, false});
-    PlaceControl(ObjectsListBox, 8, 48, 376, 576);
-    PlaceControl(ObjectsExtraListBox, 392, 48, 376, 576);
+    PlaceControl(ObjectsListBox, 8, 48, 372, 515);
+    PlaceControl(ObjectsExtraListBox, 388, 48, 376, 515);
     for (vt::ui::ListBox* list : {&ObjectsListBox, &ObjectsExtraListBox}) list->SetFontSize(7);
-    PlaceControl(EditButton, 8, 632, 760, 33, "&Edit Objects");
+    ObjectsListBox.SetAnchors(vt::ui::anchors::Down);
+    ObjectsExtraListBox.SetAnchors(vt::ui::anchors::All);
+    PlaceControl(EditButton, 8, 571, 756, 33, "&Edit Objects");
+    EditButton.SetAnchors(vt::ui::anchors::BottomAcross);
 
     PlaceSheetFrame({PreGenSheet, "Database Pre-Generation", Label3, "Pre-Generation Options:", BitBtn10,
                      PreGenAllButton, Label5, "Pre-Generation Results:", PreGenStatusListBox, BitBtn5,
@@ -120,7 +131,7 @@ void TCodeGenerationForm::BuildLayout() {
                   {PreGenShowMessage, "Show Message On Pre-Gen", true, ""},
                   {VerifyCustomCode, "Verify Custom Code", false, ""}},
                  16, 236);
-    PlaceControl(PreGenAbort, 432, 48, 337, 161, "Abort Pre-Gen");
+    PlaceControl(PreGenAbort, 424, 48, 340, 161, "Abort Pre-Gen");
     PreGenAbort.SetColor(Gray);
     PreGenAbort.SetFont({"Copperplate Gothic Bold", 26, Maroon, true, false});
     PreGenAbort.SetChecked(false);
@@ -146,8 +157,8 @@ void TCodeGenerationForm::BuildLayout() {
          {DebugCheckBox, "Build Projects with DEBUG flags", false,
           "Add the appropriate flags to the projects being generated for debugging"}},
         16, 28);
-    PlaceControl(BitBtn2, 440, 40, 160, 25, "Code");
-    PlaceControl(BitBtn3, 608, 40, 160, 25, "Projects");
+    PlaceControl(BitBtn2, 436, 40, 160, 25, "Code");
+    PlaceControl(BitBtn3, 604, 40, 160, 25, "Projects");
 
     PlaceSheetFrame({HelpSheet, "Help Generation", Label4, "Help Generation Options:", BitBtn12, HelpGenAllButton,
                      Label8, "Help Generation Results:", HelpStatusListBox, BitBtn14, GenerateHelpButton,
@@ -175,7 +186,10 @@ void TCodeGenerationForm::BuildLayout() {
     PlaceControl(BitBtn16, 232, 704, 400, 25, "Generate Everything");
     PlaceControl(CloseButton, 640, 704, 128, 25, "E&xit");
     CloseButton.SetModalResult(vt::ui::ModalResult::OK);
+    for (Control* control : {&BitBtn16, &CloseButton}) control->SetAnchors(vt::ui::anchors::BottomLeft);
+    BitBtn4.SetAnchors(vt::ui::anchors::BottomRight);
     PageControl1.SetActivePage(&StatusSheet);
+    MakeSizeable();
 }
 
 void TCodeGenerationForm::WireHandlers() {

@@ -3,31 +3,45 @@
 
 namespace vt::editors {
 
-void LayOutEditor(ui::Form& form, const RecordColumn& column, const BottomRow& row) {
-    form.SetBounds(0, 0, kEditorWidth, kEditorHeight);
+void LayOutRecordWindow(ui::Form& form, int width, const RecordColumn& column) {
+    form.SetBounds(0, 0, width, kEditorHeight);
     const int half = (kRecordColumnWidth - 8) / 2;
     column.number.SetBounds(8, 8, kRecordColumnWidth, 16);
     column.list.SetBounds(8, 28, kRecordColumnWidth, kEditorHeight - 160);
+    column.list.SetAnchors(ui::anchors::Down);
     column.prev.SetBounds(8, kEditorHeight - 124, half, 28);
     column.next.SetBounds(16 + half, kEditorHeight - 124, half, 28);
     column.create.SetBounds(8, kEditorHeight - 90, kRecordColumnWidth, 24);
     column.remove.SetBounds(8, kEditorHeight - 62, kRecordColumnWidth, 24);
-    const int bottom = kEditorHeight - 40;
-    row.doNotGenerate.SetBounds(kEditorContentLeft, bottom + 6, 200, 20);
-    row.preGenerate.SetBounds(kEditorWidth - 264, bottom, 120, 32);
-    row.close.SetBounds(kEditorWidth - 136, bottom, 120, 32);
+    for (ui::Button* button : {&column.prev, &column.next, &column.create, &column.remove}) {
+        button->SetAnchors(ui::anchors::BottomLeft);
+    }
+    form.MakeSizeable();
 }
 
-void PlaceViewButtons(std::initializer_list<ui::Button*> buttons) {
-    int left = kEditorContentLeft;
+void PlaceBottomButton(ui::Form& form, ui::Button& button, int fromRight) {
+    button.SetBounds(form.Width() - fromRight, kEditorHeight - 40, 120, 32);
+    button.SetAnchors(ui::anchors::BottomRight);
+}
+
+void LayOutEditor(ui::Form& form, int width, const RecordColumn& column, const BottomRow& row) {
+    LayOutRecordWindow(form, width, column);
+    row.doNotGenerate.SetBounds(kEditorContentLeft, kEditorHeight - 34, 160, 20);
+    row.doNotGenerate.SetAnchors(ui::anchors::BottomLeft);
+    PlaceBottomButton(form, row.preGenerate, 264);
+    PlaceBottomButton(form, row.close, 136);
+}
+
+void PlaceViewButtons(std::initializer_list<ui::Button*> buttons, int left) {
     for (ui::Button* button : buttons) {
-        button->SetBounds(left, 72, 128, 24);
-        left += 136;
+        button->SetBounds(left, 72, 120, 24);
+        left += 126;
     }
 }
 
 void SetUpViewButtons(ui::Button& customOnly, ui::Button& autoOnly, ui::Button& both) {
-    PlaceViewButtons({&customOnly, &autoOnly, &both});
+    PlaceViewButtons({&customOnly, &autoOnly, &both}, kViewButtonsAtRight);
+    for (ui::Button* button : {&customOnly, &autoOnly, &both}) button->SetAnchors(ui::anchors::TopRight);
     customOnly.SetCaption("Show Custom Only");
     autoOnly.SetCaption("Show Auto Only");
     both.SetCaption("Show Both");

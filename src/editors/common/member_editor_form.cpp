@@ -39,11 +39,12 @@ MemberEditorForm::MemberEditorForm(MemberEditorKind kind)
     CloseButton.SetCaption("E&xit");
     CloseButton.SetModalResult(ui::ModalResult::OK);
     OriginalFunctionMemo.SetFixedPitch(true);
-    LayOutEditor(*this, {NumberLabel, SelectListBox, PrevButton, NextButton, CreateButton, DeleteButton},
+    LayOutEditor(*this, kEditorWidth, {NumberLabel, SelectListBox, PrevButton, NextButton, CreateButton, DeleteButton},
                  {DoNotGenerateCheckBox, PreGenerateButton, CloseButton});
     NameEdit.SetBounds(kEditorContentLeft + 56, 6, 300, 24);
     ParametersLabel.SetBounds(kEditorContentLeft + 372, 10, 160, 16);
     PageControl1.SetBounds(kEditorContentLeft, 104, kEditorWidth - kEditorContentLeft - 16, kEditorHeight - 160);
+    PageControl1.SetAnchors(ui::anchors::All);
     DescriptionMemo.SetAlign(ui::Align::Client);
     DescriptionMemo.SetScrollBars(ui::ScrollBars::Vertical);
     OriginalFunctionLabel.SetBounds(8, 8, 600, 16);

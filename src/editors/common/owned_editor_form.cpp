@@ -24,11 +24,12 @@ OwnedEditorForm::OwnedEditorForm(OwnedEditorShape shape)
     CloseButton.SetCaption("E&xit");
     CloseButton.SetModalResult(ui::ModalResult::OK);
 
-    LayOutEditor(*this, {NumberLabel, SelectListBox, PrevButton, NextButton, CreateButton, DeleteButton},
+    LayOutEditor(*this, shape_.width, {NumberLabel, SelectListBox, PrevButton, NextButton, CreateButton, DeleteButton},
                  {DoNotGenerateCheckBox, PreGenerateButton, CloseButton});
     NameEdit.SetBounds(kEditorContentLeft + 56, 6, 400, 24);
     DescriptionLabel.SetBounds(kEditorContentLeft, 72, 200, 16);
-    DescriptionMemo.SetBounds(kEditorContentLeft, 92, kEditorWidth - kEditorContentLeft - 16, kEditorHeight - 148);
+    DescriptionMemo.SetBounds(kEditorContentLeft, 92, shape_.width - kEditorContentLeft - 16, kEditorHeight - 148);
+    DescriptionMemo.SetAnchors(ui::anchors::All);
     DescriptionMemo.SetScrollBars(ui::ScrollBars::Vertical);
 
     NameEdit.Bind(&Table, shape_.records.nameField);

@@ -33,6 +33,7 @@ struct OwnedEditorShape {
     // Logical fields that pre-generation turns from null into false.
     std::vector<std::string> logicalFields;
     CountTexts count;  // the owner's counter against the list
+    int width;         // the width the window opens at
 };
 
 class OwnedEditorForm : public RecordEditorForm {

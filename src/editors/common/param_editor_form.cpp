@@ -10,6 +10,7 @@
 #include "editors/common/param_links.h"
 #include "editors/common/row_count.h"
 #include "editors/objects/objects_form.h"
+#include "platform/ui/layout.h"
 
 namespace vt::editors {
 
@@ -33,6 +34,7 @@ OwnedEditorShape ShapeOf(const ParamEditorKind& kind) {
         kind.newDescriptionEnd,
         kind.logicalFields,
         kind.count,
+        kParamEditorWidth,
     };
 }
 
@@ -41,10 +43,19 @@ OwnedEditorShape ShapeOf(const ParamEditorKind& kind) {
 ParamEditorForm::ParamEditorForm(ParamEditorKind kind) : OwnedEditorForm(ShapeOf(kind)), kind_(std::move(kind)) {
     TypeLabel.SetBounds(kEditorContentLeft, 42, 56, 16);
     TypeEdit.SetBounds(kEditorContentLeft + 56, 38, 200, 24);
-    FlagsLabel.SetBounds(kEditorContentLeft + 280, 42, 200, 16);
+    FlagsLabel.SetBounds(kEditorContentLeft + 272, 42, 150, 16);
     TypeLabel.SetCaption("Type:");
     FlagsLabel.SetCaption(kind_.noFlags);
     TypeEdit.Bind(&Table, kind_.param + "_Type");
+}
+
+void ParamEditorForm::LayOutPages(ui::PageControl& pages, ui::TabSheet& descriptionPage) {
+    pages.SetBounds(kEditorContentLeft, 72, kParamEditorWidth - kEditorContentLeft - 16, kEditorHeight - 124);
+    pages.SetAnchors(ui::anchors::All);
+    DescriptionLabel.SetVisible(false);
+    DescriptionMemo.SetParent(descriptionPage);
+    const ui::Bounds page = ui::ClientArea(descriptionPage);
+    DescriptionMemo.SetBounds(6, 6, page.width - 12, page.height - 12);
 }
 
 OwnerKeys ParamEditorForm::Owners() const {

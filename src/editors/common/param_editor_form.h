@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editors/common/owned_editor_form.h"
+#include "platform/ui/page_control.h"
 
 namespace vt::editors {
 
@@ -33,6 +34,9 @@ public:
 
 protected:
     explicit ParamEditorForm(ParamEditorKind kind);
+    // Places the pages right of the list, down to the bottom row, and puts
+    // the description memo on the first page, which names it.
+    void LayOutPages(ui::PageControl& pages, ui::TabSheet& descriptionPage);
 
     // The member editor's table, whose current record owns the parameters.
     virtual data::Table& MemberTable() const = 0;

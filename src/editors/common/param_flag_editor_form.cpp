@@ -2,7 +2,9 @@
 #include "editors/common/param_flag_editor_form.h"
 
 #include "app/forms.h"
+#include "editors/common/editor_layout.h"
 #include "editors/objects/objects_form.h"
+#include "platform/ui/layout.h"
 
 namespace vt::editors {
 
@@ -33,6 +35,7 @@ OwnedEditorShape ShapeOf(const ParamFlagEditorKind& kind) {
         " Flag is used to...",
         {"Do_Not_Generate"},
         kind.count,
+        kFlagEditorWidth,
     };
 }
 
@@ -49,7 +52,7 @@ OwnerKeys ParamFlagEditorForm::Owners() const {
 
 // Over the parameter editor from its description memo on.
 void ParamFlagEditorForm::Place() {
-    PlaceOver(*this, ParamEditor(), ParamEditor().DescriptionMemo.Left());
+    PlaceOver(*this, ParamEditor(), ui::LeftInWindow(ParamEditor().DescriptionMemo));
 }
 
 std::string ParamFlagEditorForm::ParamText() const {

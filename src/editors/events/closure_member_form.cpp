@@ -18,8 +18,8 @@ data::Table& Objects() { return ObjectsForm->ObjectsTable; }
 
 void PlaceButtonRow(std::initializer_list<ui::Button*> buttons, int left, int top) {
     for (ui::Button* button : buttons) {
-        button->SetBounds(left, top, 100, 24);
-        left += 104;
+        button->SetBounds(left, top, 84, 24);
+        left += 88;
     }
 }
 

@@ -23,9 +23,8 @@ ClosureParamForm::ClosureParamForm(ParamEditorKind kind) : ParamEditorForm(kind)
     FlagsLabel.SetCaption("0 Flags");
     ParamLinksListBox.SetFixedPitch(true);
 
-    const int pageWidth = kEditorWidth - kEditorContentLeft - 16;
-    PageControl1.SetBounds(kEditorContentLeft, 72, pageWidth, 560);
-    DescriptionMemo.SetBounds(kEditorContentLeft + 8, 100, pageWidth - 24, 520);
+    LayOutPages(PageControl1, DescriptionSheet);
+    const int pageWidth = PageControl1.Width();
     HIncludesLabel.SetBounds(8, 8, 200, 16);
     HIncludesMemo.SetBounds(8, 28, pageWidth - 24, 220);
     CPPIncludesLabel.SetBounds(8, 256, 200, 16);
@@ -33,11 +32,13 @@ ClosureParamForm::ClosureParamForm(ParamEditorKind kind) : ParamEditorForm(kind)
     LinkNameEdit.SetBounds(8, 8, 240, 24);
     LinkTypeEdit.SetBounds(256, 8, 240, 24);
     LinkedParamIndexLabel.SetBounds(504, 12, 80, 16);
-    LinkedLabel.SetBounds(592, 12, 160, 16);
+    LinkedLabel.SetBounds(216, 40, 160, 16);
     LinksLabel.SetBounds(8, 40, 200, 16);
     ParamLinksListBox.SetBounds(8, 60, pageWidth - 24, 440);
+    ParamLinksListBox.SetAnchors(ui::anchors::All);
     ParamsExtraLabel.SetBounds(8, 8, 160, 16);
     ParamFlagsListBox.SetBounds(8, 28, 300, 460);
+    ParamFlagsListBox.SetAnchors(ui::anchors::Down);
     ParamFlagsButton.SetBounds(320, 28, 160, 28);
     PreGenParamFlags.SetBounds(320, 60, 160, 28);
 

@@ -35,15 +35,12 @@ vt::editors::ClosureMemberKind EventClosureKind() {
 }  // namespace
 
 TEventsForm::TEventsForm() : ClosureMemberForm(EventKind(), EventClosureKind()) {
-    vt::editors::PlaceViewButtons({&BitBtn1, &BitBtn2, &BitBtn3});
+    vt::editors::SetUpViewButtons(BitBtn1, BitBtn2, BitBtn3);
     TypeLabel.SetBounds(vt::editors::kEditorContentLeft, 42, 56, 16);
     TypeCombo.SetBounds(vt::editors::kEditorContentLeft + 56, 38, 300, 24);
     ModeLabel.SetBounds(vt::editors::kEditorContentLeft + 372, 42, 48, 16);
     AutoEventButton.SetBounds(vt::editors::kEditorContentLeft + 420, 38, 80, 24);
     CustomEventButton.SetBounds(vt::editors::kEditorContentLeft + 504, 38, 80, 24);
-    BitBtn1.SetCaption("Show Custom Only");
-    BitBtn2.SetCaption("Show Auto Only");
-    BitBtn3.SetCaption("Show Both");
     TypeLabel.SetCaption("Type:");
     ModeLabel.SetCaption("Mode:");
     AutoEventButton.SetCaption("Auto");

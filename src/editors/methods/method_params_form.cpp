@@ -35,12 +35,10 @@ TMethodParamsForm::TMethodParamsForm()
                        {"Number of method params is different to what the method reckons", "MethodNumParams == ",
                         "Actual Params == ", "Fixup # of Method Params for this Object?"}}),
       SubProjectsQuery(&ProjectForm->ProjectDatabase) {
-    LinkedParamModeText.SetBounds(kEditorContentLeft + 480, 42, 300, 16);
+    LinkedParamModeText.SetBounds(kEditorContentLeft + 430, 42, 210, 16);
     LinkedParamModeText.SetFontColor(vt::ui::colors::Green);
-    PageControl1.SetBounds(kEditorContentLeft, 72, vt::editors::kEditorWidth - kEditorContentLeft - 16, 560);
-    // The description memo of the shared window stands on the first page.
+    LayOutPages(PageControl1, DescriptionSheet);
     DescriptionSheet.SetCaption("Description");
-    DescriptionMemo.SetBounds(kEditorContentLeft + 8, 100, vt::editors::kEditorWidth - kEditorContentLeft - 40, 520);
     SettingsSheet.SetCaption("Settings");
     ModeLabel.SetCaption("Parameter Mode:");
     ModeLabel.SetBounds(8, 8, 200, 16);
@@ -68,10 +66,12 @@ TMethodParamsForm::TMethodParamsForm()
     LinkedLabel.SetBounds(8, 40, 600, 16);
     LinksLabel.SetCaption("Double-Click to Link:");
     LinksLabel.SetBounds(8, 64, 200, 16);
-    ParamLinksListBox.SetBounds(8, 84, 760, 400);
+    ParamLinksListBox.SetBounds(8, 84, 620, 400);
+    ParamLinksListBox.SetAnchors(vt::ui::anchors::All);
     ParamLinksListBox.SetFixedPitch(true);
     FlagsSheet.SetCaption("Parameter Flags");
     ParamFlagsListBox.SetBounds(8, 8, 300, 400);
+    ParamFlagsListBox.SetAnchors(vt::ui::anchors::Down);
     ParamsExtraLabel.SetCaption("ALL FINISHED!");
     ParamsExtraLabel.SetBounds(316, 8, 200, 16);
     ParamFlagsButton.SetCaption("&Edit Flags");

@@ -30,7 +30,7 @@ void PlaceMemo(vt::ui::Label& label, const std::string& caption, vt::ui::DBMemo&
 
 void TPropertiesForm::LayOut() {
     SetCaption("Properties");
-    vt::editors::LayOutEditor(*this, {PropertyNumberLabel, SelectListBox, PrevButton, NextButton, CreateButton, DeleteButton},
+    vt::editors::LayOutEditor(*this, kEditorWidth, {PropertyNumberLabel, SelectListBox, PrevButton, NextButton, CreateButton, DeleteButton},
                               {DoNotGenerateCheckBox, PreGenerateButton, CloseButton});
     PrevButton.SetCaption("<< Pre&v");
     NextButton.SetCaption("&Next >>");
@@ -47,7 +47,7 @@ void TPropertiesForm::LayOut() {
     Put(Label3, x, 42, 56, 16, "Type:");
     Put(TypeEdit, x + 56, 38, 300, 24);
     Put(FlagsLabel, x + 372, 42, 160, 16);
-    Put(DBText1, x + 372, 10, 300, 16);
+    Put(DBText1, x + 372, 10, 160, 16);
     DBText1.SetFontColor(vt::ui::colors::Blue);
     vt::editors::PlaceViewButtons({&BitBtn4, &BitBtn5, &BitBtn6});
     BitBtn4.SetCaption("Show Custom Only");
@@ -76,6 +76,7 @@ void TPropertiesForm::LayOut() {
 
     const int pageTop = 140;
     Put(PageControl1, x, pageTop, kEditorWidth - x - 16, kEditorHeight - pageTop - 56);
+    PageControl1.SetAnchors(vt::ui::anchors::All);
     DescriptionSheet.SetCaption("Description");
     DescriptionMemo.SetAlign(vt::ui::Align::Client);
     DescriptionMemo.SetScrollBars(vt::ui::ScrollBars::Vertical);

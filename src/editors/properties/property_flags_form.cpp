@@ -30,8 +30,10 @@ TPropertyFlagsForm::TPropertyFlagsForm()
                        " property is used to...",
                        {"No_IDE_Access", "Do_Not_Generate"},
                        {"Number of flags is different to what the property reckons", "PropertyNumFlags == ",
-                        "Actual Flags == ", "Fixup # of Flags for this Property?"}}) {
-    NoIDEAccessCheckBox.SetBounds(vt::editors::kEditorContentLeft + 220, vt::editors::kEditorHeight - 34, 240, 20);
+                        "Actual Flags == ", "Fixup # of Flags for this Property?"},
+                       vt::editors::kParamEditorWidth}) {
+    NoIDEAccessCheckBox.SetBounds(vt::editors::kEditorContentLeft + 168, vt::editors::kEditorHeight - 34, 220, 20);
+    NoIDEAccessCheckBox.SetAnchors(vt::ui::anchors::BottomLeft);
     NoIDEAccessCheckBox.SetCaption("Do not add to Object Inspector");
     NoIDEAccessCheckBox.Bind(&Table, "No_IDE_Access");
     Table.BeforePost = [this](vt::data::DataSet&) { vt::editors::FalseWhenNull(Table, {"Do_Not_Generate"}); };

@@ -107,17 +107,8 @@ void FormView::SetOwner(QWidget* owner) {
 
 void FormView::Shown() {
     window_->setWindowTitle(ToQt(form_.Caption()));
+    SizeWindow();
     const ui::Bounds& b = form_.GetBounds();
-    if (!b.Empty()) {
-        window_->resize(b.width, b.height);
-    } else {
-        // No size given: enough for the controls.
-        QRect used;
-        for (const ui::Control* child : form_.Children()) {
-            if (QWidget* widget = WidgetOf(*child)) used = used.united(widget->geometry());
-        }
-        window_->resize(std::max(used.right() + kMargin, 320), std::max(used.bottom() + kMargin, 200));
-    }
     if (form_.GetPosition() == ui::Position::ScreenCenter && window_->screen()) {
         QRect frame = window_->frameGeometry();
         frame.moveCenter(window_->screen()->availableGeometry().center());
@@ -129,6 +120,33 @@ void FormView::Shown() {
     window_->raise();
     window_->activateWindow();
     ShowFocus();
+}
+
+void FormView::SizeWindow() {
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const ui::Bounds& b = form_.GetBounds();
+    if (!b.Empty()) {
+        window_->resize(b.width, b.height);
+    } else {
+        // No size given: enough for the controls.
+        QRect used;
+        for (const ui::Control* child : form_.Children()) {
+            if (QWidget* widget = WidgetOf(*child)) used = used.united(widget->geometry());
+        }
+        window_->resize(std::max(used.right() + kMargin, 320), std::max(used.bottom() + kMargin, 200));
+    }
+    if (form_.Sizeable()) {
+        window_->setMinimumSize(form_.MinimumSize().width, form_.MinimumSize().height);
+    } else {
+        window_->setFixedSize(window_->size());
+    }
+}
+
+void FormView::WindowResized() {
+    const QSize size = window_->size();
+    if (!form_.Showing() || (size.width() == form_.Width() && size.height() == form_.Height())) return;
+    Guarded([&] { form_.UserResize(size.width(), size.height()); });
 }
 
 void FormView::Hidden() {
@@ -186,6 +204,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         Guarded([&] { form_.UserClose(); });
         return true;
     }
+    if (event->type() == QEvent::Resize && watched == window_.get()) WindowResized();
     if (event->type() == QEvent::Resize && watched->isWidgetType()) {
         for (const auto& [control, widget] : widgets_) {
             if (widget == watched) {

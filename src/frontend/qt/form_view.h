@@ -46,6 +46,11 @@ private:
     void Build(ui::Control& control, QWidget* parent);
     void FocusChanged(QWidget* now);
     void ShowFocus();
+    // Gives the window the form's size; a sizeable form's window may then be
+    // resized down to its minimum size, any other keeps its size.
+    void SizeWindow();
+    // The window was resized: a size the model does not have yet came from a person.
+    void WindowResized();
 
     ui::Form& form_;
     std::unique_ptr<QWidget> window_;

@@ -29,6 +29,38 @@ void PlaceControl(Control& control, int left, int top, int width, int height, co
     if (!hint.empty()) control.SetHint(hint);
 }
 
+void Control::SetBounds(int left, int top, int width, int height) {
+    const Bounds old = bounds_;
+    if (!Assign(bounds_, Bounds{left, top, width, height}) || old.Empty()) return;
+    const int dw = width - old.width, dh = height - old.height;
+    if (dw == 0 && dh == 0) return;
+    for (Control* child : children_) child->FollowParent(dw, dh);
+}
+
+void Control::FollowParent(int dw, int dh) {
+    if (FillsParent()) {
+        for (Control* child : children_) child->FollowParent(dw, dh);
+        return;
+    }
+    // One axis: anchored at both ends the size follows, at the far end only the place.
+    auto follow = [](bool nearEdge, bool farEdge, int delta, int& place, int& size) {
+        if (nearEdge && farEdge) size += delta;
+        else if (farEdge) place += delta;
+    };
+    Bounds b = bounds_;
+    follow(anchors_.left, anchors_.right, dw, b.left, b.width);
+    follow(anchors_.top, anchors_.bottom, dh, b.top, b.height);
+    SetBounds(b.left, b.top, b.width, b.height);
+}
+
+void Control::SetParent(Control& parent) {
+    if (&parent == parent_ || parent.form_ != form_) return;
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = &parent;
+    tabOrder_ = static_cast<int>(parent_->children_.size());
+    parent_->children_.push_back(this);
+}
+
 void Control::SetVisible(bool visible) { Assign(visible_, visible); }
 
 void Control::SetEnabled(bool enabled) { Assign(enabled_, enabled); }

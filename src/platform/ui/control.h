@@ -58,13 +58,20 @@ public:
     virtual bool ShownInParent() const { return visible_; }
 
     const Bounds& GetBounds() const { return bounds_; }
-    void SetBounds(int left, int top, int width, int height) { Assign(bounds_, Bounds{left, top, width, height}); }
+    // A control that changes size moves and resizes its children as their
+    // anchors say (not when it gets its first size).
+    void SetBounds(int left, int top, int width, int height);
     int Left() const { return bounds_.left; }
     int Top() const { return bounds_.top; }
     int Width() const { return bounds_.width; }
     int Height() const { return bounds_.height; }
     Align GetAlign() const { return align_; }
     void SetAlign(Align align) { Assign(align_, align); }
+    const Anchors& GetAnchors() const { return anchors_; }
+    void SetAnchors(const Anchors& anchors) { anchors_ = anchors; }
+    // Moves the control to another parent on the same form, last in its
+    // children; for windows that show a shared control on one of their pages.
+    void SetParent(Control& parent);
 
     const Font& GetFont() const { return font_; }
     void SetFont(const Font& font) { Assign(font_, font); }
@@ -133,12 +140,17 @@ private:
     bool enabled_ = true;
     Bounds bounds_;
     Align align_ = Align::None;
+    Anchors anchors_;
     Font font_;
     std::optional<Color> color_;
     int tabOrder_ = 0;
     bool tabStop_ = true;
 
     friend class Form;
+    // The parent's client area grew by dw, dh: follow the anchors.
+    void FollowParent(int dw, int dh);
+    // Whether the control's client area is its parent's (it fills it).
+    virtual bool FillsParent() const { return align_ == Align::Client; }
 };
 
 // Sets a control's bounds, and its caption and hint where they are given:

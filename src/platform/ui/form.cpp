@@ -34,6 +34,12 @@ Form::Form(std::string name) : Control(nullptr, std::move(name)) {
 
 Form::~Form() = default;
 
+void Form::UserResize(int width, int height) {
+    if (!Sizeable()) return;
+    SetBounds(Left(), Top(), std::max(width, minimum_.width), std::max(height, minimum_.height));
+    if (OnResize) OnResize();
+}
+
 void Form::Show() {
     if (Visible()) return;
     visible_ = true;

@@ -39,7 +39,17 @@ public:
     Position GetPosition() const { return position_; }
     void SetPosition(Position position) { Assign(position_, position); }
 
-    Handler OnCreate, OnShow, OnHide, OnClose, OnPaint;
+    // Sizing by a person. A sizeable form may be resized down to its minimum
+    // size, the size it had when made sizeable (its design); other forms keep
+    // the size they are shown at.
+    void MakeSizeable() { minimum_ = Bounds{0, 0, Width(), Height()}; }
+    bool Sizeable() const { return !minimum_.Empty(); }
+    const Bounds& MinimumSize() const { return minimum_; }
+    // A person resized the window: the form takes the size (never below its
+    // minimum), its controls follow their anchors, and OnResize runs.
+    void UserResize(int width, int height);
+
+    Handler OnCreate, OnShow, OnHide, OnClose, OnPaint, OnResize;
     // Runs OnPaint at once. A paint that asks for another paint is not nested.
     void Repaint() override;
     // Called once by the application after construction.
@@ -86,6 +96,7 @@ private:
     FormObserver* observer_ = nullptr;
     ModalResult modalResult_ = ModalResult::None;
     Position position_ = Position::Designed;
+    Bounds minimum_;
     bool modal_ = false;
     bool painting_ = false;
 };

@@ -44,6 +44,8 @@ public:
     // Moves the page to `index` among its control's pages (clamped).
     void SetPageIndex(int index);
     bool ShownInParent() const override { return Visible() && owner_->ActivePage() == this; }
+    // A page takes its size from its page control.
+    bool FillsParent() const override { return true; }
 
 private:
     PageControl* owner_;

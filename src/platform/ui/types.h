@@ -72,6 +72,25 @@ struct Bounds {
 // A control either keeps its bounds or fills its parent.
 enum class Align { None, Client };
 
+// The edges of its parent a control keeps its distance to when the parent is
+// resized: anchored left and right it grows with the parent's width, anchored
+// right only it moves with the right edge; the same for top and bottom.
+struct Anchors {
+    bool left = true, top = true, right = false, bottom = false;
+    bool operator==(const Anchors&) const = default;
+};
+
+namespace anchors {
+inline constexpr Anchors TopLeft{};
+inline constexpr Anchors All{true, true, true, true};            // lists and memos that grow both ways
+inline constexpr Anchors Down{true, true, false, true};          // a column that grows downward
+inline constexpr Anchors Across{true, true, true, false};        // a row that grows to the right
+inline constexpr Anchors TopRight{false, true, true, false};
+inline constexpr Anchors BottomLeft{true, false, false, true};
+inline constexpr Anchors BottomRight{false, false, true, true};
+inline constexpr Anchors BottomAcross{true, false, true, true};  // a bottom row that widens
+}  // namespace anchors
+
 // Where a form appears when shown.
 enum class Position { Designed, ScreenCenter };
 

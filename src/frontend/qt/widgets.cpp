@@ -203,6 +203,16 @@ QFont FontOf(const ui::Font& font) {
 
 QColor ColorOf(ui::Color color) { return QColor(color.Red(), color.Green(), color.Blue()); }
 
+// Where the cursor goes when the model's text replaces what a person is
+// typing in (a refused character is taken out again): back by what the model
+// did not take, so it stands where the typing began. -1 when the widget is
+// not the one typed in.
+int KeptCursor(QWidget* widget, int at, const QString& shown, const QString& text) {
+    if (widget->window()->focusWidget() != widget) return -1;
+    const int back = std::max(0, static_cast<int>(shown.size() - text.size()));
+    return std::clamp(at - back, 0, static_cast<int>(text.size()));
+}
+
 QStringList TextsOf(const std::vector<std::string>& items) {
     QStringList texts;
     for (const std::string& item : items) texts << ToQt(item);
@@ -318,27 +328,25 @@ void SyncLook(ui::Control& control, QWidget* widget) {
 
 void SyncContent(ui::Control& control, QWidget* widget) {
     QSignalBlocker block(widget);
-    // While a person types, the cursor stays where it was when the model's
-    // text comes back different (a refused character is taken out again).
     if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
         // The widget shows lines without CR; what a person types comes back with LF.
         QString text = ToQt(static_cast<ui::Memo&>(control).Text());
         text.remove(QChar('\r'));
-        if (memo->toPlainText() != text) {
-            const int at = memo->textCursor().position();
+        if (const QString shown = memo->toPlainText(); shown != text) {
+            const int at = KeptCursor(memo, memo->textCursor().position(), shown, text);
             memo->setPlainText(text);
-            if (memo->hasFocus()) {
+            if (at >= 0) {
                 QTextCursor cursor = memo->textCursor();
-                cursor.setPosition(std::min(at, static_cast<int>(text.size())));
+                cursor.setPosition(at);
                 memo->setTextCursor(cursor);
             }
         }
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         const QString text = ToQt(static_cast<ui::TextControl&>(control).Text());
-        if (line->text() != text) {
-            const int at = line->cursorPosition();
+        if (const QString shown = line->text(); shown != text) {
+            const int at = KeptCursor(line, line->cursorPosition(), shown, text);
             line->setText(text);
-            if (line->hasFocus()) line->setCursorPosition(std::min(at, static_cast<int>(text.size())));
+            if (at >= 0) line->setCursorPosition(at);
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         auto& model = static_cast<ui::ComboBox&>(control);

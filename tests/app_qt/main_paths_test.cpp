@@ -216,14 +216,17 @@ TEST_F(MainPathsTest, APersonWalksTheMainPathsAndTheProgramEndsOnlyWithItsMainWi
         EXPECT_EQ(ProjectForm->SubProjectsTable.FieldByName("SubProject_Name").AsString(), "ZLib");
         Press(ProjectForm->ObjectsButton);
     });
-    walk.Then("the object editor opens", [&] { return Top(*ObjectsForm); }, [&] {
-        Shot(*ObjectsForm);
-        oldName = ObjectsForm->ObjectsTable.FieldByName("Object_Name").AsString();
+    const auto rename = [this](const QString& to) {
         QWidget* name = W(ObjectsForm->NameEdit);
         Click(name);
         Key(name, Qt::Key_A, Qt::ControlModifier);
-        Type(name, "TZRenamed");
+        Type(name, to);
         Key(name, Qt::Key_Tab);
+    };
+    walk.Then("the object editor opens", [&] { return Top(*ObjectsForm); }, [&] {
+        Shot(*ObjectsForm);
+        oldName = ObjectsForm->ObjectsTable.FieldByName("Object_Name").AsString();
+        rename("TZRenamed");
     });
     AnswerAll(*ObjectsForm);
     Do("the rename is stored and the editor still open", *ObjectsForm, [&] {
@@ -231,6 +234,14 @@ TEST_F(MainPathsTest, APersonWalksTheMainPathsAndTheProgramEndsOnlyWithItsMainWi
         EXPECT_NE(oldName, "TZRenamed");
         EXPECT_GE(boxes.size(), 2u) << "the rename's pre-generation adds members";
         EXPECT_EQ(OwnersOfBoxes(), std::vector<std::string>(boxes.size(), "ObjectsForm"));
+        boxes.clear();
+        questions.clear();
+        // The name goes back: the generation runs below read files named after the objects.
+        rename(QString::fromStdString(oldName));
+    });
+    AnswerAll(*ObjectsForm);
+    Do("the old name is back", *ObjectsForm, [&] {
+        EXPECT_EQ(ObjectsForm->ObjectsTable.FieldByName("Object_Name").AsString(), oldName);
         boxes.clear();
         questions.clear();
         Press(ObjectsForm->CloseButton);
@@ -384,18 +395,23 @@ TEST_F(MainPathsTest, APersonWalksTheMainPathsAndTheProgramEndsOnlyWithItsMainWi
         codeLog = std::make_unique<PaintLog>(list->viewport(), [list] { return QString::number(list->count()); });
     });
     auto& g = *CodeGenerationForm;
-    const std::pair<ui::Button*, ui::ListBox*> runs[] = {
-        {&g.PreGenerateButton, &g.PreGenStatusListBox}, {&g.GenerateCodeButton, &g.CodeStatusListBox},
-        {&g.GenerateHelpButton, &g.HelpStatusListBox},  {&g.GenerateHTMLButton, &g.HTMLStatusListBox},
-        {&g.BitBtn16, &g.CodeStatusListBox},
+    // Each run reports in its own list; "Generate Everything" in all four.
+    const std::vector<ui::ListBox*> lists = {&g.PreGenStatusListBox, &g.CodeStatusListBox, &g.HelpStatusListBox,
+                                             &g.HTMLStatusListBox};
+    const std::pair<ui::Button*, std::vector<ui::ListBox*>> runs[] = {
+        {&g.PreGenerateButton, {lists[0]}}, {&g.GenerateCodeButton, {lists[1]}},
+        {&g.GenerateHelpButton, {lists[2]}}, {&g.GenerateHTMLButton, {lists[3]}},
+        {&g.BitBtn16, lists},
     };
-    for (const auto& [button, list] : runs) {
+    for (const auto& [button, reports] : runs) {
         ui::Button* start = button;
-        ui::ListBox* results = list;
-        Do("start " + start->Name(), g, [this, start] { Press(*start); });
+        Do("start " + start->Name(), g, [this, start, lists] {
+            for (ui::ListBox* list : lists) list->Items.Clear();
+            Press(*start);
+        });
         AnswerAll(g);
-        Do(start->Name() + " reported", g, [start, results] {
-            EXPECT_GT(results->Items.Count(), 0) << start->Name() << " ran";
+        Do(start->Name() + " reported", g, [start, reports] {
+            for (ui::ListBox* list : reports) EXPECT_GT(list->Items.Count(), 0) << start->Name() << " in " << list->Name();
         });
     }
     Do("the code run was drawn as it went", g, [&] {

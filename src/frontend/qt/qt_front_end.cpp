@@ -52,6 +52,7 @@ void QtFrontEnd::FormHidden(ui::Form& form) {
     if (auto it = views_.find(&form); it != views_.end()) {
         it->second->Hidden();
         it->second->SetOwner(nullptr);
+        ActivateInnermost();
     }
 }
 
@@ -68,17 +69,32 @@ void QtFrontEnd::RunMainLoop(ui::Application& app) {
 
 void QtFrontEnd::Terminate() { QApplication::quit(); }
 
+// A message box over the innermost window, which is active again once the
+// box is closed (as a window manager makes it; offscreen nothing else does),
+// so that the focus the person gives next reaches the model.
+QMessageBox::StandardButton QtFrontEnd::Box(QMessageBox::Icon icon, const std::string& text,
+                                            const std::string& caption, QMessageBox::StandardButtons buttons) {
+    QWidget* owner = InnermostWindow();
+    QMessageBox box(icon, ToQt(caption), ToQt(text), buttons, owner);
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    ActivateInnermost();
+    return answer;
+}
+
+void QtFrontEnd::ActivateInnermost() {
+    if (QWidget* window = InnermostWindow()) window->activateWindow();
+}
+
 void QtFrontEnd::MessageBox(const std::string& text, const std::string& caption) {
-    QMessageBox::information(InnermostWindow(), ToQt(caption), ToQt(text));
+    Box(QMessageBox::Information, text, caption, QMessageBox::Ok);
 }
 
 bool QtFrontEnd::AskYesNo(const std::string& text, const std::string& caption) {
-    return QMessageBox::question(InnermostWindow(), ToQt(caption), ToQt(text), QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return Box(QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtFrontEnd::ShowError(const std::string& text, const std::string& caption) {
-    QMessageBox::critical(InnermostWindow(), ToQt(caption), ToQt(text));
+    Box(QMessageBox::Critical, text, caption, QMessageBox::Ok);
 }
 
 void QtFrontEnd::ProcessMessages() { QApplication::processEvents(); }

@@ -7,14 +7,13 @@
 // With QT_QPA_PLATFORM=offscreen it runs without a display.
 #pragma once
 
+#include <QMessageBox>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ui/front_end.h"
-
-class QWidget;
 
 namespace vt::qt {
 
@@ -48,6 +47,10 @@ public:
     void PlaySound(const std::string& file) override;
 
 private:
+    QMessageBox::StandardButton Box(QMessageBox::Icon icon, const std::string& text, const std::string& caption,
+                                    QMessageBox::StandardButtons buttons);
+    void ActivateInnermost();
+
     std::map<ui::Form*, std::unique_ptr<FormView>> views_;
     std::vector<ui::Form*> shown_;  // in the order they were shown
 };

@@ -232,7 +232,10 @@ TEST_F(MainPathsTest, APersonWalksTheMainPathsAndTheProgramEndsOnlyWithItsMainWi
     Do("the rename is stored and the editor still open", *ObjectsForm, [&] {
         EXPECT_EQ(ObjectsForm->ObjectsTable.FieldByName("Object_Name").AsString(), "TZRenamed");
         EXPECT_NE(oldName, "TZRenamed");
-        EXPECT_GE(boxes.size(), 2u) << "the rename's pre-generation adds members";
+        const auto adding = std::count_if(boxes.begin(), boxes.end(), [](const Box& box) {
+            return box.text.rfind("Adding ", 0) == 0 && box.text.find("' to database") != std::string::npos;
+        });
+        EXPECT_GE(adding, 2) << "the rename's pre-generation adds members, one box each";
         EXPECT_EQ(OwnersOfBoxes(), std::vector<std::string>(boxes.size(), "ObjectsForm"));
         boxes.clear();
         questions.clear();

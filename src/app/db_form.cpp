@@ -96,9 +96,9 @@ void TDBForm::LayOut() {
     ListBox2.SetBounds(504, 28, 160, 200);
     Label6.SetBounds(672, 8, 100, 16);
     ComboBox1.SetBounds(672, 28, 336, 24);
-    RadioGroup1.SetBounds(672, 60, 336, 48);
-    Button1.SetBounds(672, 116, 160, 28);
-    Button2.SetBounds(848, 116, 160, 28);
+    RadioGroup1.SetBounds(672, 60, 336, 56);
+    Button1.SetBounds(672, 124, 160, 28);
+    Button2.SetBounds(848, 124, 160, 28);
     Label4.SetBounds(256, 236, 200, 16);
     DBGrid1.SetBounds(256, 256, 752, 300);
     DBGrid1.SetAnchors(All);

@@ -12,9 +12,9 @@
 #include "app/project_form.h"
 #include "app/startup.h"
 #include "frontend/qt/qt_front_end.h"
-#include "support/qt_app.h"
 #include "platform/data/database.h"
 #include "platform/ui/application.h"
+#include "support/qt_app.h"
 #include "support/scratch_dir.h"
 #include "veltrane-db/demo.h"
 

@@ -15,17 +15,18 @@
 #include <filesystem>
 
 #include "frontend/qt/qt_front_end.h"
-#include "support/qt_app.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/page_control.h"
+#include "support/qt_app.h"
 
 namespace vt::qt {
 namespace {
 
 using namespace vt::ui;
-using vt::test::QtApp;
+
+using test::QtApp;
 
 class SampleForm : public Form {
 public:

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -22,7 +23,6 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "frontend/qt/eight_bit.h"
@@ -149,7 +149,7 @@ QWidget* MakeList(ui::ListBox& list, QWidget* parent) {
 
 QWidget* MakeRadioGroup(ui::RadioGroup& radio, QWidget* parent) {
     auto* widget = new QGroupBox(parent);
-    new QVBoxLayout(widget);
+    new QGridLayout(widget);
     auto* group = new QButtonGroup(widget);
     QObject::connect(group, &QButtonGroup::idClicked, widget, [&radio, widget](int id) {
         Act(radio, widget, [&] { radio.UserChoose(id); });
@@ -409,10 +409,14 @@ void SyncItems(ui::Control& control, QWidget* widget) {
             buttons->removeButton(button);
             delete button;
         }
-        const auto& items = static_cast<ui::RadioGroup&>(control).Items.Items();
+        const auto& radio = static_cast<ui::RadioGroup&>(control);
+        const auto& items = radio.Items.Items();
+        // The items fill the group's columns row by row.
+        const int columns = std::max(1, radio.Columns());
+        auto* grid = static_cast<QGridLayout*>(group->layout());
         for (std::size_t i = 0; i < items.size(); ++i) {
             auto* button = new QRadioButton(ToQt(items[i]), group);
-            group->layout()->addWidget(button);
+            grid->addWidget(button, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
             buttons->addButton(button, static_cast<int>(i));
         }
     }

@@ -48,6 +48,9 @@ public:
         return level;
     }
 
+    // Adds an entry under the parent's entry, as an insertion of a record does.
+    void Add(const std::string& parentEntry, const std::string& entry) { entries_[parentEntry].push_back(entry); }
+
     vt::ui::ListBox SelectListBox{this, "SelectListBox"};
     std::map<std::string, int> childCounts;  // the counter stored on each entry
 
@@ -104,6 +107,44 @@ TEST_F(CascadeTest, ZeroCounterSkipsTheLevel) {
     methods.childCounts.clear();
     RunCascade(2, {methods.Level(&params), params.Level(&flags), flags.Level(nullptr)}, [] { return false; });
     EXPECT_EQ(trace, (std::vector<std::string>{"show MethodsForm", "pregen M1", "pregen M2", "hide MethodsForm"}));
+}
+
+// A member whose own pre-generation inserts a parameter (and raises its
+// counter) gets the new parameter pre-generated and is pre-generated once
+// more; the parameter the second time inserts starts no third round.
+TEST_F(CascadeTest, MemberThatAddedChildrenIsPreGeneratedOnceMoreAfterThem) {
+    methods.childCounts = {{"M1", 2}, {"M2", 1}};
+    params.childCounts = {{"P1", 2}, {"P2", 1}, {"P3", 1}};
+    CascadeLevel methodLevel = methods.Level(&params);
+    methodLevel.preGenerate = [this] {
+        trace.push_back("pregen " + methods.Current());
+        if (methods.Current() != "M2") return;
+        const int count = ++methods.childCounts["M2"];
+        params.Add("M2", "P" + std::to_string(2 + count));
+    };
+    RunCascade(2, {methodLevel, params.Level(&flags), flags.Level(nullptr)}, [] { return false; });
+    const std::vector<std::string> expected = {
+        "show MethodsForm",
+        "show MethodParamsForm",
+        "show MethodParamFlagsForm", "pregen F1", "pregen F2", "hide MethodParamFlagsForm",
+        "pregen P1",
+        "show MethodParamFlagsForm", "hide MethodParamFlagsForm",
+        "pregen P2",
+        "hide MethodParamsForm",
+        "pregen M1",
+        "show MethodParamsForm",
+        "show MethodParamFlagsForm", "pregen F3", "hide MethodParamFlagsForm",
+        "pregen P3",
+        "hide MethodParamsForm",
+        "pregen M2",
+        "show MethodParamsForm",
+        "pregen P4",
+        "hide MethodParamsForm",
+        "pregen M2",
+        "hide MethodsForm",
+    };
+    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(methods.childCounts["M2"], 3);
 }
 
 // The abort ticked inside the first flag: the remaining flags are skipped, the

@@ -186,5 +186,34 @@ TEST_F(PropertyEditorTest, SeeAlsoBuilderCrossLinksTheIncludedObject) {
     EXPECT_EQ(P("See_Also"), "TZStream\nTZStream::Level\nTZStream::Deflate()\nTGzHeaderList\n");
 }
 
+TEST_F(PropertyEditorTest, SeeAlsoCheckRepeatsForAsLongAsTheUserGoesOn) {
+    const std::string edit = "See Also's are corrupted. Edit now?";
+    const std::string goOn = "Continue Pre-Generation?";
+    const struct {
+        bool abortBefore;
+        std::vector<bool> answers;  // "Edit now?" then "Continue?", pass by pass
+        std::vector<std::string> questions;
+    } cases[] = {
+        {false, {false, true, false, true, false, false}, {edit, goOn, edit, goOn, edit, goOn}},
+        {false, {true, true, false, false}, {edit, goOn, edit, goOn}},
+        {true, {false, true}, {edit, goOn}},
+    };
+    CodeGenerationForm->PreGenDescription.SetChecked(false);
+    Make({{"Property_Name", "Odd"}, {"Property_Mode", "Custom"}, {"Property_Type", "int"}});
+    CodeGenerationForm->PreGenSeeAlso.SetChecked(true);
+    for (const auto& c : cases) {
+        CodeGenerationForm->PreGenAbort.SetChecked(c.abortBefore);
+        PropertiesForm->PropertiesTable.Edit();
+        PropertiesForm->PropertiesTable.FieldByName("See_Also").SetAsString("TZStream\nTZStream::NoSuchMember");
+        PropertiesForm->PropertiesTable.Post();
+        front.ClearLog();
+        for (const bool yes : c.answers) yes ? AnswerYes() : AnswerNo();
+        front.WhenShown("BigMemoForm", ui::ModalResult::Cancel);  // the list stays as it is
+        PropertiesForm->PreGenerateButtonClick();
+        EXPECT_EQ(Questions(), c.questions) << c.abortBefore << c.answers.size();
+        EXPECT_TRUE(Aborted());
+    }
+}
+
 }  // namespace
 }  // namespace vt::test

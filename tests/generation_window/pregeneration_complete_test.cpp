@@ -9,8 +9,9 @@ namespace {
 // Every record of every table as "table|field=value|...", in key order.
 std::vector<std::string> Records(data::Database& db) {
     std::vector<std::string> records;
-    for (const std::string& table :
-         QueryColumn(db, "select name from sqlite_master where type='table' and name not like 'sqlite_%' order by name")) {
+    const std::vector<std::string> tables = QueryColumn(
+        db, "select name from sqlite_master where type='table' and name not like 'sqlite_%' order by name");
+    for (const std::string& table : tables) {
         data::Query query(&db);
         query.AddSQL("select * from " + table + " order by rowid");
         query.Open();

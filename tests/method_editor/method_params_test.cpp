@@ -152,7 +152,8 @@ TEST_F(MethodParamsTest, AutoInsertAndVerifyReadHeaderDeclarationsAsC) {
     } cases[] = {
         {"int sqlite3_close(sqlite3 *db);", {"db|sqlite3*|db|sqlite3*|0"}},
         {"int ZEXPORT inflateBackInit(z_streamp strm, int windowBits,\n    unsigned char FAR *window);",
-         {"strm|z_streamp|strm|z_streamp|0", "Bits|int|windowBits|int|1", "window|unsigned char*|window|unsigned char*|2"}},
+         {"strm|z_streamp|strm|z_streamp|0", "Bits|int|windowBits|int|1",
+          "window|unsigned char*|window|unsigned char*|2"}},
         {"extern struct tm *localtime_r (const time_t *__restrict __timer,\n\t\t\t       struct tm *__restrict __tp);",
          {"__timer|const time_t* __restrict|__timer|const time_t* __restrict|0",
           "__tp|struct tm* __restrict|__tp|struct tm* __restrict|1"}},
@@ -163,7 +164,8 @@ TEST_F(MethodParamsTest, AutoInsertAndVerifyReadHeaderDeclarationsAsC) {
     };
     int n = 0;
     for (const auto& c : cases) {
-        AddMethod("C" + std::to_string(n++), {{"Method_Mode", Value("Generated")}, {"Original_Function_Defn", Value(c.defn)}});
+        AddMethod("C" + std::to_string(n++),
+                  {{"Method_Mode", Value("Generated")}, {"Original_Function_Defn", Value(c.defn)}});
         front.ClearLog();
         for (std::size_t i = 0; i < c.rows.size(); ++i) AnswerYes();
         MethodsForm->AddParamsButtonClick();

@@ -79,25 +79,27 @@ protected:
     vt::ui::Application app{front};
 };
 
+// The walk over the stand-in editors when no entry adds children.
+const std::vector<std::string> kPlainWalk = {
+    "show MethodsForm",
+    "show MethodParamsForm",
+    "show MethodParamFlagsForm", "pregen F1", "pregen F2", "hide MethodParamFlagsForm",
+    "pregen P1",
+    "show MethodParamFlagsForm", "hide MethodParamFlagsForm",  // a counter over an empty list
+    "pregen P2",
+    "hide MethodParamsForm",
+    "pregen M1",
+    "show MethodParamsForm",
+    "show MethodParamFlagsForm", "pregen F3", "hide MethodParamFlagsForm",
+    "pregen P3",
+    "hide MethodParamsForm",
+    "pregen M2",
+    "hide MethodsForm",
+};
+
 TEST_F(CascadeTest, PreGeneratesChildrenFirstInListOrder) {
     Run(2, [] { return false; });
-    const std::vector<std::string> expected = {
-        "show MethodsForm",
-        "show MethodParamsForm",
-        "show MethodParamFlagsForm", "pregen F1", "pregen F2", "hide MethodParamFlagsForm",
-        "pregen P1",
-        "show MethodParamFlagsForm", "hide MethodParamFlagsForm",  // a counter over an empty list
-        "pregen P2",
-        "hide MethodParamsForm",
-        "pregen M1",
-        "show MethodParamsForm",
-        "show MethodParamFlagsForm", "pregen F3", "hide MethodParamFlagsForm",
-        "pregen P3",
-        "hide MethodParamsForm",
-        "pregen M2",
-        "hide MethodsForm",
-    };
-    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(trace, kPlainWalk);
 }
 
 TEST_F(CascadeTest, ZeroCounterSkipsTheLevel) {
@@ -123,26 +125,10 @@ TEST_F(CascadeTest, MemberThatAddedChildrenIsPreGeneratedOnceMoreAfterThem) {
         params.Add("M2", "P" + std::to_string(2 + count));
     };
     RunCascade(2, {methodLevel, params.Level(&flags), flags.Level(nullptr)}, [] { return false; });
-    const std::vector<std::string> expected = {
-        "show MethodsForm",
-        "show MethodParamsForm",
-        "show MethodParamFlagsForm", "pregen F1", "pregen F2", "hide MethodParamFlagsForm",
-        "pregen P1",
-        "show MethodParamFlagsForm", "hide MethodParamFlagsForm",
-        "pregen P2",
-        "hide MethodParamsForm",
-        "pregen M1",
-        "show MethodParamsForm",
-        "show MethodParamFlagsForm", "pregen F3", "hide MethodParamFlagsForm",
-        "pregen P3",
-        "hide MethodParamsForm",
-        "pregen M2",
-        "show MethodParamsForm",
-        "pregen P4",
-        "hide MethodParamsForm",
-        "pregen M2",
-        "hide MethodsForm",
-    };
+    // After the plain walk's last method: its new parameter, then the method again.
+    std::vector<std::string> expected(kPlainWalk.begin(), kPlainWalk.end() - 1);
+    expected.insert(expected.end(),
+                    {"show MethodParamsForm", "pregen P4", "hide MethodParamsForm", "pregen M2", "hide MethodsForm"});
     EXPECT_EQ(trace, expected);
     EXPECT_EQ(methods.childCounts["M2"], 3);
 }

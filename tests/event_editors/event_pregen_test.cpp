@@ -96,7 +96,7 @@ TEST_F(EventPregenTest, AutoInsertAndVerifyReadClosureParametersAsC) {
         const char* params;
         std::vector<std::string> added;  // "name|type|linked name|linked type|index" of the rows added
     } cases[] = {
-        {"TObject* Sender, dword TotalOut, const char *zName, struct tm *tm, unsigned char FAR *window",
+        {"TObject* Sender, dword\tTotalOut, const char *zName,\n struct tm *tm, unsigned char FAR *window",
          {"Name|const char*|zName|const char*|2", "tm|struct tm*|tm|struct tm*|3",
           "window|unsigned char*|window|unsigned char*|4"}},
         {"void", {}},

@@ -8,10 +8,10 @@
 namespace vt::test {
 namespace {
 
-TEST(ParamLinks, ClosureRowsAndTheTwoReadings) {
+TEST(ParamLinks, ClosureRowsAndTheirReading) {
     EXPECT_EQ(editors::LinkRows("typedef void __fastcall (__closure *TEnd)(TObject* Sender,\n  dword\tTotalOut);", 2),
               (std::vector<std::string>{"typedef void __fastcall __closure *TEnd)(", "TObject* Sender",
-                                        "dwordTotalOut", ");"}));
+                                        "dword TotalOut", ");"}));
     EXPECT_EQ(editors::LinkRows("typedef void (T);", 2), (std::vector<std::string>{"typedef void T);(", ");"}));
     // The mark and a double-click read a row alike, as C.
     const struct {

@@ -54,6 +54,8 @@ TEST(DeclarationReader, ReadsOneDeclarationAsC) {
         {"TRect &Bounds", "TRect&|Bounds|"},
         {"char**argv", "char**|argv|"},
         {"  sqlite3   *db  ", "sqlite3*|db|"},
+        {"dword\tTotalOut", "dword|TotalOut|"},
+        {"const char\r\n  *zName", "const char*|zName|"},
         // Array brackets follow the name.
         {"char szName[32]", "char|szName|[32]"},
         {"char name []", "char|name|[]"},

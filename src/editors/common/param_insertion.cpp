@@ -42,13 +42,8 @@ ParamMatch FindParamRow(data::DataSet& rows, const std::string& nameField, const
     return ParamMatch::None;
 }
 
-std::string DeclaredParamList(const std::string& declaration, int listAfterParen) {
-    const std::string afterParen = TextPart(text::StripControlChars(declaration), "(", listAfterParen);
-    return text::TrimBlanks(text::CollapseSpaces(TextPart(afterParen, ")", 0)));
-}
-
 std::vector<text::Declaration> DeclaredParams(const std::string& declaration, int listAfterParen) {
-    return text::ReadParameterList(DeclaredParamList(declaration, listAfterParen));
+    return text::ReadParameterList(TextPart(TextPart(declaration, "(", listAfterParen), ")", 0));
 }
 
 std::string CheckLinkPositions(data::DataSet& rows, const std::string& nameField, std::size_t declaredCount) {

@@ -39,11 +39,8 @@ enum class ParamMatch { None, The, Plain };
 ParamMatch FindParamRow(data::DataSet& rows, const std::string& nameField, const std::string& name,
                         const std::string& shortName);
 
-// The parameter list of a declaration as the insertion reads it: the text
-// after the given "(" up to the next ")", blanks collapsed, trimmed.
-std::string DeclaredParamList(const std::string& declaration, int listAfterParen);
-
-// The parameters of a declaration's list (see DeclaredParamList) as C reads them.
+// The parameters of a declaration, read as C from the text after its
+// `listAfterParen`-th "(" up to the next ")"; "(void)" declares none.
 std::vector<text::Declaration> DeclaredParams(const std::string& declaration, int listAfterParen);
 
 // The rows' LinkedParam_Index values against the declared positions: each

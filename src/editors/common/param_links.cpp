@@ -12,10 +12,19 @@ namespace {
 
 using text::TextPart;
 
+// Tabs and line breaks separate words as blanks do; other control
+// characters are dropped.
+std::string WithBlanks(std::string text) {
+    for (char& ch : text) {
+        if (ch == '\t' || ch == '\r' || ch == '\n') ch = ' ';
+    }
+    return text::CollapseSpaces(text::StripControlChars(text));
+}
+
 }  // namespace
 
 std::vector<std::string> LinkRows(const std::string& declaration, int listAfterParen) {
-    const std::string d = text::CollapseSpaces(text::StripControlChars(declaration));
+    const std::string d = WithBlanks(declaration);
     std::string head;
     for (int i = 0; i < listAfterParen; ++i) head += TextPart(d, "(", i);
     std::vector<std::string> rows{head + "("};

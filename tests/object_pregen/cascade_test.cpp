@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "app/project_form.h"
 #include "editors/events/event_params_form.h"
 #include "editors/events/events_form.h"
 #include "editors/methods/methods_form.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/headless.h"
 #include "support/app_fixture.h"
+#include "support/query_column.h"
 
 namespace {
 
@@ -198,6 +200,29 @@ TEST_F(ObjectCascadeTest, TickedAbortStopsAfterTheFirstMember) {
     EXPECT_EQ(EventsForm->SelectListBox.ItemIndex(), EventsForm->SelectListBox.Items.Count() - 1);
     EXPECT_GT(EventsForm->SelectListBox.ItemIndex(), 0);
     EXPECT_FALSE(CodeGenerationForm->PreGenAbort.Checked());
+}
+
+// A method that inserts its missing parameter while it is pre-generated gets
+// that parameter pre-generated and its declaration written in the same cascade.
+TEST_F(ObjectCascadeTest, MethodThatInsertedAParameterIsDeclaredWithIt) {
+    OpenObject("TZStream");
+    vt::data::Database& db = ProjectForm->SubProjectDatabase;
+    db.ExecSQL("delete from MethodParameters where LinkedParam_Name='level' and Method_Index=(select "
+               "Method_Index from Methods where Method_Name='DeflateInit')");
+    db.ExecSQL("update Methods set Num_Parameters=1, H_Definition='' where Method_Name='DeflateInit'");
+    CodeGenerationForm->PreGenVerify.SetChecked(true);
+    front.FallbackQuestion = [](const std::string&) { return true; };
+    front.FallbackModal = [](vt::ui::Form& form) {
+        form.SetModalResult(form.Name() == "YesNoForm" ? vt::ui::ModalResult::Yes : vt::ui::ModalResult::Cancel);
+    };
+    Act([] { ObjectsForm->PreGenMethodsClick(); });
+    const auto column = [&db](const std::string& sql) { return vt::test::QueryColumn(db, sql); };
+    EXPECT_EQ(column("select MethodParam_Name||'|'||MethodParam_Mode from MethodParameters where "
+                     "LinkedParam_Name='level' and Method_Index=(select Method_Index from Methods where "
+                     "Method_Name='DeflateInit')"),
+              std::vector<std::string>{"level|NOT TRANSLATED"});
+    EXPECT_EQ(column("select H_Definition from Methods where Method_Name='DeflateInit'"),
+              std::vector<std::string>{"virtual int __fastcall DeflateInit( int plevel );"});
 }
 
 }  // namespace

@@ -13,9 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/big_memo_form.h"
-#include "app/forms.h"
 #include "app/project_form.h"
+#include "benchmark/careful_author.h"
 #include "editors/objects/objects_form.h"
 #include "generation/code_generation_form.h"
 #include "support/app_fixture.h"
@@ -49,27 +48,12 @@ protected:
 
     TCodeGenerationForm& form() { return *CodeGenerationForm; }
 
-    // Answers as a careful author: Yes to every question, a see-also list
-    // shown for editing cleared of its empty lines, other editors closed
-    // unchanged. A run still asking after kQuestionLimit questions is in a
-    // loop: it gets No, which stops it.
+    // Answers as a careful author (Yes to every question). A run still asking
+    // after kQuestionLimit questions is in a loop: it gets No, which stops it.
     void AnswerAsCarefulAuthor() {
         front.FallbackModal = [this](ui::Form& modal) {
-            if (modal.Name() == "YesNoForm") {
-                const bool yes = ++questionsAsked < kQuestionLimit;
-                return modal.SetModalResult(yes ? ui::ModalResult::Yes : ui::ModalResult::No);
-            }
-            const std::string text = BigMemoForm->Memo.Text();
-            if (modal.Name() != "BigMemoForm" || !modal.Caption().ends_with(" - See-Also's") ||
-                text.find("\n\n") == std::string::npos) {
-                return modal.SetModalResult(ui::ModalResult::Cancel);
-            }
-            std::string kept;
-            for (const std::string& line : ui::SplitLines(text)) {
-                if (!line.empty()) kept += line + "\n";
-            }
-            BigMemoForm->Memo.UserType(kept);
-            BigMemoForm->ExitButton.UserClick();
+            const bool yes = modal.Name() == "YesNoForm" && ++questionsAsked < kQuestionLimit;
+            bench::CloseAsCarefulAuthor(modal, yes);
         };
         front.FallbackQuestion = [](const std::string&) { return true; };
     }

@@ -256,10 +256,10 @@ TEST_F(MethodEditorTest, AYesToGoOnKeepsTheLaterArgumentsWhateverTheAbortOptionH
         bool goOn;
         const char* call;
     } cases[] = {
-        {false, true, "->odd( (WEIRD) pW, (WEIRD) pV, pN );"},
-        {true, true, "->odd( (WEIRD) pW, (WEIRD) pV, pN );"},
-        {false, false, "->odd( (WEIRD) pW );"},
-        {true, false, "->odd( (WEIRD) pW );"},
+        {false, true, "odd( (WEIRD) pW, (WEIRD) pV, pN );"},
+        {true, true, "odd( (WEIRD) pW, (WEIRD) pV, pN );"},
+        {false, false, "odd( (WEIRD) pW );"},
+        {true, false, "odd( (WEIRD) pW );"},
     };
     AddMethod("Odd", {{"Method_Mode", Value("Generated")},
                       {"Original_Function_Defn", Value("int odd(WEIRD w, WEIRD v, int n);")},

@@ -222,7 +222,7 @@ TEST_F(ObjectCascadeTest, MethodThatInsertedAParameterIsDeclaredWithIt) {
                      "Method_Name='DeflateInit')"),
               std::vector<std::string>{"level|NOT TRANSLATED"});
     EXPECT_EQ(column("select H_Definition from Methods where Method_Name='DeflateInit'"),
-              std::vector<std::string>{"virtual int __fastcall DeflateInit( int plevel );"});
+              std::vector<std::string>{"virtual bool __fastcall DeflateInit( int plevel );"});
 }
 
 }  // namespace

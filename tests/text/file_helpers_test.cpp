@@ -138,7 +138,7 @@ TEST(SaveHelpers, RefuseARecordNameThatIsNoPlainFileNameAndTouchNothing) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path("Out")))
         entries.push_back(entry.path().lexically_relative(dir.Path("Out")).string());
     EXPECT_EQ(entries, (std::vector<std::string>{"Source", "Source/a"}));
-    EXPECT_EQ(SaveListToFolder({"x"}, folder, "My Object.H"), Saved(folder + "My Object.H"));
+    EXPECT_EQ(SaveListToFolder({"x"}, folder, "My Object.H"), Saved(Linux(folder + "My Object.H")));
 }
 
 TEST(ForceDirectoryPath, CreatesTheSameFoldersWithOrWithoutATrailingBackslash) {

@@ -15,9 +15,8 @@ inline void ReadDeclaration(const std::string& declaration, int listAfterParen) 
     const std::vector<std::string> rows = editors::LinkRows(declaration, listAfterParen);
     Require(rows.size() >= 2 && rows.back() == ");", "the link rows end with \");\"");
     for (const std::string& row : rows) {
-        editors::MarkedLink(row);
+        editors::RowNames(row, editors::MarkedLink(row).name);
         editors::ClickedLink(row);
-        editors::RowNames(row, declaration);
     }
     const std::string list = editors::DeclaredParamList(declaration, listAfterParen);
     if (const auto params = text::SplitText(list, ", ")) {

@@ -138,6 +138,11 @@ std::string LinesToText(const StringList& list) {
     return text;
 }
 
+std::string WithLastLine(const std::string& text, const std::string& line) {
+    if (text.empty() || text.back() == '\n') return text + line;
+    return text + '\n' + line;
+}
+
 bool IsNewEntry(const StringList& list, const std::string& text) {
     return !text.empty() && std::find(list.begin(), list.end(), text) == list.end();
 }

@@ -57,6 +57,11 @@ void AddTextLines(StringList& list, const std::string& text);
 // Every line followed by LF; empty for an empty list.
 std::string LinesToText(const StringList& list);
 
+// The text with `line` added as its last line: an empty text becomes the line,
+// a text ending in LF gets it appended, any other gets LF and the line. No
+// empty line is made, whether or not the text already ends in LF.
+std::string WithLastLine(const std::string& text, const std::string& line);
+
 // True when the text is not empty and no line of the list equals it.
 bool IsNewEntry(const StringList& list, const std::string& text);
 

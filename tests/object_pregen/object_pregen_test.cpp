@@ -239,6 +239,34 @@ TEST_F(ObjectPreGenTest, OldInterfaceKindIsRewrittenAndGetsItsMembers) {
     EXPECT_EQ(Messages().back(), "Adding Event:  'TGzFile::OnDestroy() [INTERFACE]' to database");
 }
 
+// The property cascade with the see-also option: an interface's Created gets
+// Create() and Destroy() on lines of their own whatever its list ended with,
+// and the list passes the check without a question.
+TEST_F(ObjectPreGenTest, CreatedSeeAlsoGetsNoEmptyLineAndPassesTheCheck) {
+    OpenObject("TZCompressor");
+    PreGenerate();
+    const std::string created = Where() + " and Property_Name='Created'";
+    const std::string lifetime = "\nTZCompressor::Create()\nTZCompressor::Destroy()";
+    const struct {
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"", "TZCompressor" + lifetime},
+        {"TZStream", "TZCompressor\nTZStream" + lifetime},
+        {"TZStream\n", "TZCompressor\nTZStream" + lifetime},
+    };
+    Settings().PreGenSeeAlso.SetChecked(true);
+    for (const auto& c : cases) {
+        Exec("update Properties set See_Also='" + c.before + "'" + created);
+        Settings().PreGenAbort.SetChecked(false);
+        front.ClearLog();
+        Act([] { ObjectsForm->PreGenPropertiesClick(); });
+        EXPECT_EQ(Field("select See_Also from Properties" + created), c.after) << c.before;
+        EXPECT_EQ(ModalForms(), std::vector<std::string>{}) << c.before << "\n" << Log();
+        EXPECT_FALSE(Settings().PreGenAbort.Checked()) << c.before;
+    }
+}
+
 TEST_F(ObjectPreGenTest, DeclinedConstructorKeepsTheStoredTexts) {
     OpenObject("TZStream");
     Exec("update Objects set Constructor_Code='mine', Constructor_Params='P', Constructor_Defn='D'" + Where());

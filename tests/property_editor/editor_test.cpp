@@ -182,10 +182,17 @@ TEST_F(PropertyEditorTest, SetLinkStoresTheChosenPropertyAndCancelChangesNothing
 
 TEST_F(PropertyEditorTest, SeeAlsoBuilderCrossLinksTheIncludedObject) {
     MakeMember("Header", "lpHeader", "LPgz_header", "fz_stream.lpHeader");
+    data::Table& owner = ObjectsForm->ObjectsTable;
+    owner.Edit();
+    owner.FieldByName("See_Also").SetAsString("TZDictionary\n");
+    owner.Post();
+    front.ClearLog();
     PropertiesForm->PreGenSeeAlsoButtonClick();
-    EXPECT_EQ(P("See_Also"), "TZStream\n\nTGzHeaderList");
-    EXPECT_FALSE(PropertiesForm->SeeAlsoValid);
-    EXPECT_NE(Messages().back().find("#1: \nERROR: no object exists\n"), std::string::npos);
+    // One LF before each added name, also after a list that ends in one.
+    EXPECT_EQ(P("See_Also"), "TZStream\nTGzHeaderList");
+    EXPECT_EQ(Field(owner, "See_Also"), "TZDictionary\nTGzHeaderList");
+    EXPECT_TRUE(PropertiesForm->SeeAlsoValid);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
     data::Query query(&ProjectForm->SubProjectDatabase);
     query.AddSQL("select See_Also from Objects where Object_Name='TGzHeaderList'");
     query.Open();

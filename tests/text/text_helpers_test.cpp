@@ -139,6 +139,22 @@ TEST(Lines, LinesToTextEndsEveryLineWithLf) {
     EXPECT_EQ(LinesToText({}), "");
 }
 
+TEST(Lines, WithLastLineSeparatesByOneLfWhateverTheTextEndsWith) {
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"", "x"},
+        {"a", "a\nx"},
+        {"a\n", "a\nx"},
+        {"a\r\n", "a\r\nx"},
+        {"a\nb", "a\nb\nx"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WithLastLine(c.text, "x"), c.expected) << c.text;
+    }
+}
+
 TEST(Lines, IsNewEntryComparesExactlyAndRefusesAnEmptyText) {
     const StringList includes{"#include \"A.H\"", ""};
     EXPECT_FALSE(IsNewEntry(includes, "#include \"A.H\""));

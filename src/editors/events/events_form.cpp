@@ -10,6 +10,7 @@
 #include "editors/events/event_params_form.h"
 #include "editors/objects/objects_form.h"
 #include "generation/code_generation_form.h"
+#include "text/text_helpers.h"
 
 namespace {
 
@@ -126,8 +127,5 @@ void TEventsForm::AddCrossReferences() {
     if (name == "OnCreate") refs = {o + "::Create()", o + "::Destroy()", o + "::Created"};
     if (name == "OnDestroy") refs = {o + "::Destroy()", o + "::Create()", o + "::Created"};
     vt::data::Field& seeAlso = Table.FieldByName("See_Also");
-    for (const std::string& ref : refs) {
-        const std::string text = seeAlso.AsString();
-        seeAlso.SetAsString(text.empty() || text.back() == '\n' ? text + ref : text + "\n" + ref);
-    }
+    for (const std::string& ref : refs) seeAlso.SetAsString(vt::text::WithLastLine(seeAlso.AsString(), ref));
 }

@@ -17,19 +17,12 @@ using vt::editors::Text;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// Adds an entry on a line of its own, with no empty line before it.
-std::string WithEntry(const std::string& text, const std::string& entry) {
-    if (text.empty()) return entry;
-    if (text.back() == '\n') return text + entry;
-    return text + "\n" + entry;
-}
-
 // Adds `entry` to the See_Also of the dataset's current record unless it is there.
 void AddReference(vt::data::DataSet& record, const std::string& entry) {
     const std::string seeAlso = Text(record, "See_Also");
     if (Contains(seeAlso, entry)) return;
     record.Edit();
-    record.FieldByName("See_Also").SetAsString(WithEntry(seeAlso, entry));
+    record.FieldByName("See_Also").SetAsString(vt::text::WithLastLine(seeAlso, entry));
     record.Post();
 }
 
@@ -74,7 +67,7 @@ void TMethodsForm::PreGenSeeAlsoButtonClick() {
             vt::text::RemoveChars(vt::text::ReplaceAll(Text(TempQuery, "H_Includes"), "class ", ""), ";"));
         if (c.empty() || c == o) continue;
         AddReference(objects, c);
-        if (!Contains(w, c)) w = WithEntry(w, c);
+        if (!Contains(w, c)) w = vt::text::WithLastLine(w, c);
         backReference("select * from Objects where Object_Name = :Name", c);
     }
     TempQuery.Close();
@@ -82,13 +75,13 @@ void TMethodsForm::PreGenSeeAlsoButtonClick() {
     if (const auto events = vt::text::TextToLines(Field("Linked_Events"))) {
         for (const std::string& e : *events) {
             if (e.empty()) continue;
-            if (!Contains(w, e)) w = WithEntry(w, o + "::" + e + "()");
+            if (!Contains(w, e)) w = vt::text::WithLastLine(w, o + "::" + e + "()");
             backReference("select * from Events where Object_Index=" + objectKey + " and Event_Name = :Name", e);
         }
     }
     const std::string b = Field("Callback_Link_Name");
     if (!b.empty()) {
-        if (!Contains(w, b)) w = WithEntry(w, o + "::" + b + "()");
+        if (!Contains(w, b)) w = vt::text::WithLastLine(w, o + "::" + b + "()");
         backReference("select * from Callbacks where Object_Index=" + objectKey + " and Callback_Name = :Name", b);
     }
 
@@ -100,7 +93,7 @@ void TMethodsForm::PreGenSeeAlsoButtonClick() {
             const bool create = m == "Create";
             for (const std::string& entry : {o + "::Created", o + (create ? "::OnCreate()" : "::OnDestroy()"),
                                              o + (create ? "::Destroy()" : "::Create()")}) {
-                seeAlso.SetAsString(WithEntry(seeAlso.AsString(), entry));
+                seeAlso.SetAsString(vt::text::WithLastLine(seeAlso.AsString(), entry));
             }
         }
         Table.Post();

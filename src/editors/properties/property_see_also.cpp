@@ -19,10 +19,9 @@ using pg::Set;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// Appends `entry` on its own line unless the list already contains it.
+// Adds `entry` as the list's last line unless the list already contains it.
 std::string WithEntry(const std::string& list, const std::string& entry) {
-    if (list.empty()) return entry;
-    return Contains(list, entry) ? list : list + "\n" + entry;
+    return Contains(list, entry) ? list : vt::text::WithLastLine(list, entry);
 }
 
 // The object named by the property's include lines: "#include \"TFoo.H\"" gives TFoo.
@@ -78,7 +77,9 @@ void TPropertiesForm::PreGenSeeAlsoButtonClick() {
         pg::Set(PropertiesTable, "See_Also", working);
         const std::string kind = pg::Get(object, "Object_Type");
         if ((kind == "Interface" || kind == "COM Interface") && propertyName == "Created") {
-            pg::Set(PropertiesTable, "See_Also", working + "\n" + objectName + "::Create()\n" + objectName + "::Destroy()");
+            // The seeded list may end in LF: the two lines follow without an empty one.
+            pg::Set(PropertiesTable, "See_Also",
+                    vt::text::WithLastLine(working, objectName + "::Create()\n" + objectName + "::Destroy()"));
         }
         PropertiesTable.PostIfEditing();
     }

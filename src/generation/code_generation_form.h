@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "docs/definition_links.h"
 #include "docs/knowledge_bases.h"
 #include "generation/code_run.h"
 #include "platform/data/dataset.h"
@@ -96,6 +97,8 @@ public:
     void CleanupGlossaryDescriptions();
     std::optional<vt::docs::GlossaryKnowledgeBase> GlossaryKnowledgeBase;
     std::optional<vt::docs::OpmecKnowledgeBase> OpmecKnowledgeBase;
+    // Set up and cleaned up with the object knowledge base.
+    std::optional<vt::docs::DefinitionNames> ObjectDefinitionNames;
 
     // Commands and option presets (generation_commands.cpp).
     void BitBtn16Click();

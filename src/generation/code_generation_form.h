@@ -12,6 +12,7 @@
 #include "docs/knowledge_bases.h"
 #include "generation/code_run.h"
 #include "platform/data/dataset.h"
+#include "platform/data/work_unit.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/list_box.h"
@@ -237,6 +238,8 @@ private:
     // Disables the commands that start runs or close the window while a run
     // works, and enables them again however the run ends. Runs nest ("Generate
     // Everything" runs the others); only the outermost lock changes the buttons.
+    // The outermost lock also holds the run's unit of work on the sub-project
+    // database, committed after each object and before anything is shown.
     class RunLock {
     public:
         explicit RunLock(TCodeGenerationForm& form);
@@ -246,6 +249,7 @@ private:
 
     private:
         TCodeGenerationForm& form_;
+        vt::data::WorkUnit work_;
     };
 
     // code_generation_form_layout.cpp

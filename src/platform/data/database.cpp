@@ -84,6 +84,7 @@ void Database::Open() {
 
 void Database::Close() {
     if (!db_) return;
+    EndWork();
     statements_->Clear();
     tableNamesVersion_ = -1;
     sqlite3_close_v2(db_);  // rolls back an unfinished transaction
@@ -99,6 +100,7 @@ void Database::SetDirectory(const std::string& directory) {
     };
     if (inTransaction_) throw fail("a transaction is active");
     if (!fs::DirectoryExists(path)) throw fail("it does not exist");
+    EndWork();
     if (Connected()) {
         sqlite3* opened = nullptr;
         try {
@@ -130,18 +132,20 @@ std::int64_t Database::LastInsertKey() const { return db_ ? sqlite3_last_insert_
 
 void Database::StartTransaction() {
     if (inTransaction_) throw DatabaseError("A transaction is already active on the database '" + name_ + "'");
-    ExecSQL("begin");
+    ExecSQL(workOpen_ ? "savepoint vt_transaction" : "begin");
     inTransaction_ = true;
 }
 
 void Database::Commit() {
-    ExecSQL("commit");
+    ExecSQL(workOpen_ ? "release vt_transaction" : "commit");
     inTransaction_ = false;
 }
 
 void Database::Rollback() {
     // The engine may have rolled back already, after some errors.
-    if (db_ && !sqlite3_get_autocommit(db_)) ExecSQL("rollback");
+    if (db_ && !sqlite3_get_autocommit(db_)) {
+        ExecSQL(workOpen_ ? "rollback to vt_transaction; release vt_transaction" : "rollback");
+    }
     inTransaction_ = false;
 }
 

@@ -3,6 +3,8 @@
 // selected object; and the thin window members that hand a writer its CodeRun.
 #include "generation/code_run_driver.h"
 
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "app/forms.h"
@@ -31,13 +33,21 @@ std::string AnsiLowerCase(std::string text) {
     return text;
 }
 
+// A name already taken, or empty, gets "_" appended until it is new. The
+// names taken so far are kept in a set, and for each lower-cased name the
+// count of "_" its last taker needed: the shorter forms are all taken still.
 void BuildFlagNameLists(data::Query& query, text::StringList& mangledFlagNames, text::StringList& flagIndexTexts) {
     mangledFlagNames.clear();
     flagIndexTexts.clear();
+    std::unordered_set<std::string> taken;
+    std::unordered_map<std::string, std::size_t> underscoresTried;
     data::Requery(query, {"select * from PropertyFlags", " order by PropertyFlag_Name, PropertyFlag_Index"});
     for (query.First(); !query.Eof(); query.Next()) {
-        std::string name = AnsiLowerCase(query.FieldByName("PropertyFlag_Name").AsString());
-        while (!text::IsNewEntry(mangledFlagNames, name)) name += "_";
+        const std::string lower = AnsiLowerCase(query.FieldByName("PropertyFlag_Name").AsString());
+        std::size_t& underscores = underscoresTried[lower];
+        std::string name = lower + std::string(underscores, '_');
+        for (; name.empty() || taken.count(name) != 0; ++underscores) name += "_";
+        taken.insert(name);
         mangledFlagNames.push_back(name);
         flagIndexTexts.push_back(std::to_string(query.FieldByName("PropertyFlag_Index").AsInteger()));
     }

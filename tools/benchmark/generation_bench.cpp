@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -64,6 +67,33 @@ int CountFiles(const std::string& dir) {
         files += entry.is_regular_file() ? 1 : 0;
     }
     return files;
+}
+
+// Writes every file of `dir` again, read into memory first, into a fresh
+// folder beside it (removed afterwards): what the runs' output costs in the
+// file system alone.
+RunFigures WriteFloor(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<fs::path, std::string>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files.emplace_back(fs::relative(entry.path(), dir),
+                           std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    const fs::path copy = dir + "-floor";
+    RunFigures figures;
+    const double cpuBefore = CpuSeconds(Usage());
+    figures.seconds = SecondsOf([&] {
+        for (const auto& [relative, content] : files) {
+            const fs::path path = copy / relative;
+            fs::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary) << content;
+        }
+    });
+    figures.cpuSeconds = CpuSeconds(Usage()) - cpuBefore;
+    fs::remove_all(copy);
+    return figures;
 }
 
 // The tool as a person starts it, headless, answering every question Yes and
@@ -176,6 +206,7 @@ RoundFigures RunRound(int objects, const std::string& root) {
     figures.errors = tool.Errors();
     figures.looped = tool.Looped();
     figures.files = CountFiles(layout.outputDir);
+    figures.floor = WriteFloor(layout.outputDir);
     return figures;
 }
 

@@ -28,6 +28,8 @@ struct RoundFigures {
     int errors = 0;       // error boxes the tool showed; a sound round shows none
     bool looped = false;  // a run kept asking without end and was aborted
     int files = 0;   // files under the output folder after the last run
+    // The floor: writing the same files afresh, with no database work.
+    RunFigures floor;
     // Against the reference of VELTRANE_BENCH_REFERENCE: entries that differ,
     // or kNotCompared, or kReferenceSaved when this round became the reference.
     int differences = kNotCompared;

@@ -108,8 +108,8 @@ double Megabytes(long kilobytes) { return static_cast<double>(kilobytes) / 1024.
 void PrintHeading() {
     std::printf("%7s %7s |", "objects", "build_s");
     for (int stage = 0; stage < vt::bench::kStageCount; ++stage) std::printf(" %15s", vt::bench::StageName(stage));
-    std::printf(" | %15s %9s %7s | %6s %6s %s\n", "everything", "ms/object", "peak_MB", "files", "errors",
-                "identical");
+    std::printf(" | %15s %9s %7s | %6s %15s %6s %s\n", "everything", "ms/object", "peak_MB", "files", "floor",
+                "errors", "identical");
 }
 
 // Each run as wall seconds (CPU seconds).
@@ -128,8 +128,8 @@ void PrintRound(const RoundFigures& f) {
                                   : f.differences == RoundFigures::kReferenceSaved ? "saved as reference"
                                   : f.differences == 0                             ? "yes"
                                                                                    : std::to_string(f.differences) + " differ";
-    std::printf(" | %6.2f (%6.2f) %9.2f %7.1f | %6d %6d %s\n", total, cpu, 1000.0 * total / f.objects,
-                Megabytes(peak), f.files, f.errors, identical.c_str());
+    std::printf(" | %6.2f (%6.2f) %9.2f %7.1f | %6d %6.2f (%6.2f) %6d %s\n", total, cpu, 1000.0 * total / f.objects,
+                Megabytes(peak), f.files, f.floor.seconds, f.floor.cpuSeconds, f.errors, identical.c_str());
     std::fflush(stdout);
 }
 

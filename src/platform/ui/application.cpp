@@ -80,7 +80,11 @@ void Application::HandleException(std::exception_ptr error) {
     } catch (...) {
         text = "Unknown error";
     }
-    data::CommitPendingWork();
+    try {
+        data::CommitPendingWork();
+    } catch (const std::exception& e) {
+        text += "\n" + std::string(e.what());  // shown with the error, never thrown from here
+    }
     frontEnd_->ShowError(text, title_);
 }
 

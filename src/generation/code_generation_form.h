@@ -135,6 +135,7 @@ public:
     // The flag-name lists, parallel by position, filled only while a code run works.
     vt::text::StringList MangledFlagNames;
     vt::text::StringList FlagIndexTexts;
+    std::unordered_map<std::string, std::string> EnumeratorNames;  // built from the two lists
 
     // False only while the pre-generation run performs an object's second pass.
     bool PreGenFirstPass = true;

@@ -11,6 +11,7 @@
 #include "app/project_form.h"
 #include "generation/code_generation_form.h"
 #include "generation/code_generation_form_util.h"
+#include "generation/flag_sets.h"
 #include "generation/header_writer.h"
 #include "generation/install_unit.h"
 #include "generation/project_files.h"
@@ -76,11 +77,13 @@ void TCodeGenerationForm::GenerateCodeButtonClick() {
     vt::generation::ThenAlways(
         [&] {
             vt::generation::BuildFlagNameLists(TempQuery, MangledFlagNames, FlagIndexTexts);
+            EnumeratorNames = vt::generation::EnumeratorNameIndex(MangledFlagNames, FlagIndexTexts);
             if (CodeCheckBox.Checked()) GenerateSelectedObjects();
         },
         [&] {
             FlagIndexTexts.clear();
             MangledFlagNames.clear();
+            EnumeratorNames.clear();
         });
     AddStatus(CodeStatusListBox, "Finished...");
     ShowProgress("Finished...", vt::ui::colors::Green);
@@ -143,7 +146,8 @@ vt::generation::CodeRun TCodeGenerationForm::MakeCodeRun() {
             FlagIndexTexts,
             [this](const std::string& line) { AddStatus(CodeStatusListBox, line); },
             [](const std::string& text) { vt::ui::ShowMessage(text); },
-            [this](const std::string& step) { ShowProgress(step, vt::ui::colors::Green); }};
+            [this](const std::string& step) { ShowProgress(step, vt::ui::colors::Green); },
+            EnumeratorNames.empty() ? nullptr : &EnumeratorNames};
 }
 
 void TCodeGenerationForm::GenerateProject() {

@@ -16,7 +16,15 @@ namespace vt::data {
 Database::Database(std::string name, std::string aliasName)
     : name_(std::move(name)), aliasName_(std::move(aliasName)), statements_(std::make_unique<StatementCache>()) {}
 
-Database::~Database() { Close(); }
+// A unit of work still open is committed by Close; should that fail here,
+// the close rolls it back.
+Database::~Database() {
+    try {
+        Close();
+    } catch (...) {
+        Close();  // the unit has ended, the close goes on
+    }
+}
 
 void Database::SetAliasName(const std::string& alias) {
     if (Connected()) throw DatabaseError("Cannot change the alias of the open database '" + name_ + "'");

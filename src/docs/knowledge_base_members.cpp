@@ -14,8 +14,13 @@ void TCodeGenerationForm::SetupObjectDescriptions() {
     ProgressLabel.SetCaption("Setting up OPMEC knowledge base");
     OpmecKnowledgeBase.reset();
     OpmecKnowledgeBase = vt::docs::BuildOpmecKnowledgeBase(TempQuery, TempQuery1);
+    ObjectDefinitionNames.reset();
+    ObjectDefinitionNames = vt::docs::DefinitionNames::Read(TempQuery);
 }
 
-void TCodeGenerationForm::CleanupObjectDescriptions() { OpmecKnowledgeBase.reset(); }
+void TCodeGenerationForm::CleanupObjectDescriptions() {
+    OpmecKnowledgeBase.reset();
+    ObjectDefinitionNames.reset();
+}
 
 void TCodeGenerationForm::CleanupGlossaryDescriptions() { GlossaryKnowledgeBase.reset(); }

@@ -60,4 +60,20 @@ OpmecKnowledgeBase BuildOpmecKnowledgeBase(data::Query& objectsQuery, data::Quer
     return base;
 }
 
+const text::StringList& OpmecKnowledgeBase::MemberNames(MemberKind kind) const {
+    const text::StringList* const lists[kMemberKinds] = {&PropertyNames, &MethodNames, &EventNames, &CallbackNames};
+    return *lists[static_cast<std::size_t>(kind)];
+}
+
+const text::StringList& OpmecKnowledgeBase::MemberOwners(MemberKind kind) const {
+    const text::StringList* const lists[kMemberKinds] = {&PropertyObjectIndexes, &MethodObjectIndexes,
+                                                         &EventObjectIndexes, &CallbackObjectIndexes};
+    return *lists[static_cast<std::size_t>(kind)];
+}
+
+const ObjectLinkIndex& OpmecKnowledgeBase::LinkIndex() const {
+    if (!linkIndex_) linkIndex_ = std::make_shared<const ObjectLinkIndex>(*this);
+    return *linkIndex_;
+}
+
 }  // namespace vt::docs

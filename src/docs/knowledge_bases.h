@@ -4,6 +4,9 @@
 // its first page and frees them after its last (see TCodeGenerationForm).
 #pragma once
 
+#include <memory>
+
+#include "docs/object_link_index.h"
 #include "platform/data/dataset.h"
 #include "text/text_helpers.h"
 
@@ -37,6 +40,14 @@ struct OpmecKnowledgeBase {
     text::StringList EventObjectIndexes;
     text::StringList CallbackNames;
     text::StringList CallbackObjectIndexes;
+
+    const text::StringList& MemberNames(MemberKind kind) const;
+    const text::StringList& MemberOwners(MemberKind kind) const;
+    // Built on first use from the lists, which do not change after that.
+    const ObjectLinkIndex& LinkIndex() const;
+
+private:
+    mutable std::shared_ptr<const ObjectLinkIndex> linkIndex_;
 };
 
 // Reads the Glossary table through `glossaryQuery` and leaves it closed.

@@ -5,6 +5,7 @@
 
 #include "app/forms.h"
 #include "app/project_form.h"
+#include "platform/ui/application.h"
 
 void TCodeGenerationForm::FormShow() {
     SetBounds(ProjectForm->Left(), ProjectForm->Top(), ProjectForm->Width(), ProjectForm->Height());
@@ -67,10 +68,17 @@ void TCodeGenerationForm::EnableRunCommands(bool enabled) {
     }
 }
 
-TCodeGenerationForm::RunLock::RunLock(TCodeGenerationForm& form) : form_(form) {
+TCodeGenerationForm::RunLock::RunLock(TCodeGenerationForm& form)
+    : form_(form), work_(ProjectForm->SubProjectDatabase) {
     if (form_.runDepth_++ == 0) form_.EnableRunCommands(false);
 }
 
+// A failed final commit is shown like any other error of the run.
 TCodeGenerationForm::RunLock::~RunLock() {
     if (--form_.runDepth_ == 0) form_.EnableRunCommands(true);
+    try {
+        work_.End();
+    } catch (...) {
+        if (vt::ui::Application* app = vt::ui::Application::Current()) app->HandleException(std::current_exception());
+    }
 }

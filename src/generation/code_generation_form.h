@@ -8,9 +8,11 @@
 #include <set>
 #include <string>
 
+#include "docs/definition_links.h"
 #include "docs/knowledge_bases.h"
 #include "generation/code_run.h"
 #include "platform/data/dataset.h"
+#include "platform/data/work_unit.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/list_box.h"
@@ -97,6 +99,8 @@ public:
     void CleanupGlossaryDescriptions();
     std::optional<vt::docs::GlossaryKnowledgeBase> GlossaryKnowledgeBase;
     std::optional<vt::docs::OpmecKnowledgeBase> OpmecKnowledgeBase;
+    // Set up and cleaned up with the object knowledge base.
+    std::optional<vt::docs::DefinitionNames> ObjectDefinitionNames;
 
     // Commands and option presets (generation_commands.cpp).
     void BitBtn16Click();
@@ -132,6 +136,7 @@ public:
     // The flag-name lists, parallel by position, filled only while a code run works.
     vt::text::StringList MangledFlagNames;
     vt::text::StringList FlagIndexTexts;
+    std::unordered_map<std::string, std::string> EnumeratorNames;  // built from the two lists
 
     // False only while the pre-generation run performs an object's second pass.
     bool PreGenFirstPass = true;
@@ -235,6 +240,8 @@ private:
     // Disables the commands that start runs or close the window while a run
     // works, and enables them again however the run ends. Runs nest ("Generate
     // Everything" runs the others); only the outermost lock changes the buttons.
+    // The outermost lock also holds the run's unit of work on the sub-project
+    // database, committed after each object and before anything is shown.
     class RunLock {
     public:
         explicit RunLock(TCodeGenerationForm& form);
@@ -244,6 +251,7 @@ private:
 
     private:
         TCodeGenerationForm& form_;
+        vt::data::WorkUnit work_;
     };
 
     // code_generation_form_layout.cpp

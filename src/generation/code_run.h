@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "generation/run_records.h"
 #include "platform/data/dataset.h"
@@ -23,6 +24,9 @@ struct CodeRun : RunRecords {
     std::function<void(const std::string&)> ShowMessage;
     // Puts the writer's current step into the progress label, in green.
     std::function<void(const std::string&)> ShowProgress = {};
+    // The flag lists indexed by FlagIndexTexts entry, when the caller built
+    // one (EnumeratorNameIndex); without it the lists are searched.
+    const std::unordered_map<std::string, std::string>* EnumeratorNames = nullptr;
 
     // A writer's step as its status sentence and in the progress label.
     void Announce(const std::string& step) const;

@@ -4,12 +4,15 @@
 #include "generation/code_run_driver.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "app/forms.h"
 #include "app/project_form.h"
 #include "generation/code_generation_form.h"
 #include "generation/code_generation_form_util.h"
+#include "generation/flag_sets.h"
 #include "generation/header_writer.h"
 #include "generation/install_unit.h"
 #include "generation/project_files.h"
@@ -32,15 +35,22 @@ std::string AnsiLowerCase(std::string text) {
     return text;
 }
 
+// A name already taken gets "_" appended until it is new. The
+// names taken so far are kept in a set, and for each lower-cased name the
+// count of "_" its last taker needed: the shorter forms are all taken still.
 void BuildFlagNameLists(data::Query& query, text::StringList& mangledFlagNames, text::StringList& flagIndexTexts) {
     mangledFlagNames.clear();
     flagIndexTexts.clear();
+    std::unordered_set<std::string> taken;
+    std::unordered_map<std::string, std::size_t> underscoresTried;
     data::Requery(query, {"select * from PropertyFlags", " order by PropertyFlag_Name, PropertyFlag_Index"});
     for (query.First(); !query.Eof(); query.Next()) {
-        std::string name = AnsiLowerCase(query.FieldByName("PropertyFlag_Name").AsString());
         // An empty name is a name like any other: the first one stays empty.
-        while (std::find(mangledFlagNames.begin(), mangledFlagNames.end(), name) != mangledFlagNames.end())
-            name += "_";
+        const std::string lower = AnsiLowerCase(query.FieldByName("PropertyFlag_Name").AsString());
+        std::size_t& underscores = underscoresTried[lower];
+        std::string name = lower + std::string(underscores, '_');
+        for (; taken.count(name) != 0; ++underscores) name += "_";
+        taken.insert(name);
         mangledFlagNames.push_back(name);
         flagIndexTexts.push_back(std::to_string(query.FieldByName("PropertyFlag_Index").AsInteger()));
     }
@@ -69,11 +79,13 @@ void TCodeGenerationForm::GenerateCodeButtonClick() {
     vt::generation::ThenAlways(
         [&] {
             vt::generation::BuildFlagNameLists(TempQuery, MangledFlagNames, FlagIndexTexts);
+            EnumeratorNames = vt::generation::EnumeratorNameIndex(MangledFlagNames, FlagIndexTexts);
             if (CodeCheckBox.Checked()) GenerateSelectedObjects();
         },
         [&] {
             FlagIndexTexts.clear();
             MangledFlagNames.clear();
+            EnumeratorNames.clear();
         });
     AddStatus(CodeStatusListBox, "Finished...");
     ShowProgress("Finished...", vt::ui::colors::Green);
@@ -136,7 +148,8 @@ vt::generation::CodeRun TCodeGenerationForm::MakeCodeRun() {
             FlagIndexTexts,
             [this](const std::string& line) { AddStatus(CodeStatusListBox, line); },
             [](const std::string& text) { vt::ui::ShowMessage(text); },
-            [this](const std::string& step) { ShowProgress(step, vt::ui::colors::Green); }};
+            [this](const std::string& step) { ShowProgress(step, vt::ui::colors::Green); },
+            EnumeratorNames.empty() ? nullptr : &EnumeratorNames};
 }
 
 void TCodeGenerationForm::GenerateProject() {

@@ -34,11 +34,23 @@ std::vector<FlagSetProperty> FlagSetProperties(CodeRun& run, std::int64_t object
 }
 
 std::string EnumeratorName(const CodeRun& run, const std::string& flagIndexText) {
+    if (run.EnumeratorNames != nullptr) {
+        const auto found = run.EnumeratorNames->find(flagIndexText);
+        return found == run.EnumeratorNames->end() ? "" : found->second;
+    }
     const std::size_t count = std::min(run.FlagIndexTexts.size(), run.MangledFlagNames.size());
     for (std::size_t i = count; i-- > 0;) {
         if (run.FlagIndexTexts[i] == flagIndexText) return run.MangledFlagNames[i];
     }
     return "";
+}
+
+std::unordered_map<std::string, std::string> EnumeratorNameIndex(const text::StringList& mangledFlagNames,
+                                                                 const text::StringList& flagIndexTexts) {
+    std::unordered_map<std::string, std::string> index;
+    const std::size_t count = std::min(flagIndexTexts.size(), mangledFlagNames.size());
+    for (std::size_t i = 0; i < count; ++i) index[flagIndexTexts[i]] = mangledFlagNames[i];  // the last one stays
+    return index;
 }
 
 }  // namespace vt::generation

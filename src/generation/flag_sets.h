@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "generation/code_run.h"
@@ -32,5 +33,8 @@ std::vector<FlagSetProperty> FlagSetProperties(CodeRun& run, std::int64_t object
 // The enumerator of the flag whose PropertyFlag_Index reads `flagIndexText`:
 // the MangledFlagNames entry beside the last equal FlagIndexTexts entry; "" when none.
 std::string EnumeratorName(const CodeRun& run, const std::string& flagIndexText);
+// The same answers for every entry of the lists at once.
+std::unordered_map<std::string, std::string> EnumeratorNameIndex(const text::StringList& mangledFlagNames,
+                                                                 const text::StringList& flagIndexTexts);
 
 }  // namespace vt::generation

@@ -61,6 +61,7 @@ void TCodeGenerationForm::PreGenerateSelected(PreGenObjectEditor& editor) {
     for (int i = 0; i < editor.Count(); ++i) {
         if (selected.count(editor.Choose(i)) == 0) continue;
         PreGenerateObject(editor);
+        vt::data::CommitPendingWork();  // what was done for the object is on disk
         if (PreGenAbort.Checked()) return;
     }
 }

@@ -57,17 +57,21 @@ std::string RemoveChars(const std::string& text, const std::string& charSet) {
     return result;
 }
 
+// The text is copied character by character; whenever what was kept ends in
+// part, that part is dropped again. What was kept before holds no occurrence,
+// so the one found is the first of the text as the deletions so far left it.
 std::string RemoveText(const std::string& text, const std::string& part) {
     if (part.empty()) return text;
-    std::string result = text;
-    // A deletion can only join a new occurrence that ends after the cut, so
-    // the next search starts part.size() - 1 characters before it.
-    size_t from = 0;
-    for (size_t at; (at = result.find(part, from)) != std::string::npos;) {
-        result.erase(at, part.size());
-        from = at >= part.size() - 1 ? at - (part.size() - 1) : 0;
+    std::string kept;
+    kept.reserve(text.size());
+    for (const char ch : text) {
+        kept += ch;
+        if (ch == part.back() && kept.size() >= part.size() &&
+            kept.compare(kept.size() - part.size(), part.size(), part) == 0) {
+            kept.resize(kept.size() - part.size());
+        }
     }
-    return result;
+    return kept;
 }
 
 std::string ReplaceAll(const std::string& text, const std::string& search,

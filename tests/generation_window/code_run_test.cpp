@@ -126,6 +126,18 @@ TEST_F(CodeRunTest, FlagNamesAreLowerCasedAndMadeUnique) {
     EXPECT_FALSE(form().TempQuery.Active());
 }
 
+TEST_F(CodeRunTest, FlagNamesTakenAgainGetOneMoreUnderscoreEachTime) {
+    Exec("delete from PropertyFlags");
+    for (const char* name : {"a_", "", "A", "a", "", "a", "a__"}) {
+        Exec("insert into PropertyFlags (Object_Index, Property_Index, PropertyFlag_Name) values (1, 1, :Name)",
+             {std::string(name)});
+    }
+    text::StringList names, indexes;
+    generation::BuildFlagNameLists(form().TempQuery, names, indexes);
+    // In byte order: "", "", "A", "a", "a", "a_", "a__".
+    EXPECT_EQ(names, (text::StringList{"_", "__", "a", "a_", "a__", "a___", "a____"}));
+}
+
 TEST_F(CodeRunTest, CommandsStayDisabledWhileTheRunWorksAndComeBackAfterAFailure) {
     Select({"TGzFile", "TZStream"});
     form().CodeCheckBox.SetChecked(true);

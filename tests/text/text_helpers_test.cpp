@@ -37,6 +37,27 @@ TEST(Cleaning, RemoveCharsAndRemoveText) {
     EXPECT_EQ(RemoveText("", "a"), "");
 }
 
+// Deleting the first occurrence again and again, as a person would.
+std::string RemoveFirstOccurrencesOneByOne(std::string text, const std::string& part) {
+    for (std::size_t at; (at = text.find(part)) != std::string::npos;) text.erase(at, part.size());
+    return text;
+}
+
+TEST(Cleaning, RemoveTextDeletesAsRepeatedFirstDeletionsDo) {
+    // Every text of up to ten characters over "ab", with parts that overlap
+    // themselves and each other in every way.
+    for (const std::string part : {"a", "ab", "aa", "aba", "aab", "abb", "abab", "baab"}) {
+        for (int length = 0; length <= 10; ++length) {
+            for (int bits = 0; bits < (1 << length); ++bits) {
+                std::string text;
+                for (int i = 0; i < length; ++i) text += (bits >> i & 1) != 0 ? 'b' : 'a';
+                ASSERT_EQ(RemoveText(text, part), RemoveFirstOccurrencesOneByOne(text, part))
+                    << "text " << text << " part " << part;
+            }
+        }
+    }
+}
+
 TEST(Cleaning, StripLowerPrefixStartsAtTheFirstCapitalBeforeTheLastCharacter) {
     struct Case {
         std::string name, expected;

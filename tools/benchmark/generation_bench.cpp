@@ -1,7 +1,7 @@
 // One benchmark round: builds the scaled demo, starts the tool headless over it
 // (every window created, every question answered Yes), chooses the scaled
-// sub-project, selects all its objects and times the two runs of the
-// generation window with every option of their pages ticked.
+// sub-project, selects all its objects and times each stage of "Generate
+// Everything" with every option of its page ticked.
 #include "generation_bench.h"
 
 #include <sys/resource.h>
@@ -10,7 +10,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/forms.h"
 #include "app/project_form.h"
@@ -63,6 +68,33 @@ int CountFiles(const std::string& dir) {
         files += entry.is_regular_file() ? 1 : 0;
     }
     return files;
+}
+
+// Writes every file of `dir` again, read into memory first, into a fresh
+// folder beside it (removed afterwards): what the runs' output costs in the
+// file system alone.
+RunFigures WriteFloor(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<fs::path, std::string>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files.emplace_back(fs::relative(entry.path(), dir),
+                           std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    const fs::path copy = dir + "-floor";
+    RunFigures figures;
+    const double cpuBefore = CpuSeconds(Usage());
+    figures.seconds = SecondsOf([&] {
+        for (const auto& [relative, content] : files) {
+            const fs::path path = copy / relative;
+            fs::create_directories(path.parent_path());
+            std::ofstream(path, std::ios::binary) << content;
+        }
+    });
+    figures.cpuSeconds = CpuSeconds(Usage()) - cpuBefore;
+    fs::remove_all(copy);
+    return figures;
 }
 
 // The tool as a person starts it, headless, answering every question Yes and
@@ -130,6 +162,11 @@ private:
 
 }  // namespace
 
+const char* StageName(int stage) {
+    static const char* const names[kStageCount] = {"pregen", "code", "kits", "examples", "help", "html"};
+    return names[stage];
+}
+
 RoundFigures RunRound(int objects, const std::string& root) {
     RoundFigures figures;
     figures.objects = objects;
@@ -138,19 +175,38 @@ RoundFigures RunRound(int objects, const std::string& root) {
 
     HeadlessTool tool(layout.aliasesFile, objects);
     ui::Application& app = tool.App();
-    app.Guard([] {
+    TCodeGenerationForm*& form = CodeGenerationForm;
+    app.Guard([&] {
         ProjectForm->SelectListBox.SetItemIndex(0);  // the scaled sub-project
         ProjectForm->SelectListBoxClick();
-        CodeGenerationForm->Show();
-        CodeGenerationForm->SelectAllObjectsButtonClick();
-        CodeGenerationForm->PreGenAllButtonClick();
-        CodeGenerationForm->CodeGenAllButtonClick();
+        form->Show();
+        form->SelectAllObjectsButtonClick();
+        form->PreGenAllButtonClick();
+        form->HelpGenAllButtonClick();
+        form->HTMLGenAllButtonClick();
     });
-    figures.preGeneration = Measure(app, [] { CodeGenerationForm->PreGenerateButtonClick(); });
-    figures.generation = Measure(app, [] { CodeGenerationForm->GenerateCodeButtonClick(); });
+    // The code page's options, ticked for one part of its run at a time.
+    const auto codeRun = [&](std::vector<ui::CheckBox*> options) {
+        return [&form, options = std::move(options)] {
+            form->BitBtn1Click();
+            for (ui::CheckBox* option : options) option->SetChecked(true);
+            form->GenerateCodeButtonClick();
+        };
+    };
+    const std::function<void()> runs[kStageCount] = {
+        [&] { form->PreGenerateButtonClick(); },
+        codeRun({&form->CodeCheckBox, &form->ProjectCheckBox, &form->SubProjectCheckBox}),
+        codeRun({&form->InstallCheckBox, &form->BCB1CheckBox, &form->BCB3CheckBox, &form->BCB4CheckBox,
+                 &form->BCB5CheckBox}),
+        codeRun({&form->ExampleCheckBox}),
+        [&] { form->GenerateHelpButtonClick(); },
+        [&] { form->GenerateHTMLButtonClick(); },
+    };
+    for (int stage = 0; stage < kStageCount; ++stage) figures.stages[stage] = Measure(app, runs[stage]);
     figures.errors = tool.Errors();
     figures.looped = tool.Looped();
     figures.files = CountFiles(layout.outputDir);
+    figures.floor = WriteFloor(layout.outputDir);
     return figures;
 }
 

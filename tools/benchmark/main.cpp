@@ -1,9 +1,11 @@
-// veltrane-bench: times the pre-generation run and the code run of the
-// generation window over demos of N objects (50, 200 and 1000 unless given),
-// each round in a process of its own so that its peak memory is its own.
+// veltrane-bench: times each stage of "Generate Everything" over demos of N
+// objects (50, 200 and 1000 unless given), each round in a process of its own
+// so that its peak memory is its own, and checks its outputs and databases
+// against a reference round when asked to.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "generation_bench.h"
+#include "output_check.h"
 
 namespace {
 
@@ -22,7 +25,9 @@ using vt::bench::RoundFigures;
 constexpr const char* kUsage =
     "usage: veltrane-bench [N ...]   (object counts; default 50 200 1000)\n"
     "  VELTRANE_BENCH_ECHO=1  print what the windows show and ask to standard error\n"
-    "  VELTRANE_BENCH_KEEP=1  keep each round's demo, databases and output, and name the folder\n";
+    "  VELTRANE_BENCH_KEEP=1  keep each round's demo, databases and output, and name the folder\n"
+    "  VELTRANE_BENCH_REFERENCE=DIR  compare each round's output files and database tables with\n"
+    "      DIR/N, or save them there as the reference when DIR/N does not exist yet\n";
 
 bool ParseCounts(int argc, char** argv, std::vector<int>& counts) {
     for (int i = 1; i < argc; ++i) {
@@ -36,6 +41,16 @@ bool ParseCounts(int argc, char** argv, std::vector<int>& counts) {
     return true;
 }
 
+// Compares the round's folder with the reference, or makes it the reference.
+int CheckAgainstReference(const std::string& folder, const std::string& reference) {
+    const vt::bench::Snapshot round = vt::bench::TakeSnapshot(folder);
+    if (!std::filesystem::exists(reference)) {
+        vt::bench::SaveSnapshot(round, reference);
+        return RoundFigures::kReferenceSaved;
+    }
+    return vt::bench::CompareSnapshots(vt::bench::LoadSnapshot(reference), round);
+}
+
 // The round itself, in the child: a fresh temporary folder, removed afterwards
 // unless VELTRANE_BENCH_KEEP asks to keep it.
 bool RunInChild(int objects, RoundFigures& figures) {
@@ -47,6 +62,9 @@ bool RunInChild(int objects, RoundFigures& figures) {
     bool ok = true;
     try {
         figures = vt::bench::RunRound(objects, folder + "/demo");
+        if (const char* reference = std::getenv("VELTRANE_BENCH_REFERENCE")) {
+            figures.differences = CheckAgainstReference(folder, std::string(reference) + "/" + std::to_string(objects));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "veltrane-bench: %s\n", e.what());
         ok = false;
@@ -88,16 +106,30 @@ std::optional<RoundFigures> RunIsolated(int objects) {
 double Megabytes(long kilobytes) { return static_cast<double>(kilobytes) / 1024.0; }
 
 void PrintHeading() {
-    std::printf("%7s %7s | %8s %7s %7s | %8s %7s %7s | %8s %9s | %6s %6s\n", "objects", "build_s", "pregen_s",
-                "cpu_s", "peak_MB", "gen_s", "cpu_s", "peak_MB", "total_s", "ms/object", "files", "errors");
+    std::printf("%7s %7s |", "objects", "build_s");
+    for (int stage = 0; stage < vt::bench::kStageCount; ++stage) std::printf(" %15s", vt::bench::StageName(stage));
+    std::printf(" | %15s %9s %7s | %6s %15s %6s %s\n", "everything", "ms/object", "peak_MB", "files", "floor",
+                "errors", "identical");
 }
 
+// Each run as wall seconds (CPU seconds).
 void PrintRound(const RoundFigures& f) {
-    const double total = f.preGeneration.seconds + f.generation.seconds;
-    std::printf("%7d %7.2f | %8.3f %7.3f %7.1f | %8.3f %7.3f %7.1f | %8.3f %9.2f | %6d %6d\n", f.objects,
-                f.buildSeconds, f.preGeneration.seconds, f.preGeneration.cpuSeconds,
-                Megabytes(f.preGeneration.peakKilobytes), f.generation.seconds, f.generation.cpuSeconds,
-                Megabytes(f.generation.peakKilobytes), total, 1000.0 * total / f.objects, f.files, f.errors);
+    std::printf("%7d %7.2f |", f.objects, f.buildSeconds);
+    double total = 0;
+    double cpu = 0;
+    long peak = 0;
+    for (const vt::bench::RunFigures& run : f.stages) {
+        std::printf(" %6.2f (%6.2f)", run.seconds, run.cpuSeconds);
+        total += run.seconds;
+        cpu += run.cpuSeconds;
+        peak = std::max(peak, run.peakKilobytes);
+    }
+    const std::string identical = f.differences == RoundFigures::kNotCompared    ? "-"
+                                  : f.differences == RoundFigures::kReferenceSaved ? "saved as reference"
+                                  : f.differences == 0                             ? "yes"
+                                                                                   : std::to_string(f.differences) + " differ";
+    std::printf(" | %6.2f (%6.2f) %9.2f %7.1f | %6d %6.2f (%6.2f) %6d %s\n", total, cpu, 1000.0 * total / f.objects,
+                Megabytes(peak), f.files, f.floor.seconds, f.floor.cpuSeconds, f.errors, identical.c_str());
     std::fflush(stdout);
 }
 
@@ -122,7 +154,7 @@ int main(int argc, char** argv) {
         if (figures->looped) {
             std::fprintf(stderr, "veltrane-bench: a run of %d objects kept asking and was aborted\n", objects);
         }
-        failures += figures->errors > 0 || figures->looped ? 1 : 0;
+        failures += figures->errors > 0 || figures->looped || figures->differences > 0 ? 1 : 0;
     }
     return failures == 0 ? 0 : 1;
 }

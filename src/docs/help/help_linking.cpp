@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 #include "generation/code_run.h"
-#include "generation/code_run_driver.h"
+#include "docs/linkable_text.h"
+#include "docs/object_link_index.h"
 #include "text/text_helpers.h"
 
 namespace vt::docs::help {
@@ -27,24 +28,22 @@ std::string AnsiUpperCase(std::string text) {
     return text;
 }
 
-std::size_t FindIgnoringCase(const std::string& text, const std::string& term) {
-    return generation::AnsiLowerCase(text).find(generation::AnsiLowerCase(term));
-}
-
 bool Contains(const std::string& set, std::size_t position, const std::string& text) {
     return position < text.size() && set.find(text[position]) != std::string::npos;
 }
 
 // Wraps the first occurrence of term in opening and closing text when it
 // qualifies; `anywhere` skips the test of the characters around it.
-bool LinkFirst(std::string& text, const std::string& term, const std::string& after, bool anywhere,
+bool LinkFirst(LinkableText& text, const std::string& term, const std::string& after, bool anywhere,
                const std::string& opening, const std::string& closing) {
     if (term.empty()) return false;
-    const std::size_t p = FindIgnoringCase(text, term);
+    const std::size_t p = text.Find(term);
     if (p == std::string::npos) return false;
     const std::size_t end = p + term.size();
-    if (!anywhere && (p == 0 || !Contains(kBefore, p - 1, text) || !Contains(after, end, text))) return false;
-    text = text.substr(0, p) + opening + text.substr(p, term.size()) + closing + text.substr(end);
+    if (!anywhere && (p == 0 || !Contains(kBefore, p - 1, text.Text()) || !Contains(after, end, text.Text()))) {
+        return false;
+    }
+    text.Wrap(p, term.size(), opening, closing);
     return true;
 }
 
@@ -61,16 +60,16 @@ std::string JumpClosing(const std::string& reference) {
     return "}{\\v " + text::ReplaceAll(text::ReplaceAll(reference, "()", ""), " ", "_") + ">Main}";
 }
 
-void LinkObjectReference(std::string& text, const std::string& reference) {
+void LinkObjectReference(LinkableText& text, const std::string& reference) {
     LinkFirst(text, reference, kObjectAfter, false, "{\\uldb ", JumpClosing(reference));
 }
 
 // A method, event or callback is looked for with "()" first; the bare form
 // only when the text holds no form with "()".
-void LinkRoutine(std::string& text, const std::string& bare, const std::string& self) {
+void LinkRoutine(LinkableText& text, const std::string& bare, const std::string& self) {
     const std::string withParens = bare + "()";
     if (withParens == self) return;
-    if (FindIgnoringCase(text, withParens) != std::string::npos) {
+    if (text.Find(withParens) != std::string::npos) {
         LinkObjectReference(text, withParens);
     } else if (bare != self) {
         LinkObjectReference(text, bare);
@@ -81,23 +80,25 @@ void LinkRoutine(std::string& text, const std::string& bare, const std::string& 
 
 // A definition is plain text: its backslashes are escaped with its braces.
 std::string LinkedDefinitionHLP(data::Query& objectsQuery, std::string text) {
+    return LinkedDefinitionHLP(DefinitionNames::Read(objectsQuery), std::move(text));
+}
+
+std::string LinkedDefinitionHLP(const DefinitionNames& names, std::string text) {
     text = text::ReplaceAll(text, "\\", "\\\\");
     text = text::ReplaceAll(text, "{", "\\{");
     text = text::ReplaceAll(text, "}", "\\}");
     text = text::ReplaceAll(text, "\n", "{\\par}");
-    data::Requery(objectsQuery, {"select * from Objects", " order by Object_Name, Object_Index"});
-    for (objectsQuery.First(); !objectsQuery.Eof(); objectsQuery.Next()) {
-        const std::string n = objectsQuery.FieldByName("Object_Name").AsString();
-        if (!n.empty()) text = text::ReplaceAll(text, n + "*", "{\\uldb " + n + "}{\\v " + n + ">Main}*");
-    }
-    objectsQuery.Close();
-    return text;
+    return names.Link(std::move(text), [](const std::string& n) -> std::optional<std::string> {
+        if (n.empty()) return std::nullopt;
+        return "{\\uldb " + n + "}{\\v " + n + ">Main}";
+    });
 }
 
 std::string LinkedGlossaryDescriptionHLP(const GlossaryKnowledgeBase* glossary, const OpmecKnowledgeBase* objects,
                                          std::string text, const std::string& self) {
     if (glossary == nullptr) return text;
     const GlossaryKnowledgeBase& g = *glossary;
+    LinkableText linkable(std::move(text));
     for (std::size_t r = 0; r < g.GlossaryReferences.size() && r < g.GlossaryReferenceIndexes.size(); ++r) {
         const std::string& reference = g.GlossaryReferences[r];
         if (!self.empty() && self == reference) continue;
@@ -106,10 +107,10 @@ std::string LinkedGlossaryDescriptionHLP(const GlossaryKnowledgeBase* glossary, 
         for (std::size_t k = 0; k < g.GlossaryKeywords.size() && k < g.GlossaryKeywordIndexes.size(); ++k) {
             if (IndexValue(g.GlossaryKeywordIndexes[k]) != index) continue;
             const std::string& keyword = g.GlossaryKeywords[k];
-            if (LinkFirst(text, keyword, kGlossaryAfter, LinkedAnywhere(keyword), "{\\ul ", closing)) break;
+            if (LinkFirst(linkable, keyword, kGlossaryAfter, LinkedAnywhere(keyword), "{\\ul ", closing)) break;
         }
     }
-    text = text::ReplaceAll(text, "Note:", "{\\par }Note:");
+    text = text::ReplaceAll(std::move(linkable).Release(), "Note:", "{\\par }Note:");
     text = text::ReplaceAll(text, "\n", "{\\par}");
     return LinkedObjectDescriptionHLP(objects, text, self);
 }
@@ -117,27 +118,23 @@ std::string LinkedGlossaryDescriptionHLP(const GlossaryKnowledgeBase* glossary, 
 std::string LinkedObjectDescriptionHLP(const OpmecKnowledgeBase* objects, std::string text, const std::string& self) {
     if (objects == nullptr) return text;
     const OpmecKnowledgeBase& kb = *objects;
-    const std::pair<const text::StringList*, const text::StringList*> routines[] = {
-        {&kb.MethodNames, &kb.MethodObjectIndexes},
-        {&kb.EventNames, &kb.EventObjectIndexes},
-        {&kb.CallbackNames, &kb.CallbackObjectIndexes}};
-    for (std::size_t i = 0; i < kb.ObjectNames.size() && i < kb.ObjectIndexes.size(); ++i) {
-        const std::string& o = kb.ObjectNames[i];
-        const std::string& owner = kb.ObjectIndexes[i];
-        if (o == self) continue;
-        LinkObjectReference(text, o);
-        for (std::size_t p = 0; p < kb.PropertyNames.size() && p < kb.PropertyObjectIndexes.size(); ++p) {
-            if (kb.PropertyObjectIndexes[p] != owner) continue;
+    const ObjectLinkIndex& index = kb.LinkIndex();
+    LinkableText linkable(std::move(text));
+    index.ForEachNamedObject(linkable, [&](std::size_t object) {
+        const std::string& o = kb.ObjectNames[object];
+        if (o == self) return;
+        LinkObjectReference(linkable, o);
+        for (const std::size_t p : index.Members(MemberKind::Property, object)) {
             const std::string reference = o + "::" + kb.PropertyNames[p];
-            if (reference != self) LinkObjectReference(text, reference);
+            if (reference != self) LinkObjectReference(linkable, reference);
         }
-        for (const auto& [names, owners] : routines) {
-            for (std::size_t m = 0; m < names->size() && m < owners->size(); ++m) {
-                if ((*owners)[m] == owner) LinkRoutine(text, o + "::" + (*names)[m], self);
+        for (const MemberKind kind : {MemberKind::Method, MemberKind::Event, MemberKind::Callback}) {
+            for (const std::size_t m : index.Members(kind, object)) {
+                LinkRoutine(linkable, o + "::" + kb.MemberNames(kind)[m], self);
             }
         }
-    }
-    return text;
+    });
+    return std::move(linkable).Release();
 }
 
 }  // namespace vt::docs::help

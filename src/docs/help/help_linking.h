@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "docs/definition_links.h"
 #include "docs/knowledge_bases.h"
 #include "platform/data/dataset.h"
 
@@ -12,6 +13,8 @@ namespace vt::docs::help {
 
 // Reads every object through `objectsQuery` and leaves it closed.
 std::string LinkedDefinitionHLP(data::Query& objectsQuery, std::string text);
+// The same with the names a run has read.
+std::string LinkedDefinitionHLP(const DefinitionNames& names, std::string text);
 
 // `glossary` or `objects` absent: that linking leaves the text as it is. The
 // topic named by `self` is never linked.

@@ -76,6 +76,7 @@ void TCodeGenerationForm::GenerateObjectHLP() {
 }
 
 std::string TCodeGenerationForm::LinkedDefinitionHLP(const std::string& text) {
+    if (ObjectDefinitionNames) return vt::docs::help::LinkedDefinitionHLP(*ObjectDefinitionNames, text);
     return vt::docs::help::LinkedDefinitionHLP(TempQuery, text);
 }
 

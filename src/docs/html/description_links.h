@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "docs/definition_links.h"
 #include "docs/knowledge_bases.h"
 #include "platform/data/dataset.h"
 
@@ -33,5 +34,7 @@ std::string LinkedObjectDescriptionHTML(const OpmecKnowledgeBase* objects, std::
 // Links every "Name*" of every object of the table, in name order, through
 // `query`, which it leaves closed.
 std::string LinkedDefinitionHTML(data::Query& query, std::string text);
+// The same with the names a run has read.
+std::string LinkedDefinitionHTML(const DefinitionNames& names, std::string text);
 
 }  // namespace vt::docs::html

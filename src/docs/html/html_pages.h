@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "docs/definition_links.h"
 #include "docs/knowledge_bases.h"
 #include "generation/run_records.h"
 #include "platform/data/dataset.h"
@@ -14,7 +15,7 @@
 namespace vt::docs::html {
 
 // The kinds of member page, in the order the object page writer has them written.
-enum class MemberKind { Property, Method, Event, Callback };
+using docs::MemberKind;
 
 struct HtmlRun : generation::RunRecords {
     data::Query& GlossaryQuery;
@@ -22,6 +23,8 @@ struct HtmlRun : generation::RunRecords {
     // Absent outside a run; the links then leave texts as they are.
     const GlossaryKnowledgeBase* Glossary;
     const OpmecKnowledgeBase* Objects;
+    // Absent outside a run; declarations then read the objects through TempQuery.
+    const DefinitionNames* Definitions;
     // Appends a sentence to the HTML status list and selects it.
     std::function<void(const std::string&)> AddStatus;
     // Shows the writer's step in the progress label, in green.
@@ -37,6 +40,7 @@ struct HtmlRun : generation::RunRecords {
     std::string SubProjectFolder() const { return HtmlDirectory() + "\\" + SubProjectName() + "\\"; }
     std::string Linked(const std::string& text, const std::string& selfReference,
                        const std::string& objectFolder = "") const;
+    std::string LinkedDefinition(const std::string& text) const;
     // Saves the lines and reports the sentence the save returns.
     // `name` comes from records (see text::SaveListToFolder).
     void Save(const text::StringList& lines, const std::string& folder, const std::string& name) const;

@@ -21,6 +21,7 @@ HtmlRun MakeHtmlRun(TCodeGenerationForm& form) {
             form.TempQuery,
             form.GlossaryKnowledgeBase ? &*form.GlossaryKnowledgeBase : nullptr,
             form.OpmecKnowledgeBase ? &*form.OpmecKnowledgeBase : nullptr,
+            form.ObjectDefinitionNames ? &*form.ObjectDefinitionNames : nullptr,
             [&form](const std::string& line) { TCodeGenerationForm::AddStatus(form.HTMLStatusListBox, line); },
             [&form](const std::string& step) { form.ShowProgress(step, vt::ui::colors::Green); },
             [](const std::string& text) { vt::ui::ShowMessage(text); },

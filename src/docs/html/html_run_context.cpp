@@ -11,6 +11,10 @@ std::string HtmlRun::Linked(const std::string& text, const std::string& selfRefe
     return LinkedGlossaryDescriptionHTML(Glossary, Objects, text, selfReference, objectFolder);
 }
 
+std::string HtmlRun::LinkedDefinition(const std::string& text) const {
+    return Definitions != nullptr ? LinkedDefinitionHTML(*Definitions, text) : LinkedDefinitionHTML(TempQuery, text);
+}
+
 void HtmlRun::Save(const text::StringList& lines, const std::string& folder, const std::string& name) const {
     AddStatus(text::SaveListToFolder(lines, folder, name));
 }

@@ -82,7 +82,7 @@ private:
         }
         const std::string definition = Field(IsProperty() ? "Property_Definition" : "H_Definition");
         Add({"\t\t\t<P>", "\t\t\t<FONT COLOR=\"NAVY\">", Code + Field(kind_.Prefix + "_Location") + "<BR>",
-             Code + "&nbsp;&nbsp;&nbsp;&nbsp;", Code + LinkedDefinitionHTML(run_.TempQuery, definition),
+             Code + "&nbsp;&nbsp;&nbsp;&nbsp;", Code + run_.LinkedDefinition(definition),
              "\t\t\t</FONT>", "", "\t\t\t<BR>", "\t\t\t<UL TYPE=circle>",
              "\t\t            <LI><A HREF=\"#Description\">Description</A></LI>"});
         if (hasDetails_) {

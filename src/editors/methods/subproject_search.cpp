@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/project_form.h"
 #include "editors/common/owned_records.h"
+#include "platform/data/work_unit.h"
 
 namespace vt::editors {
 
@@ -45,6 +46,8 @@ bool SearchOne(data::Query& objects, const std::vector<std::string>& sql,
 bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::string>& sql,
                        const std::function<void(data::Query&)>& bind,
                        const std::function<bool(data::Query&)>& match) {
+    // The connections of the search read only what is committed.
+    data::CommitPendingWork();
     search.subProjects.Close();
     search.subProjects.ClearSQL();
     search.subProjects.AddSQL("select * from SubProjects");

@@ -17,7 +17,15 @@ namespace vt::data {
 Database::Database(std::string name, std::string aliasName)
     : name_(std::move(name)), aliasName_(std::move(aliasName)), statements_(std::make_unique<StatementCache>()) {}
 
-Database::~Database() { Close(); }
+// A unit of work still open is committed by Close; should that fail here,
+// the close rolls it back.
+Database::~Database() {
+    try {
+        Close();
+    } catch (...) {
+        Close();  // the unit has ended, the close goes on
+    }
+}
 
 void Database::SetAliasName(const std::string& alias) {
     if (Connected()) throw DatabaseError("Cannot change the alias of the open database '" + name_ + "'");
@@ -125,6 +133,7 @@ void Database::Open() {
 
 void Database::Close() {
     if (!db_) return;
+    EndWork();
     statements_->Clear();
     tableNamesVersion_ = -1;
     sqlite3_close_v2(db_);  // rolls back an unfinished transaction
@@ -140,6 +149,7 @@ void Database::SetDirectory(const std::string& directory) {
     };
     if (inTransaction_) throw fail("a transaction is active");
     if (!fs::DirectoryExists(path)) throw fail("it does not exist");
+    EndWork();
     if (Connected()) {
         sqlite3* opened = nullptr;
         try {
@@ -192,18 +202,20 @@ void Database::StartTransaction() {
     // The write lock is taken at once, waiting for another writer as a single
     // write does: a transaction that read first and then found the database
     // changed by another program could only fail.
-    ExecSQL("begin immediate");
+    ExecSQL(workOpen_ ? "savepoint vt_transaction" : "begin immediate");
     inTransaction_ = true;
 }
 
 void Database::Commit() {
-    ExecSQL("commit");
+    ExecSQL(workOpen_ ? "release vt_transaction" : "commit");
     inTransaction_ = false;
 }
 
 void Database::Rollback() {
     // The engine may have rolled back already, after some errors.
-    if (db_ && !sqlite3_get_autocommit(db_)) ExecSQL("rollback");
+    if (db_ && !sqlite3_get_autocommit(db_)) {
+        ExecSQL(workOpen_ ? "rollback to vt_transaction; release vt_transaction" : "rollback");
+    }
     inTransaction_ = false;
 }
 

@@ -87,6 +87,9 @@ public:
     bool HasTable(const std::string& name);
     std::vector<FieldInfo> TableFields(const std::string& table);
 
+    // Whether a unit of work is open on the connection (work_unit.h).
+    bool WorkOpen() const { return workOpen_; }
+
     sqlite3* Handle();  // DatabaseError when not connected
     // The prepared statements kept for the open connection.
     StatementCache& Statements() { return *statements_; }
@@ -114,6 +117,17 @@ private:
     std::vector<std::string> tableNames_;
     std::int64_t tableNamesVersion_ = -1;
     bool inTransaction_ = false;
+
+    // Units of work (work_unit.cpp): while one is open the statements share
+    // one transaction, and a transaction started meanwhile is a savepoint.
+    friend class WorkUnit;
+    friend void CommitPendingWork();
+    void BeginWork();
+    void EndWork();
+    // Commits what the unit did so far and goes on in a new transaction;
+    // nothing while a transaction (savepoint) inside the unit is open.
+    void CommitWork();
+    bool workOpen_ = false;
 };
 
 // Rolls back unless committed; the usual way to run a cascading delete.

@@ -72,8 +72,10 @@ void DataSet::TakeResult(Result result) {
                                        });
     if (!sameLayout) {
         fields_.clear();
+        fieldsByName_.clear();
         for (std::size_t i = 0; i < result.fields.size(); ++i) {
             fields_.push_back(std::make_unique<Field>(this, static_cast<int>(i), result.fields[i]));
+            fieldsByName_.emplace(fields_.back()->FieldName(), fields_.back().get());
         }
     }
     rows_ = std::move(result.rows);
@@ -165,10 +167,8 @@ void DataSet::Scrolled() {
 // Fields.
 
 Field* DataSet::FindField(const std::string& name) {
-    for (auto& field : fields_) {
-        if (EqualsNoCase(field->FieldName(), name)) return field.get();
-    }
-    return nullptr;
+    const auto found = fieldsByName_.find(std::string_view(name));
+    return found == fieldsByName_.end() ? nullptr : found->second;
 }
 
 Field& DataSet::FieldByName(const std::string& name) {

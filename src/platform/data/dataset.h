@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/data/database.h"
 #include "platform/data/field.h"
+#include "platform/data/sql_text.h"
 #include "platform/data/value.h"
 
 namespace vt::data {
@@ -140,6 +142,8 @@ private:
     Database* database_;
     DataSetState state_ = DataSetState::Inactive;
     std::vector<std::unique_ptr<Field>> fields_;
+    // The fields by name, the first of a name when names repeat.
+    std::unordered_map<std::string, Field*, NoCaseHash, NoCaseEqual> fieldsByName_;
     std::vector<std::vector<Value>> rows_;
     std::vector<std::int64_t> rowIds_;
     int current_ = 0;

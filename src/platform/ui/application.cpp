@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "platform/data/work_unit.h"
+
 namespace vt::ui {
 
 namespace {
@@ -54,11 +56,18 @@ void Application::Terminate() {
     frontEnd_->Terminate();
 }
 
+void Application::ProcessMessages() {
+    data::CommitPendingWork();
+    frontEnd_->ProcessMessages();
+}
+
 void Application::MessageBox(const std::string& text, const std::string& caption) {
+    data::CommitPendingWork();
     frontEnd_->MessageBox(text, caption.empty() ? title_ : caption);
 }
 
 bool Application::AskYesNo(const std::string& text, const std::string& caption) {
+    data::CommitPendingWork();
     return frontEnd_->AskYesNo(text, caption.empty() ? title_ : caption);
 }
 
@@ -70,6 +79,11 @@ void Application::HandleException(std::exception_ptr error) {
         text = e.what();
     } catch (...) {
         text = "Unknown error";
+    }
+    try {
+        data::CommitPendingWork();
+    } catch (const std::exception& e) {
+        text += "\n" + std::string(e.what());  // shown with the error, never thrown from here
     }
     frontEnd_->ShowError(text, title_);
 }

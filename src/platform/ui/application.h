@@ -51,7 +51,9 @@ public:
 
     void MessageBox(const std::string& text, const std::string& caption = "");
     bool AskYesNo(const std::string& text, const std::string& caption = "");
-    void ProcessMessages() { frontEnd_->ProcessMessages(); }
+    // Each of these first commits the open units of work (data/work_unit.h):
+    // what the person sees, or another window reads, is on disk.
+    void ProcessMessages();
     void PlaySound(const std::string& file) { frontEnd_->PlaySound(file); }
 
     // The default error display: the error's message in a message box.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/data/work_unit.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 
@@ -68,7 +69,10 @@ ModalResult Form::ShowModal() {
     try {
         front->ModalShowing(*this);
         Show();
-        if (modalResult_ == ModalResult::None) front->RunModal(*this);
+        if (modalResult_ == ModalResult::None) {
+            data::CommitPendingWork();  // the person sees and answers what is on disk
+            front->RunModal(*this);
+        }
     } catch (...) {
         modal_ = false;
         Hide();

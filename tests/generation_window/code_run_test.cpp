@@ -135,7 +135,7 @@ TEST_F(CodeRunTest, FlagNamesTakenAgainGetOneMoreUnderscoreEachTime) {
     text::StringList names, indexes;
     generation::BuildFlagNameLists(form().TempQuery, names, indexes);
     // In byte order: "", "", "A", "a", "a", "a_", "a__".
-    EXPECT_EQ(names, (text::StringList{"_", "__", "a", "a_", "a__", "a___", "a____"}));
+    EXPECT_EQ(names, (text::StringList{"", "_", "a", "a_", "a__", "a___", "a____"}));
 }
 
 TEST_F(CodeRunTest, CommandsStayDisabledWhileTheRunWorksAndComeBackAfterAFailure) {

@@ -64,6 +64,14 @@ void HandleWrapperMembers(StandardMemberWriter& writer) {
     writer.Handle(ClearMember(writer));
 }
 
-void RewriteWrapperClear(StandardMemberWriter& writer) { writer.Rewrite(ClearMember(writer)); }
+// The second pass rewrites only the body: the method's own pass has written
+// its declaration since, and that must stand.
+void RewriteWrapperClear(StandardMemberWriter& writer) {
+    StandardMember clear = ClearMember(writer);
+    clear.fields = [&writer] {
+        return FieldValues{{"CPP_Code", WrapperClearBody(writer.Facts(), writer.SecondQuery())}};
+    };
+    writer.Rewrite(clear);
+}
 
 }  // namespace vt::editors::pregen

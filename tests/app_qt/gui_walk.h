@@ -29,7 +29,7 @@ public:
     explicit GuiWalk(std::function<bool()> cancelTopmost) : cancelTopmost_(std::move(cancelTopmost)) {}
 
     void Then(std::string what, Ready ready, Act act) {
-        steps_.push_back({std::move(what), std::move(ready), std::move(act)});
+        steps_.push_back({std::move(what), std::move(ready), std::move(act), {}, {}});
     }
     // Runs `answer` again and again until `done` holds; `answer` tells
     // whether it found something to answer (the step's patience starts anew).

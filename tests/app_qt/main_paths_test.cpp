@@ -406,8 +406,9 @@ TEST_F(MainPathsTest, APersonWalksTheMainPathsAndTheProgramEndsOnlyWithItsMainWi
         {&g.GenerateHelpButton, {lists[2]}}, {&g.GenerateHTMLButton, {lists[3]}},
         {&g.BitBtn16, lists},
     };
-    for (const auto& [button, reports] : runs) {
-        ui::Button* start = button;
+    for (const auto& run : runs) {
+        ui::Button* start = run.first;
+        const std::vector<ui::ListBox*> reports = run.second;
         Do("start " + start->Name(), g, [this, start, lists] {
             for (ui::ListBox* list : lists) list->Items.Clear();
             Press(*start);

@@ -20,6 +20,9 @@ Control::Control(Control* parent, std::string name)
 Control::~Control() {
     if (form_ && form_ != this) form_->Unregister(this);
     if (parent_) std::erase(parent_->children_, this);
+    // A control moved onto another parent may outlive it (members are
+    // destroyed in reverse order of declaration, not of parenthood).
+    for (Control* child : children_) child->parent_ = nullptr;
 }
 
 void PlaceControl(Control& control, int left, int top, int width, int height, const std::string& caption,

@@ -11,7 +11,7 @@ std::string HtmlRun::Linked(const std::string& text, const std::string& selfRefe
     return LinkedGlossaryDescriptionHTML(Glossary, Objects, text, selfReference, objectFolder);
 }
 
-void HtmlRun::Save(const text::StringList& lines, const std::string& folder, const std::string& name) const {
+void HtmlRun::Save(const text::StringList& lines, const text::Folder& folder, const std::string& name) const {
     AddStatus(text::SaveListToFolder(lines, folder, name));
 }
 

@@ -182,6 +182,7 @@ void TDBForm::Button1Click() {
         const std::string& file = FileListBox1.Items[i];
         const std::string path = PathOf(file);
         StatusLabel.SetCaption("Updating: " + path);
+        StatusLabel.Repaint();
         try {
             Query1.ClearSQL();
             Query1.AddSQL("alter table " + vt::data::QuoteIdentifier(TableDatabase.ResolveTableName(file)));

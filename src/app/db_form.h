@@ -26,6 +26,13 @@ public:
     void Button1Click();
     void Button2Click();
 
+    // A connection of the window's own, pointed at the folder shown, on which
+    // the open table is read and the alter statements run. Declared before the
+    // controls so that DBGrid1, bound to Table1, is destroyed first.
+    vt::data::Database TableDatabase;
+    vt::data::Table Table1;
+    vt::data::Query Query1;
+
     vt::ui::Label Label3{this, "Label3"};
     vt::ui::DirectoryListBox DirectoryListBox1{this, "DirectoryListBox1"};
     vt::ui::Label Label1{this, "Label1"};
@@ -46,12 +53,6 @@ public:
     vt::ui::Label Label7{this, "Label7"};
     vt::ui::Label StatusLabel{this, "StatusLabel"};
     vt::ui::ListBox StatusListBox{this, "StatusListBox"};
-
-    // A connection of the window's own, pointed at the folder shown, on which
-    // the open table is read and the alter statements run.
-    vt::data::Database TableDatabase;
-    vt::data::Table Table1;
-    vt::data::Query Query1;
 
 private:
     void LayOut();

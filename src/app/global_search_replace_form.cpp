@@ -154,6 +154,8 @@ void TGlobalSearchReplaceForm::ReportField(const vt::data::Field& field, const s
     SearchResultsMemo.AddLine("Detail:   '" + field.AsString() + "'");
 }
 
+// The status is drawn at once: the scan runs without processing window messages.
 void TGlobalSearchReplaceForm::SetStatus(const std::string& text) {
     StatusLabel.SetCaption(text);
+    StatusLabel.Repaint();
 }

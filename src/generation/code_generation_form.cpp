@@ -52,6 +52,7 @@ void TCodeGenerationForm::CloseButtonClick() {
 void TCodeGenerationForm::ShowProgress(const std::string& text, vt::ui::Color color) {
     ProgressLabel.SetCaption(text);
     ProgressLabel.SetFontColor(color);
+    ProgressLabel.Repaint();
 }
 
 void TCodeGenerationForm::AddStatus(vt::ui::ListBox& list, const std::string& line) {

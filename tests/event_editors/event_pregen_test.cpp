@@ -89,6 +89,43 @@ TEST_F(EventPregenTest, VerifyAcceptsMatchingRowsAndReportsEveryFinding) {
                                  "\nNum Original Params == 2\nNum DB Entries == 3\n");
 }
 
+// Auto-Insert and Verify read a closure's parameters as C, FAR pointers
+// included; "(void)" declares none.
+TEST_F(EventPregenTest, AutoInsertAndVerifyReadClosureParametersAsC) {
+    const struct {
+        const char* params;
+        std::vector<std::string> added;  // "name|type|linked name|linked type|index" of the rows added
+    } cases[] = {
+        {"TObject* Sender, dword\tTotalOut, const char *zName,\n struct tm *tm, unsigned char FAR *window",
+         {"Name|const char*|zName|const char*|2", "tm|struct tm*|tm|struct tm*|3",
+          "window|unsigned char*|window|unsigned char*|4"}},
+        {"void", {}},
+    };
+    ShowOn(*EventsForm, "OnStreamEnd");
+    const std::string event = Field(EventsForm->EventsTable, "Event_Index");
+    for (const auto& c : cases) {
+        Exec("delete from EventParameters where LinkedParam_Index>1 and Event_Index=" + event);
+        if (c.added.empty()) Exec("delete from EventParameters where Event_Index=" + event);
+        EventsForm->EventsTable.Edit();
+        EventsForm->EventsTable.FieldByName("Original_Function_Defn")
+            .SetAsString(std::string("typedef void __fastcall (__closure *TZStreamEndEvent)(") + c.params + ");");
+        EventsForm->EventsTable.FieldByName("Num_Parameters").SetAsInteger(c.added.empty() ? 0 : 2);
+        EventsForm->EventsTable.Post();
+        front.ClearLog();
+        for (std::size_t i = 0; i < c.added.size(); ++i) AnswerYes();
+        EventsForm->AddParamsButtonClick();
+        EXPECT_EQ(Questions().size(), c.added.size()) << c.params;
+        EXPECT_EQ(Column("select EventParam_Name||'|'||EventParam_Type||'|'||LinkedParam_Name||'|'||LinkedParam_Type||"
+                         "'|'||LinkedParam_Index from EventParameters where LinkedParam_Index>1 and Event_Index=" +
+                         event + " order by EventParam_Index"),
+                  c.added)
+            << c.params;
+        EventsForm->VerifyButtonClick();
+        EXPECT_TRUE(EventsForm->ParamsValid) << c.params;
+        EXPECT_TRUE(Messages().empty()) << c.params;
+    }
+}
+
 TEST_F(EventPregenTest, FailedVerifyOffersInsertEditAndGoingOn) {
     CodeGenerationForm->PreGenVerify.SetChecked(true);
     ShowOn(*EventsForm, "OnStreamEnd");

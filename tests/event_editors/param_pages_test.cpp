@@ -8,29 +8,29 @@
 namespace vt::test {
 namespace {
 
-TEST(ParamLinks, ClosureRowsAndTheTwoReadings) {
+TEST(ParamLinks, ClosureRowsAndTheirReading) {
     EXPECT_EQ(editors::LinkRows("typedef void __fastcall (__closure *TEnd)(TObject* Sender,\n  dword\tTotalOut);", 2),
               (std::vector<std::string>{"typedef void __fastcall __closure *TEnd)(", "TObject* Sender",
-                                        "dwordTotalOut", ");"}));
+                                        "dword TotalOut", ");"}));
     EXPECT_EQ(editors::LinkRows("typedef void (T);", 2), (std::vector<std::string>{"typedef void T);(", ");"}));
+    // The mark and a double-click read a row alike, as C.
     const struct {
         const char* row;
-        const char* markedType;
-        const char* markedName;
-        const char* clickedType;
-        const char* clickedName;
+        const char* type;
+        const char* name;
     } cases[] = {
-        {"TObject* Sender", "TObject*", "Sender", "TObject*", "Sender"},
-        {"const char* lpName", "const char*", "lpName", "const char*", "lpName"},
-        {"char *lpName", "char", "*lpName", "char*", "lpName"},
-        {"unsigned long dwValue", "unsigned", "long", "unsigned long", "dwValue"},
-        {"char FAR *lpName", "char*", "lpName", "char*", "lpName"},
+        {"TObject* Sender", "TObject*", "Sender"},
+        {"const char* lpName", "const char*", "lpName"},
+        {"char *lpName", "char*", "lpName"},
+        {"unsigned long dwValue", "unsigned long", "dwValue"},
+        {"char FAR *lpName", "char*", "lpName"},
+        {"const char *zName", "const char*", "zName"},
+        {"typedef void __fastcall __closure *TEnd)(", "typedef void __fastcall __closure*", "TEnd"},
+        {");", ");", ""},
     };
     for (const auto& c : cases) {
-        const editors::ParamLink marked = editors::MarkedLink(c.row);
-        const editors::ParamLink clicked = editors::ClickedLink(c.row);
-        EXPECT_EQ(marked.type + "|" + marked.name, std::string(c.markedType) + "|" + c.markedName) << c.row;
-        EXPECT_EQ(clicked.type + "|" + clicked.name, std::string(c.clickedType) + "|" + c.clickedName) << c.row;
+        const editors::ParamLink link = editors::RowLink(c.row);
+        EXPECT_EQ(link.type + "|" + link.name, std::string(c.type) + "|" + c.name) << c.row;
     }
 }
 

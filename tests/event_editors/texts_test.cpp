@@ -2,8 +2,8 @@
 // declarations and the reading of a declared parameter's name by Verify.
 #include <gtest/gtest.h>
 
-#include "editors/common/param_insertion.h"
 #include "editors/events/closure_templates.h"
+#include "text/declaration_reader.h"
 
 namespace vt::editors {
 namespace {
@@ -36,10 +36,14 @@ TEST(ClosureVerify, DeclaredNamesAreReadByTheirForm) {
         {"CONST int nCount", "nCount"},
         {"char FAR * lpName", "lpName"},
         {"char FAR *lpName", "lpName"},
-        {"char FAR* lpName", " lpName"},
-        {"unsigned long dwValue", ""},
+        {"char FAR* lpName", "lpName"},
+        {"unsigned long dwValue", "dwValue"},
+        {"const char *zName", "zName"},
+        {"sqlite3 *db", "db"},
+        {"struct tm *tm", "tm"},
+        {"void", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(VerifiedParamName(c.param), c.name) << c.param;
+    for (const auto& c : cases) EXPECT_EQ(text::ReadDeclaration(c.param).name, c.name) << c.param;
 }
 
 }  // namespace

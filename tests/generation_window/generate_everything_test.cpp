@@ -59,13 +59,11 @@ TEST_F(GenerateEverythingTest, WithoutPreGenerationWritesEverySourceOfTheSubProj
 }
 
 // Pre-generation runs the object editor's routines over every object; every
-// question it asks is answered Yes.
+// question it asks is answered as a careful author would.
 TEST_F(GenerateEverythingTest, WithPreGenerationRunsEveryStage) {
-    front.FallbackModal = [](ui::Form& modal) {
-        modal.SetModalResult(modal.Name() == "YesNoForm" ? ui::ModalResult::Yes : ui::ModalResult::Cancel);
-    };
-    front.FallbackQuestion = [](const std::string&) { return true; };
+    AnswerAsCarefulAuthor();
     Act([&] { form().BitBtn16Click(); });
+    EXPECT_LT(questionsAsked, kQuestionLimit);
     for (const ui::Shown& shown : front.Log()) EXPECT_NE(shown.kind, ui::Shown::Kind::Error) << shown.text;
     EXPECT_EQ(form().PreGenStatusListBox.Items[0], "Pre-Generating....");
     EXPECT_EQ(Items(form().PreGenStatusListBox).back(), "... Finished Pre-Generating.");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/project_form.h"
+#include "benchmark/careful_author.h"
 #include "editors/objects/objects_form.h"
 #include "generation/code_generation_form.h"
 #include "support/app_fixture.h"
@@ -46,6 +47,18 @@ protected:
     }
 
     TCodeGenerationForm& form() { return *CodeGenerationForm; }
+
+    // Answers as a careful author (Yes to every question). A run still asking
+    // after kQuestionLimit questions is in a loop: it gets No, which stops it.
+    void AnswerAsCarefulAuthor() {
+        front.FallbackModal = [this](ui::Form& modal) {
+            const bool yes = modal.Name() == "YesNoForm" && ++questionsAsked < kQuestionLimit;
+            bench::CloseAsCarefulAuthor(modal, yes);
+        };
+        front.FallbackQuestion = [](const std::string&) { return true; };
+    }
+    static constexpr int kQuestionLimit = 2000;
+    int questionsAsked = 0;
 
     void Select(std::initializer_list<std::string> names) {
         ui::ListBox& list = form().SelectObjectsListBox;

@@ -143,6 +143,45 @@ TEST_F(MethodParamsTest, VerifyReportsEveryFindingInOneMessage) {
     }
 }
 
+// Auto-Insert and Verify read declarations copied from this machine's headers
+// as C: the rows inserted from each declaration then verify without a message.
+TEST_F(MethodParamsTest, AutoInsertAndVerifyReadHeaderDeclarationsAsC) {
+    const struct {
+        const char* defn;
+        std::vector<std::string> rows;  // "name|type|linked name|linked type|index"
+    } cases[] = {
+        {"int sqlite3_close(sqlite3 *db);", {"db|sqlite3*|db|sqlite3*|0"}},
+        {"int ZEXPORT inflateBackInit(z_streamp strm, int windowBits,\n    unsigned char FAR *window);",
+         {"strm|z_streamp|strm|z_streamp|0", "Bits|int|windowBits|int|1",
+          "window|unsigned char*|window|unsigned char*|2"}},
+        {"extern struct tm *localtime_r (const time_t *__restrict __timer,\n\t\t\t       struct tm *__restrict __tp);",
+         {"__timer|const time_t* __restrict|__timer|const time_t* __restrict|0",
+          "__tp|struct tm* __restrict|__tp|struct tm* __restrict|1"}},
+        {"extern int poll (struct pollfd *__fds, nfds_t __nfds, int __timeout);",
+         {"__fds|struct pollfd*|__fds|struct pollfd*|0", "__nfds|nfds_t|__nfds|nfds_t|1",
+          "__timeout|int|__timeout|int|2"}},
+        {"uLong ZEXPORT zlibCompileFlags(void);", {}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        AddMethod("C" + std::to_string(n++),
+                  {{"Method_Mode", Value("Generated")}, {"Original_Function_Defn", Value(c.defn)}});
+        front.ClearLog();
+        for (std::size_t i = 0; i < c.rows.size(); ++i) AnswerYes();
+        MethodsForm->AddParamsButtonClick();
+        EXPECT_EQ(Questions().size(), c.rows.size()) << c.defn;
+        EXPECT_EQ(Column("select MethodParam_Name||'|'||MethodParam_Type||'|'||LinkedParam_Name||'|'||"
+                         "LinkedParam_Type||'|'||LinkedParam_Index from MethodParameters where Method_Index=(select "
+                         "max(Method_Index) from Methods) order by MethodParam_Index"),
+                  c.rows)
+            << c.defn;
+        EXPECT_EQ(MethodField("Num_Parameters"), std::to_string(c.rows.size())) << c.defn;
+        MethodsForm->VerifyButtonClick();
+        EXPECT_TRUE(MethodsForm->ParamsValid) << c.defn;
+        EXPECT_TRUE(Messages().empty()) << c.defn;
+    }
+}
+
 TEST_F(MethodParamsTest, LinksPageMarksTheLinkedRowAndDoubleClickLinks) {
     AddMethod("Link", {{"Original_Function_Defn", Value("HRESULT Foo(DWORD dwFlags,\r\n  LPVOID FAR *lplpX);")}},
               {{"X", "void**", "", "", "", 0}});

@@ -249,5 +249,35 @@ TEST_F(MethodEditorTest, UntranslatedArgumentIsCastReportedAndStopsOnNo) {
     EXPECT_TRUE(Aborted());
 }
 
+TEST_F(MethodEditorTest, AYesToGoOnKeepsTheLaterArgumentsWhateverTheAbortOptionHeld) {
+    CodeGenerationForm->PreGenShowMessage.SetChecked(false);
+    const struct {
+        bool abortBefore;
+        bool goOn;
+        const char* call;
+    } cases[] = {
+        {false, true, "odd( (WEIRD) pW, (WEIRD) pV, pN );"},
+        {true, true, "odd( (WEIRD) pW, (WEIRD) pV, pN );"},
+        {false, false, "odd( (WEIRD) pW );"},
+        {true, false, "odd( (WEIRD) pW );"},
+    };
+    AddMethod("Odd", {{"Method_Mode", Value("Generated")},
+                      {"Original_Function_Defn", Value("int odd(WEIRD w, WEIRD v, int n);")},
+                      {"Return_Type_Translated", Value(false)},
+                      {"Check_Error_Result", Value(false)}},
+              {{"W", "TWeird*", "Pointer to Structure", "w", "WEIRD", 0},
+               {"V", "TWeird*", "Pointer to Structure", "v", "WEIRD", 1},
+               {"N", "int", "[int]", "n", "int", 2}});
+    for (const auto& c : cases) {
+        CodeGenerationForm->PreGenAbort.SetChecked(c.abortBefore);
+        front.ClearLog();
+        c.goOn ? (AnswerYes(), AnswerYes()) : AnswerNo();  // one question per untranslated argument asked
+        MethodsForm->PreGenerateButtonClick();
+        EXPECT_NE(MethodField("CPP_Code").find(c.call), std::string::npos) << c.abortBefore << c.goOn;
+        EXPECT_EQ(Questions().size(), c.goOn ? 2u : 1u) << c.abortBefore << c.goOn;
+        EXPECT_EQ(Aborted(), c.abortBefore || !c.goOn) << c.abortBefore << c.goOn;
+    }
+}
+
 }  // namespace
 }  // namespace vt::test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "app/project_form.h"
 #include "editors/events/event_params_form.h"
 #include "editors/events/events_form.h"
 #include "editors/methods/methods_form.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/headless.h"
 #include "support/app_fixture.h"
+#include "support/query_column.h"
 
 namespace {
 
@@ -48,6 +50,9 @@ public:
         return level;
     }
 
+    // Adds an entry under the parent's entry, as an insertion of a record does.
+    void Add(const std::string& parentEntry, const std::string& entry) { entries_[parentEntry].push_back(entry); }
+
     vt::ui::ListBox SelectListBox{this, "SelectListBox"};
     std::map<std::string, int> childCounts;  // the counter stored on each entry
 
@@ -76,25 +81,27 @@ protected:
     vt::ui::Application app{front};
 };
 
+// The walk over the stand-in editors when no entry adds children.
+const std::vector<std::string> kPlainWalk = {
+    "show MethodsForm",
+    "show MethodParamsForm",
+    "show MethodParamFlagsForm", "pregen F1", "pregen F2", "hide MethodParamFlagsForm",
+    "pregen P1",
+    "show MethodParamFlagsForm", "hide MethodParamFlagsForm",  // a counter over an empty list
+    "pregen P2",
+    "hide MethodParamsForm",
+    "pregen M1",
+    "show MethodParamsForm",
+    "show MethodParamFlagsForm", "pregen F3", "hide MethodParamFlagsForm",
+    "pregen P3",
+    "hide MethodParamsForm",
+    "pregen M2",
+    "hide MethodsForm",
+};
+
 TEST_F(CascadeTest, PreGeneratesChildrenFirstInListOrder) {
     Run(2, [] { return false; });
-    const std::vector<std::string> expected = {
-        "show MethodsForm",
-        "show MethodParamsForm",
-        "show MethodParamFlagsForm", "pregen F1", "pregen F2", "hide MethodParamFlagsForm",
-        "pregen P1",
-        "show MethodParamFlagsForm", "hide MethodParamFlagsForm",  // a counter over an empty list
-        "pregen P2",
-        "hide MethodParamsForm",
-        "pregen M1",
-        "show MethodParamsForm",
-        "show MethodParamFlagsForm", "pregen F3", "hide MethodParamFlagsForm",
-        "pregen P3",
-        "hide MethodParamsForm",
-        "pregen M2",
-        "hide MethodsForm",
-    };
-    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(trace, kPlainWalk);
 }
 
 TEST_F(CascadeTest, ZeroCounterSkipsTheLevel) {
@@ -104,6 +111,28 @@ TEST_F(CascadeTest, ZeroCounterSkipsTheLevel) {
     methods.childCounts.clear();
     RunCascade(2, {methods.Level(&params), params.Level(&flags), flags.Level(nullptr)}, [] { return false; });
     EXPECT_EQ(trace, (std::vector<std::string>{"show MethodsForm", "pregen M1", "pregen M2", "hide MethodsForm"}));
+}
+
+// A member whose own pre-generation inserts a parameter (and raises its
+// counter) gets the new parameter pre-generated and is pre-generated once
+// more; the parameter the second time inserts starts no third round.
+TEST_F(CascadeTest, MemberThatAddedChildrenIsPreGeneratedOnceMoreAfterThem) {
+    methods.childCounts = {{"M1", 2}, {"M2", 1}};
+    params.childCounts = {{"P1", 2}, {"P2", 1}, {"P3", 1}};
+    CascadeLevel methodLevel = methods.Level(&params);
+    methodLevel.preGenerate = [this] {
+        trace.push_back("pregen " + methods.Current());
+        if (methods.Current() != "M2") return;
+        const int count = ++methods.childCounts["M2"];
+        params.Add("M2", "P" + std::to_string(2 + count));
+    };
+    RunCascade(2, {methodLevel, params.Level(&flags), flags.Level(nullptr)}, [] { return false; });
+    // After the plain walk's last method: its new parameter, then the method again.
+    std::vector<std::string> expected(kPlainWalk.begin(), kPlainWalk.end() - 1);
+    expected.insert(expected.end(),
+                    {"show MethodParamsForm", "pregen P4", "hide MethodParamsForm", "pregen M2", "hide MethodsForm"});
+    EXPECT_EQ(trace, expected);
+    EXPECT_EQ(methods.childCounts["M2"], 3);
 }
 
 // The abort ticked inside the first flag: the remaining flags are skipped, the
@@ -171,6 +200,29 @@ TEST_F(ObjectCascadeTest, TickedAbortStopsAfterTheFirstMember) {
     EXPECT_EQ(EventsForm->SelectListBox.ItemIndex(), EventsForm->SelectListBox.Items.Count() - 1);
     EXPECT_GT(EventsForm->SelectListBox.ItemIndex(), 0);
     EXPECT_FALSE(CodeGenerationForm->PreGenAbort.Checked());
+}
+
+// A method that inserts its missing parameter while it is pre-generated gets
+// that parameter pre-generated and its declaration written in the same cascade.
+TEST_F(ObjectCascadeTest, MethodThatInsertedAParameterIsDeclaredWithIt) {
+    OpenObject("TZStream");
+    vt::data::Database& db = ProjectForm->SubProjectDatabase;
+    db.ExecSQL("delete from MethodParameters where LinkedParam_Name='level' and Method_Index=(select "
+               "Method_Index from Methods where Method_Name='DeflateInit')");
+    db.ExecSQL("update Methods set Num_Parameters=1, H_Definition='' where Method_Name='DeflateInit'");
+    CodeGenerationForm->PreGenVerify.SetChecked(true);
+    front.FallbackQuestion = [](const std::string&) { return true; };
+    front.FallbackModal = [](vt::ui::Form& form) {
+        form.SetModalResult(form.Name() == "YesNoForm" ? vt::ui::ModalResult::Yes : vt::ui::ModalResult::Cancel);
+    };
+    Act([] { ObjectsForm->PreGenMethodsClick(); });
+    const auto column = [&db](const std::string& sql) { return vt::test::QueryColumn(db, sql); };
+    EXPECT_EQ(column("select MethodParam_Name||'|'||MethodParam_Mode from MethodParameters where "
+                     "LinkedParam_Name='level' and Method_Index=(select Method_Index from Methods where "
+                     "Method_Name='DeflateInit')"),
+              std::vector<std::string>{"level|NOT TRANSLATED"});
+    EXPECT_EQ(column("select H_Definition from Methods where Method_Name='DeflateInit'"),
+              std::vector<std::string>{"virtual bool __fastcall DeflateInit( int plevel );"});
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ std::string Scan(const std::string& body, ReservedRule rule) {
     return shown;
 }
 
-TEST(StructureMemberScan, ParsesEachDeclarationLineTheFixedWay) {
+TEST(StructureMemberScan, ReadsEachDeclarationLineAsC) {
     struct Case {
         const char* line;
         const char* member;
@@ -26,10 +26,15 @@ TEST(StructureMemberScan, ParsesEachDeclarationLineTheFixedWay) {
         {"DWORD dwSize;", "DWORD|dwSize|Size\n"},
         {"char szName[32];", "char|szName[32]|Name[32]\n"},
         {"const char* lpszText;", "const char*|lpszText|Text\n"},
-        {"char *pName;", "char|*pName|Name\n"},
+        {"char *pName;", "char*|pName|Name\n"},
+        {"char szText [8];", "char|szText[8]|Text[8]\n"},
+        {"struct tm *tm;", "struct tm*|tm|tm\n"},
+        {"long int tm_gmtoff;", "long int|tm_gmtoff|tm_gmtoff\n"},
+        {"short int events; short int revents;", "short int|events|events\nshort int|revents|revents\n"},
         {"BYTE FAR *lpData;", "BYTE*|lpData|Data\n"},
         {"BYTE FAR* lpData;", "BYTE*|lpData|Data\n"},
-        {"int dwX, dwY;", "int|dwX,|X,\n"},
+        {"int dwX, dwY;", "int|dwX|dwX\nint|dwY|dwY\n"},
+        {"union tag u;", ""},
         {"union {", ""},
         {"union u;", ""},
         {"int inUnion;", "int|inUnion|Union\n"},

@@ -1,6 +1,8 @@
 // The property editor's window: refresh with and without records, the mode
 // views, rename and retype carried into the texts, the structure links page
 // and its member link, the flags page, the link picker and the closing checks.
+#include <tuple>
+
 #include "property_editor/property_fixture.h"
 
 namespace vt::test {
@@ -112,6 +114,16 @@ TEST_F(PropertyEditorTest, StructureLinksPageShowsTheLinkAndWritesIt) {
     EXPECT_EQ(P("Member_Name"), "extra[16]");
     EXPECT_EQ(P("Member_Type"), "Bytef*");
     EXPECT_EQ(P("Member_Reference"), "fgz_header[pArrayIndex].extra");
+    // Members read as C, as Auto-Insert Properties reads them.
+    Exec("update Objects set Structure_Defn='struct tm {\n  long int tm_gmtoff;\n\tconst char *tm_zone;\n};'");
+    ObjectsForm->ObjectsTable.Refresh();
+    PropertiesForm->Repaint();
+    for (const auto& [row, name, type] : {std::tuple{1, "tm_gmtoff", "long int"}, {2, "tm_zone", "const char*"}}) {
+        PropertiesForm->StructureLinksListBox.UserDblClickItem(row);
+        EXPECT_EQ(P("Member_Name") + "|" + P("Member_Type"), std::string(name) + "|" + type);
+        PropertiesForm->Repaint();
+        EXPECT_EQ(PropertiesForm->StructureLinksListBox.ItemIndex(), row);
+    }
 
     OpenObject("TZLibInfo");
     PropertiesForm->PageControl1.SetActivePage(&PropertiesForm->StructureSheet);
@@ -184,6 +196,35 @@ TEST_F(PropertyEditorTest, SeeAlsoBuilderCrossLinksTheIncludedObject) {
     PropertiesForm->PreGenSeeAlsoButtonClick();
     EXPECT_TRUE(PropertiesForm->SeeAlsoValid);
     EXPECT_EQ(P("See_Also"), "TZStream\nTZStream::Level\nTZStream::Deflate()\nTGzHeaderList\n");
+}
+
+TEST_F(PropertyEditorTest, SeeAlsoCheckRepeatsForAsLongAsTheUserGoesOn) {
+    const std::string edit = "See Also's are corrupted. Edit now?";
+    const std::string goOn = "Continue Pre-Generation?";
+    const struct {
+        bool abortBefore;
+        std::vector<bool> answers;  // "Edit now?" then "Continue?", pass by pass
+        std::vector<std::string> questions;
+    } cases[] = {
+        {false, {false, true, false, true, false, false}, {edit, goOn, edit, goOn, edit, goOn}},
+        {false, {true, true, false, false}, {edit, goOn, edit, goOn}},
+        {true, {false, true}, {edit, goOn}},
+    };
+    CodeGenerationForm->PreGenDescription.SetChecked(false);
+    Make({{"Property_Name", "Odd"}, {"Property_Mode", "Custom"}, {"Property_Type", "int"}});
+    CodeGenerationForm->PreGenSeeAlso.SetChecked(true);
+    for (const auto& c : cases) {
+        CodeGenerationForm->PreGenAbort.SetChecked(c.abortBefore);
+        PropertiesForm->PropertiesTable.Edit();
+        PropertiesForm->PropertiesTable.FieldByName("See_Also").SetAsString("TZStream\nTZStream::NoSuchMember");
+        PropertiesForm->PropertiesTable.Post();
+        front.ClearLog();
+        for (const bool yes : c.answers) yes ? AnswerYes() : AnswerNo();
+        front.WhenShown("BigMemoForm", ui::ModalResult::Cancel);  // the list stays as it is
+        PropertiesForm->PreGenerateButtonClick();
+        EXPECT_EQ(Questions(), c.questions) << c.abortBefore << c.answers.size();
+        EXPECT_TRUE(Aborted());
+    }
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(SelectLinkModesTest, MemberModeListsTheStructureAndReadsConstMembers) {
     EXPECT_EQ(picker.MinorCountLabel.Caption(), "4");
 
     picker.MinorListBox.UserClickItem(1);
-    EXPECT_EQ(Result(), (std::vector<std::string>{"fz_s", "*msg", "const char"}));
+    EXPECT_EQ(Result(), (std::vector<std::string>{"fz_s", "msg", "const char*"}));
 
     // The structure's entry has no key: a click leaves the members listed.
     picker.MajorListBox.UserClickItem(0);

@@ -81,7 +81,7 @@ TEST(SaveListToFile, AReadOnlyFileSaysSaveAndIsLeftAsItWas) {
                                                         std::filesystem::perms::group_read |
                                                         std::filesystem::perms::others_read);
     const std::string name = dir.WindowsPath("Obj.H");
-    EXPECT_EQ(SaveListToFile({"new"}, name), NotSaved(name));
+    EXPECT_EQ(SaveListToFile({"new"}, name), NotSaved(Linux(name)));
     EXPECT_EQ(dir.ReadFile("Obj.H"), "old");
 }
 
@@ -130,12 +130,12 @@ TEST(SaveHelpers, RefuseARecordNameThatIsNoPlainFileNameAndTouchNothing) {
     const std::string folder = dir.WindowsPath("Out\\Source\\");
     for (const std::string name : {"a/b.CPP", "a\\b.CPP", "..", "red\x1b[31m.H", "tab\t.H", "line\nbreak.H", ""}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(SaveListToFolder({"x"}, folder, name), NotSaved(folder + name));
-        EXPECT_EQ(SaveTextToFolder("x", folder, name), NotSaved(folder + name));
-        EXPECT_EQ(SaveTextToFolder("", folder, name), NotSaved(folder + name));
+        EXPECT_EQ(SaveListToFolder({"x"}, folder, name), NotSaved(Linux(folder + name)));
+        EXPECT_EQ(SaveTextToFolder("x", folder, name), NotSaved(Linux(folder + name)));
+        EXPECT_EQ(SaveTextToFolder("", folder, name), NotSaved(Linux(folder + name)));
     }
     EXPECT_EQ(dir.Entries("Out"), (std::vector<std::string>{"Source", "Source/a"}));
-    EXPECT_EQ(SaveListToFolder({"x"}, folder, "My Object.H"), Saved(folder + "My Object.H"));
+    EXPECT_EQ(SaveListToFolder({"x"}, folder, "My Object.H"), Saved(Linux(folder + "My Object.H")));
 }
 
 TEST(ForceDirectoryPath, CreatesTheSameFoldersWithOrWithoutATrailingBackslash) {

@@ -15,6 +15,7 @@
 #include "app/forms.h"
 #include "app/project_form.h"
 #include "app/startup.h"
+#include "benchmark/careful_author.h"
 #include "generation/code_generation_form.h"
 #include "platform/data/database.h"
 #include "platform/ui/application.h"
@@ -65,7 +66,7 @@ int CountFiles(const std::string& dir) {
 }
 
 // The tool as a person starts it, headless, answering every question Yes and
-// closing every other modal window with Cancel. A run that keeps asking far
+// closing every other modal window as a careful author does. A run that keeps asking far
 // beyond what its objects call for is in a loop: it is stopped with the
 // tool's own abort option and the round is marked. What the windows show is
 // tallied and dropped as the runs go, so the record does not swell the
@@ -75,8 +76,7 @@ public:
     HeadlessTool(const std::string& aliasesFile, int objects) : answerLimit_(200L * objects + 1000) {
         data::Aliases::LoadFile(aliasesFile);
         front_.FallbackModal = [this](ui::Form& modal) {
-            const bool yes = modal.Name() == "YesNoForm" && Answer();
-            modal.SetModalResult(yes ? ui::ModalResult::Yes : ui::ModalResult::Cancel);
+            CloseAsCarefulAuthor(modal, modal.Name() == "YesNoForm" && Answer());
         };
         front_.FallbackQuestion = [this](const std::string&) { return Answer(); };
         front_.OnProcessMessages = [this] { Tally(); };

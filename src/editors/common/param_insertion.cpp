@@ -21,6 +21,13 @@ void ReplaceInDefinition(data::DataSet& member, const std::string& search, const
     member.Post();
 }
 
+std::string NotAllLinked(const std::vector<bool>& taken) {
+    for (const bool t : taken) {
+        if (!t) return "ERROR: Not all parameters have been linked correctly.\n";
+    }
+    return "";
+}
+
 }  // namespace
 
 ParamMatch FindParamRow(data::DataSet& rows, const std::string& nameField, const std::string& name,
@@ -35,27 +42,31 @@ ParamMatch FindParamRow(data::DataSet& rows, const std::string& nameField, const
     return ParamMatch::None;
 }
 
-std::string DeclaredParamList(const std::string& declaration, int listAfterParen) {
-    const std::string afterParen = TextPart(text::StripControlChars(declaration), "(", listAfterParen);
-    return text::TrimBlanks(text::CollapseSpaces(TextPart(afterParen, ")", 0)));
+std::vector<text::Declaration> DeclaredParams(const std::string& declaration, int listAfterParen) {
+    return text::ReadParameterList(TextPart(TextPart(declaration, "(", listAfterParen), ")", 0));
 }
 
-std::string VerifiedParamName(const std::string& param) {
-    const std::string s = text::CollapseSpaces(param);
-    if (text::TextPartCount(s, " ") == 2) return TextPart(s, " ", 1);
-    if (text::UpperCase(s.substr(0, 6)) == "CONST ") return TextPart(s, " ", 2);
-    for (const char* far : {" FAR * ", " FAR *", " FAR*"}) {
-        if (s.find(far) != std::string::npos) return TextPart(s, far, 1);
+std::string CheckLinkPositions(data::DataSet& rows, const std::string& nameField, std::size_t declaredCount) {
+    std::vector<bool> taken(declaredCount, false);
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const std::int64_t i = rows.FieldByName("LinkedParam_Index").AsInteger();
+        const std::string rowName = rows.FieldByName(nameField).AsString();
+        if (i < 0 || i >= static_cast<std::int64_t>(declaredCount)) {
+            return "ERROR: Parameter index for '" + rowName + "' is out of bounds.\n" + NotAllLinked(taken);
+        }
+        if (taken[static_cast<std::size_t>(i)]) {
+            return "ERROR: The parameter index for '" + rowName + "' is the same as a previous index.\n" +
+                   NotAllLinked(taken);
+        }
+        taken[static_cast<std::size_t>(i)] = true;
     }
-    return "";
+    return NotAllLinked(taken);
 }
 
 void InsertParams(const ParamInsertionShape& shape, data::Query& paramsQuery, data::DataSet& member,
                   std::int64_t objectIndex, const std::string& declaration) {
-    std::string list = DeclaredParamList(declaration, shape.listAfterParen);
-    if (shape.rewriteFar) list = ReplaceAll(ReplaceAll(list, " FAR *", "* "), " FAR* ", "* ");
-    const auto params = text::SplitText(list, ", ");
-    if (!params) return;
+    const std::vector<text::Declaration> params = DeclaredParams(declaration, shape.listAfterParen);
+    if (params.empty()) return;
 
     const std::int64_t memberIndex = member.FieldByName(shape.memberKey).AsInteger();
     const std::string nameField = shape.paramPrefix + "_Name";
@@ -69,10 +80,9 @@ void InsertParams(const ParamInsertionShape& shape, data::Query& paramsQuery, da
     paramsQuery.RequestLive = true;
     paramsQuery.Open();
 
-    for (int i = 0; i < static_cast<int>(params->size()); ++i) {
-        const std::string& param = (*params)[i];
-        const std::string type = TextPart(param, " ", 0);
-        const std::string name = TextPart(param, " ", 1);
+    for (int i = 0; i < static_cast<int>(params.size()); ++i) {
+        const std::string& type = params[static_cast<std::size_t>(i)].type;
+        const std::string& name = params[static_cast<std::size_t>(i)].name;
         const std::string shortName = text::StripLowerPrefix(name);
         switch (FindParamRow(paramsQuery, nameField, name, shortName)) {
             case ParamMatch::None:

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "editors/common/pregen_checks.h"
 #include "platform/data/dataset.h"
+#include "text/declaration_reader.h"
 
 namespace vt::editors {
 
@@ -18,8 +20,6 @@ struct ParamInsertionShape {
     // The parameter list follows this "(" (from 1): 1 for a function
     // declaration, 2 for a closure type "void __fastcall (__closure *T)(...)".
     int listAfterParen = 1;
-    // Whether " FAR *" pointer notations are rewritten to a trailing "*".
-    bool rewriteFar = false;
     CountTexts count;
     bool askContinue = false;  // whether the counter check asks to go on
 };
@@ -39,12 +39,12 @@ enum class ParamMatch { None, The, Plain };
 ParamMatch FindParamRow(data::DataSet& rows, const std::string& nameField, const std::string& name,
                         const std::string& shortName);
 
-// The parameter list of a declaration as the insertion reads it: the text
-// after the given "(" up to the next ")", blanks collapsed, trimmed.
-std::string DeclaredParamList(const std::string& declaration, int listAfterParen);
+// The parameters of a declaration, read as C from the text after its
+// `listAfterParen`-th "(" up to the next ")"; "(void)" declares none.
+std::vector<text::Declaration> DeclaredParams(const std::string& declaration, int listAfterParen);
 
-// The name of a declared parameter as the verifications read it: the second
-// of two words, the third after "const", the part after a FAR pointer, else "".
-std::string VerifiedParamName(const std::string& param);
+// The rows' LinkedParam_Index values against the declared positions: each
+// position taken once. Returns the report lines of what fails, "" when none.
+std::string CheckLinkPositions(data::DataSet& rows, const std::string& nameField, std::size_t declaredCount);
 
 }  // namespace vt::editors

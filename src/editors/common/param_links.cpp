@@ -1,8 +1,9 @@
-// Declaration rows and the two readings of a row on the "Param Links" pages.
+// Declaration rows and the reading of a row on the "Param Links" pages.
 #include "editors/common/param_links.h"
 
 #include <algorithm>
 
+#include "text/declaration_reader.h"
 #include "text/text_helpers.h"
 
 namespace vt::editors {
@@ -11,10 +12,19 @@ namespace {
 
 using text::TextPart;
 
+// Tabs and line breaks separate words as blanks do; other control
+// characters are dropped.
+std::string WithBlanks(std::string text) {
+    for (char& ch : text) {
+        if (ch == '\t' || ch == '\r' || ch == '\n') ch = ' ';
+    }
+    return text::CollapseSpaces(text::StripControlChars(text));
+}
+
 }  // namespace
 
 std::vector<std::string> LinkRows(const std::string& declaration, int listAfterParen) {
-    const std::string d = text::CollapseSpaces(text::StripControlChars(declaration));
+    const std::string d = WithBlanks(declaration);
     std::string head;
     for (int i = 0; i < listAfterParen; ++i) head += TextPart(d, "(", i);
     std::vector<std::string> rows{head + "("};
@@ -25,26 +35,12 @@ std::vector<std::string> LinkRows(const std::string& declaration, int listAfterP
     return rows;
 }
 
-ParamLink MarkedLink(std::string row) {
-    for (const char* far : {" FAR * ", " FAR *", " FAR*"}) {
-        if (row.find(far) != std::string::npos) row = TextPart(row, far, 0) + "* " + TextPart(row, far, 1);
-    }
-    ParamLink link{TextPart(row, " ", 0), TextPart(row, " ", 1)};
-    if (link.type == "const") link = {"const " + TextPart(row, " ", 1), TextPart(row, " ", 2)};
-    link.name = TextPart(link.name, ";", 0);
-    return link;
-}
-
-ParamLink ClickedLink(const std::string& row) {
-    const std::string s = text::ReplaceAll(text::ReplaceAll(row, " FAR *", "* "), " FAR* ", "* ");
-    ParamLink link = text::TextPartCount(s, " ") == 2
-                         ? ParamLink{TextPart(s, " ", 0), TextPart(s, " ", 1)}
-                         : ParamLink{TextPart(s, " ", 0) + " " + TextPart(s, " ", 1), TextPart(s, " ", 2)};
-    if (!link.name.empty() && link.name.front() == '*') {
-        link.name.erase(0, 1);
-        link.type += "*";
-    }
-    return link;
+ParamLink RowLink(const std::string& row) {
+    const text::Declaration declaration = text::ReadDeclaration(row);
+    // A row of punctuation alone (the closing ");") keeps its text as its
+    // type, so that no empty link matches it.
+    if (declaration.type.empty() && declaration.name.empty()) return {row, ""};
+    return {declaration.type, declaration.name};
 }
 
 void ShowLinkMark(ui::Label& label, bool linked, bool rowNamesRecord) {

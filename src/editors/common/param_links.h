@@ -1,6 +1,6 @@
 // The reading of a declaration on a parameter editor's "Param Links" page:
-// the declaration as rows (head, one row per parameter, ");"), the type and
-// name the link mark reads from a row, and those a double-click stores.
+// the declaration as rows (head, one row per parameter, ");") and the type
+// and name of a row, which the link mark and a double-click both read.
 #pragma once
 
 #include <string>
@@ -20,11 +20,9 @@ struct ParamLink {
 // row is the text before that "(" with the earlier "(" removed, then "(".
 std::vector<std::string> LinkRows(const std::string& declaration, int listAfterParen);
 
-// The type and name the link mark compares with the stored link fields.
-ParamLink MarkedLink(std::string row);
-
-// The type and name a double-click on `row` stores.
-ParamLink ClickedLink(const std::string& row);
+// The type and name of a row's parameter: what the link mark compares with
+// the stored link fields and what a double-click on the row stores.
+ParamLink RowLink(const std::string& row);
 
 // The links page's mark: "NOT LINKED!" in red without a linked row, "LINKED."
 // in green when the linked row names the record, else "POSSIBLY LINKED." in yellow.

@@ -36,8 +36,10 @@ void CheckCount(data::DataSet& owner, const std::string& counterField, int actua
     if (askContinue) AskContinuePreGeneration();
 }
 
-void AskContinuePreGeneration() {
-    if (!AskYesNo("Continue Pre-Generation?")) CodeGenerationForm->PreGenAbort.SetChecked(true);
+bool AskContinuePreGeneration() {
+    const bool goOn = AskYesNo("Continue Pre-Generation?");
+    if (!goOn) CodeGenerationForm->PreGenAbort.SetChecked(true);
+    return goOn;
 }
 
 bool ReportUntranslated(const std::string& report) {
@@ -45,8 +47,7 @@ bool ReportUntranslated(const std::string& report) {
     // Every line of the report becomes an entry after the existing ones.
     ui::Strings& items = CodeGenerationForm->PreGenStatusListBox.Items;
     for (const std::string& line : ui::SplitLines(report)) items.Add(line);
-    AskContinuePreGeneration();
-    return !CodeGenerationForm->PreGenAbort.Checked();
+    return AskContinuePreGeneration();
 }
 
 }  // namespace vt::editors

@@ -34,11 +34,13 @@ void CheckCount(data::DataSet& owner, const std::string& counterField, int actua
                 bool askContinue = true);
 
 // Asks "Continue Pre-Generation?"; any answer but Yes ticks the abort option.
-void AskContinuePreGeneration();
+// Returns whether the answer was Yes, whatever the option held before.
+bool AskContinuePreGeneration();
 
 // A report of something pre-generation could not translate: shown when the
 // option asks for it, appended to the status list line by line, then asks
-// whether to go on. Returns false when the user stops pre-generation.
+// whether to go on. Returns false when the user stops pre-generation here;
+// an abort ticked earlier does not count.
 bool ReportUntranslated(const std::string& report);
 
 }  // namespace vt::editors

@@ -16,7 +16,7 @@ vt::editors::MemberEditorKind CallbackKind() {
         "() - Original Function?", "Add Params", {"Callback_Description", "Original_Function_Defn"}, true,
         {"Number of callbacks is different to what the object reckons", "ObjectNumCallbacks == ",
          "Actual Callbacks == ", "Fixup # of Callbacks for this Object?"},
-        {"CallbackParameters", "Callback_Index", "CallbackParam", 2, false,
+        {"CallbackParameters", "Callback_Index", "CallbackParam", 2,
          {"Number of Callback parameters is different to what the Callback reckons.", "Callback_Num_Params == ",
           "Actual Params == ", "Fixup # of Params for this Callback?"},
          true},

@@ -84,7 +84,7 @@ void ClosureParamForm::FillLinksPage() {
     const std::string linkedType = Field("LinkedParam_Type");
     int selected = -1;
     for (int i = 0; i < ParamLinksListBox.Items.Count(); ++i) {
-        const ParamLink link = MarkedLink(ParamLinksListBox.Items[i]);
+        const ParamLink link = RowLink(ParamLinksListBox.Items[i]);
         if ((link.name == linkedName || link.name == "p" + linkedName) && link.type == linkedType) selected = i;
     }
     ParamLinksListBox.SetItemIndex(selected);

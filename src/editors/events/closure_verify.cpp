@@ -27,40 +27,12 @@ ParamMatch FindRow(const ClosureVerifyShape& shape, data::Query& rows, const std
     return ParamMatch::None;
 }
 
-// The rows' LinkedParam_Index values against the declared positions: each
-// position taken once; an empty declared entry counts as taken from the start.
-std::string CheckLinkPositions(const ClosureVerifyShape& shape, data::Query& rows,
-                               const std::vector<std::string>& params) {
-    std::vector<bool> taken;
-    for (const std::string& param : params) taken.push_back(param.empty());
-    std::string report;
-    const std::string nameField = shape.paramPrefix + "_Name";
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        const std::int64_t i = rows.FieldByName("LinkedParam_Index").AsInteger();
-        const std::string rowName = rows.FieldByName(nameField).AsString();
-        if (i < 0 || i >= static_cast<std::int64_t>(params.size())) {
-            report += "ERROR: Parameter index for '" + rowName + "' is out of bounds.\n";
-            break;
-        }
-        if (taken[static_cast<std::size_t>(i)]) {
-            report += "ERROR: The parameter index for '" + rowName + "' is the same as a previous index.\n";
-            break;
-        }
-        taken[static_cast<std::size_t>(i)] = true;
-    }
-    for (const bool t : taken) {
-        if (!t) return report + "ERROR: Not all parameters have been linked correctly.\n";
-    }
-    return report;
-}
-
 }  // namespace
 
 bool VerifyClosureParams(const ClosureVerifyShape& shape, data::Query& paramsQuery, std::int64_t objectIndex,
                          std::int64_t memberIndex, const std::string& declaration) {
-    const std::string list = DeclaredParamList(declaration, 2);
-    const auto params = text::SplitText(list, ", ");
-    if (!params) {
+    const std::vector<text::Declaration> params = DeclaredParams(declaration, 2);
+    if (params.empty()) {
         paramsQuery.Close();
         return true;
     }
@@ -71,7 +43,7 @@ bool VerifyClosureParams(const ClosureVerifyShape& shape, data::Query& paramsQue
     paramsQuery.AddSQL(" and " + shape.memberKey + "=" + std::to_string(memberIndex));
     paramsQuery.Open();
 
-    const int n = static_cast<int>(params->size());
+    const int n = static_cast<int>(params.size());
     const int r = paramsQuery.RecordCount();
     std::string report;
     if (n < r) {
@@ -79,15 +51,15 @@ bool VerifyClosureParams(const ClosureVerifyShape& shape, data::Query& paramsQue
     } else if (r < n) {
         report = "ERROR: There are not enough parameters in the DB.\n";
     }
-    for (const std::string& param : *params) {
-        const std::string name = VerifiedParamName(param);
+    for (const text::Declaration& param : params) {
+        const std::string& name = param.name;
         switch (FindRow(shape, paramsQuery, name)) {
             case ParamMatch::None: report += "'" + name + "' did not have a matching DB entry\n"; break;
             case ParamMatch::The: report += "'" + name + "' contains THE\n"; break;
             case ParamMatch::Plain: break;
         }
     }
-    report += CheckLinkPositions(shape, paramsQuery, *params);
+    report += CheckLinkPositions(paramsQuery, shape.paramPrefix + "_Name", params.size());
     const bool valid = report.empty();
     if (!valid) {
         ui::ShowMessage(report + "\nNum Original Params == " + std::to_string(n) + "\nNum DB Entries == " +

@@ -20,7 +20,7 @@ vt::editors::MemberEditorKind EventKind() {
         "() - Original Function?", "Add Params", {"Event_Description", "Original_Function_Defn"}, true,
         {"Number of events is different to what the object reckons", "ObjectNumEvents == ", "Actual Events == ",
          "Fixup # of Events for this Object?"},
-        {"EventParameters", "Event_Index", "EventParam", 2, false,
+        {"EventParameters", "Event_Index", "EventParam", 2,
          {"Number of Event parameters is different to what the Event reckons.", "Event_Num_Params == ",
           "Actual Params == ", "Fixup # of Params for this Event?"},
          false},

@@ -15,7 +15,7 @@ void TMethodParamsForm::FillLinksPage() {
     const std::string linkedType = Field("LinkedParam_Type");
     int selected = -1;
     for (int i = 0; i < ParamLinksListBox.Items.Count(); ++i) {
-        const vt::editors::ParamLink link = vt::editors::MarkedLink(ParamLinksListBox.Items[i]);
+        const vt::editors::ParamLink link = vt::editors::RowLink(ParamLinksListBox.Items[i]);
         if (link.name == linkedName && link.type == linkedType) selected = i;
     }
     ParamLinksListBox.SetItemIndex(selected);

@@ -11,64 +11,33 @@
 
 void TMethodsForm::VerifyButtonClick() {
     ParamsValid = false;
-    const std::string list = vt::editors::DeclaredParamList(Field("Original_Function_Defn"), 1);
-    if (list.empty()) {
+    const std::vector<vt::text::Declaration> params = vt::editors::DeclaredParams(Field("Original_Function_Defn"), 1);
+    if (params.empty()) {
         ParamsValid = true;
         ParamsQuery.Close();
         return;
     }
-    auto params = vt::text::SplitText(list, ", ");
-    const int declared = static_cast<int>(params->size());
-    bool ok = true;
+    const int declared = static_cast<int>(params.size());
     std::string report;
 
     OpenParams({});
     const int rows = ParamsQuery.RecordCount();
     if (rows != declared) {
-        ok = false;
         report = rows > declared ? "ERROR: There are too many parameters in the DB.\n"
                                  : "ERROR: There are not enough parameters in the DB.\n";
     }
-    for (const std::string& param : *params) {
-        const std::string name = vt::editors::VerifiedParamName(param);
+    for (const vt::text::Declaration& param : params) {
+        const std::string& name = param.name;
         const std::string shortName = vt::text::StripLowerPrefix(name);
         switch (vt::editors::FindParamRow(ParamsQuery, "MethodParam_Name", name, shortName)) {
-            case vt::editors::ParamMatch::None:
-                ok = false;
-                report += "'" + name + "' did not have a matching DB entry\n";
-                break;
-            case vt::editors::ParamMatch::The:
-                ok = false;
-                report += "'" + name + "' contains THE\n";
-                break;
-            case vt::editors::ParamMatch::Plain:
-                break;
+            case vt::editors::ParamMatch::None: report += "'" + name + "' did not have a matching DB entry\n"; break;
+            case vt::editors::ParamMatch::The: report += "'" + name + "' contains THE\n"; break;
+            case vt::editors::ParamMatch::Plain: break;
         }
     }
     // Each declared position must be claimed by exactly one row.
-    for (ParamsQuery.First(); !ParamsQuery.Eof(); ParamsQuery.Next()) {
-        const std::int64_t index = ParamsQuery.FieldByName("LinkedParam_Index").AsInteger();
-        const std::string rowName = vt::editors::Text(ParamsQuery, "MethodParam_Name");
-        if (index < 0 || index >= declared) {
-            ok = false;
-            report += "ERROR: Parameter index for '" + rowName + "' is out of bounds.\n";
-            break;
-        }
-        std::string& claimed = (*params)[static_cast<std::size_t>(index)];
-        if (claimed.empty()) {
-            ok = false;
-            report += "ERROR: The parameter index for '" + rowName + "' is the same as a previous index.\n";
-            break;
-        }
-        claimed.clear();
-    }
-    for (const std::string& param : *params) {
-        if (!param.empty()) {
-            ok = false;
-            report += "ERROR: Not all parameters have been linked correctly.\n";
-            break;
-        }
-    }
+    report += vt::editors::CheckLinkPositions(ParamsQuery, "MethodParam_Name", params.size());
+    const bool ok = report.empty();
     if (!ok) {
         vt::ui::ShowMessage(report + "\nNum Original Params == " + std::to_string(declared) +
                             "\nNum DB Entries == " + std::to_string(rows) + "\n");

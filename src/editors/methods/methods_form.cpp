@@ -22,7 +22,7 @@ vt::editors::MemberEditorKind MethodKind() {
         "Auto-Insert Params", {"Method_Description", "H_Definition", "CPP_Code"}, false,
         {"Number of methods is different to what the object reckons", "ObjectNumMethods == ", "Actual Methods == ",
          "Fixup # of Methods for this Object?"},
-        {"MethodParameters", "Method_Index", "MethodParam", 1, true,
+        {"MethodParameters", "Method_Index", "MethodParam", 1,
          {"Number of method parameters is different to what the method reckons.", "Method_Num_Params == ",
           "Actual Params == ", "Fixup # of Params for this Method?"},
          true},

@@ -3,6 +3,9 @@
 // parameters and flags, through the editors that own them.
 #include "editors/objects/member_cascades.h"
 
+#include <algorithm>
+#include <string>
+
 #include "app/forms.h"
 #include "editors/events/callback_param_flags_form.h"
 #include "editors/events/callback_params_form.h"
@@ -21,18 +24,38 @@
 namespace vt::editors {
 namespace {
 
-void Walk(const std::vector<CascadeLevel>& levels, std::size_t depth, const std::function<bool()>& aborted) {
+// Walks the level's entries but those whose texts `done` holds (each text
+// skipped as often as it occurs there); returns the texts of the entries walked.
+std::vector<std::string> Walk(const std::vector<CascadeLevel>& levels, std::size_t depth,
+                              const std::function<bool()>& aborted, std::vector<std::string> done = {}) {
     const CascadeLevel& level = levels[depth];
     const bool hasLevelBelow = depth + 1 < levels.size();
+    std::vector<std::string> walked;
     level.editor.Show();
     for (int i = 0; i < level.list.Items.Count(); ++i) {
+        const std::string entry = level.list.Items[i];
+        if (const auto it = std::find(done.begin(), done.end(), entry); it != done.end()) {
+            done.erase(it);
+            continue;
+        }
+        walked.push_back(entry);
         level.list.SetItemIndex(i);
         level.list.Click();
-        if (hasLevelBelow && level.children() > 0) Walk(levels, depth + 1, aborted);
+        const std::int64_t childrenBefore = hasLevelBelow ? level.children() : 0;
+        std::vector<std::string> childrenWalked;
+        if (childrenBefore > 0) childrenWalked = Walk(levels, depth + 1, aborted);
         level.preGenerate();
+        // An entry whose own pre-generation added children (a member that
+        // inserted its missing parameters) gets them pre-generated and is
+        // pre-generated once more.
+        if (hasLevelBelow && !aborted() && level.children() > childrenBefore) {
+            Walk(levels, depth + 1, aborted, std::move(childrenWalked));
+            if (!aborted()) level.preGenerate();
+        }
         if (aborted()) break;
     }
     level.editor.Hide();
+    return walked;
 }
 
 bool PreGenAborted() { return CodeGenerationForm->PreGenAbort.Checked(); }

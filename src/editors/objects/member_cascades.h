@@ -25,8 +25,10 @@ struct CascadeLevel {
 // When memberCount is above 0, walks the first level's list: shows the editor,
 // and for each entry selects it, runs the list's click handler, walks the
 // level below when the entry's counter is above 0, pre-generates the entry and
-// stops when `aborted` says so; then hides the editor. The number of turns is
-// the list's current number of entries, read again before every turn.
+// stops when `aborted` says so; then hides the editor. An entry whose
+// pre-generation raised its counter has its new children walked and is
+// pre-generated once more. The number of turns is the list's current number
+// of entries, read again before every turn.
 void RunCascade(std::int64_t memberCount, const std::vector<CascadeLevel>& levels,
                 const std::function<bool()>& aborted);
 

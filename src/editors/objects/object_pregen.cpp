@@ -98,7 +98,13 @@ void TObjectsForm::PreGenerateButtonClick() {
         HandleStandardMembers(writer, kind);
     }
     if (kind != "Custom" && !settings.PreGenFirstPass) {
-        RebuildConstructorAndDestructor(ObjectsTable, TempQuery, ReadObjectFacts(ObjectsTable));
+        const ObjectFacts facts = ReadObjectFacts(ObjectsTable);
+        // The property pass has written the lines Clear() is built from.
+        if (kind == "Wrapper") {
+            StandardMemberWriter writer(TempQuery, TempQuery1, ObjectsTable, facts);
+            RewriteWrapperClear(writer);
+        }
+        RebuildConstructorAndDestructor(ObjectsTable, TempQuery, facts);
     }
 
     ObjectsTable.PostIfEditing();

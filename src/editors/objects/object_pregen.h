@@ -72,8 +72,16 @@ public:
     // notice and raises the object's counter when there is none; rewrites it
     // when exactly one record exists; reports duplicates and leaves them.
     void Handle(const StandardMember& member);
+    // Rewrites the member when exactly one record exists; inserts nothing and
+    // tells nothing.
+    void Rewrite(const StandardMember& member);
 
 private:
+    // Opens the scratch query live on the object's records of the member.
+    void OpenMember(const StandardMember& member);
+    // Rewrites the record the scratch query stands on when the member allows it.
+    void RewriteCurrent(const StandardMember& member);
+
     data::Query& query_;
     data::Query& second_;
     data::DataSet& object_;
@@ -86,6 +94,10 @@ void HandleWrapperMembers(StandardMemberWriter& writer);
 void HandleMultiWrapperMembers(StandardMemberWriter& writer);
 void HandleDynamicWrapperMembers(StandardMemberWriter& writer);
 void HandleInterfaceMembers(StandardMemberWriter& writer);
+
+// A Wrapper's Clear() body built again from its properties' constructor lines,
+// for the second pass, after the property pass has written them.
+void RewriteWrapperClear(StandardMemberWriter& writer);
 
 // The texts of the standard records' fields, in the order their tables list them.
 struct PropertyTexts {

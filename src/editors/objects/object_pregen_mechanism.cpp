@@ -48,10 +48,8 @@ std::string JoinLines(const std::vector<std::string>& lines, bool lineFeedAfterL
 
 bool NeverRewrite(data::DataSet&) { return false; }
 
-void StandardMemberWriter::Handle(const StandardMember& member) {
+void StandardMemberWriter::OpenMember(const StandardMember& member) {
     const TableTraits& traits = TraitsOf(member.table);
-    const std::string shownName = facts_.name + "::" + member.name + traits.nameSuffix;
-
     query_.Close();
     query_.ClearSQL();
     query_.AddSQL(std::string("select * from ") + traits.table);
@@ -60,7 +58,21 @@ void StandardMemberWriter::Handle(const StandardMember& member) {
     query_.ParamByName("Name").SetAsString(member.name);
     query_.RequestLive = true;
     query_.Open();
+}
 
+void StandardMemberWriter::RewriteCurrent(const StandardMember& member) {
+    if (member.rewriteWhen && !member.rewriteWhen(query_)) return;
+    query_.Edit();
+    if (member.fields) WriteFields(query_, member.fields());
+    query_.Post();
+    if (member.afterRewrite) member.afterRewrite(query_);
+}
+
+void StandardMemberWriter::Handle(const StandardMember& member) {
+    const TableTraits& traits = TraitsOf(member.table);
+    const std::string shownName = facts_.name + "::" + member.name + traits.nameSuffix;
+
+    OpenMember(member);
     if (query_.IsEmpty()) {
         ui::ShowMessage(std::string("Adding ") + traits.kindWord + ":  '" + shownName + " [" + member.scope +
                         "]' to database");
@@ -75,18 +87,23 @@ void StandardMemberWriter::Handle(const StandardMember& member) {
 
     if (query_.RecordCount() == 1) {
         query_.First();
-        if (!member.rewriteWhen || member.rewriteWhen(query_)) {
-            query_.Edit();
-            if (member.fields) WriteFields(query_, member.fields());
-            query_.Post();
-            if (member.afterRewrite) member.afterRewrite(query_);
-        }
+        RewriteCurrent(member);
     } else {
         const std::string word = member.duplicateWord.empty() ? traits.noticeWord : member.duplicateWord;
         ui::ShowMessage("ERROR: Multiple " + word + " detected: " + shownName);
     }
     query_.Close();
     query_.RequestLive = false;  // the editor's other uses of the query read only
+}
+
+void StandardMemberWriter::Rewrite(const StandardMember& member) {
+    OpenMember(member);
+    if (query_.RecordCount() == 1) {
+        query_.First();
+        RewriteCurrent(member);
+    }
+    query_.Close();
+    query_.RequestLive = false;
 }
 
 }  // namespace vt::editors::pregen

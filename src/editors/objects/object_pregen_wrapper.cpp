@@ -26,6 +26,24 @@ std::string WrapperClearBody(const ObjectFacts& f, data::Query& properties) {
     return code + "}";
 }
 
+StandardMember ClearMember(StandardMemberWriter& writer) {
+    const ObjectFacts& f = writer.Facts();
+    return {
+        .table = MemberTable::Methods,
+        .name = "Clear",
+        .scope = "WRAPPER",
+        .fields = [&writer, &f] {
+            return MethodFields({
+                .mode = "Custom",
+                .returnType = "void",
+                .description = ClearDescription(f),
+                .originalDefn = "void __fastcall Clear();",
+                .cppCode = WrapperClearBody(f, writer.SecondQuery()),
+            });
+        },
+    };
+}
+
 }  // namespace
 
 void HandleWrapperMembers(StandardMemberWriter& writer) {
@@ -43,20 +61,9 @@ void HandleWrapperMembers(StandardMemberWriter& writer) {
         .insertAlso = PropertyFields(size),
         .rewriteWhen = NeverRewrite,
     });
-    writer.Handle({
-        .table = MemberTable::Methods,
-        .name = "Clear",
-        .scope = "WRAPPER",
-        .fields = [&writer, &f] {
-            return MethodFields({
-                .mode = "Custom",
-                .returnType = "void",
-                .description = ClearDescription(f),
-                .originalDefn = "void __fastcall Clear();",
-                .cppCode = WrapperClearBody(f, writer.SecondQuery()),
-            });
-        },
-    });
+    writer.Handle(ClearMember(writer));
 }
+
+void RewriteWrapperClear(StandardMemberWriter& writer) { writer.Rewrite(ClearMember(writer)); }
 
 }  // namespace vt::editors::pregen

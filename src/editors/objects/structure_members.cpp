@@ -8,6 +8,7 @@
 #include "editors/objects/line_breaks.h"
 #include "editors/objects/objects_form.h"
 #include "platform/ui/application.h"
+#include "text/declaration_reader.h"
 #include "text/text_helpers.h"
 
 namespace vt::editors::objects {
@@ -29,7 +30,7 @@ bool IsNumberedReserved(const std::string& lowerName, const std::string& stem) {
 
 bool IsSkipped(const StructureMember& member, ReservedRule rule) {
     const std::string name = Lower(member.name);
-    if (member.type == "union" || name == "reserved" || name == "dwreserved" ||
+    if (member.type == "union" || member.type.starts_with("union ") || name == "reserved" || name == "dwreserved" ||
         IsNumberedReserved(name, "reserved")) {
         return true;
     }
@@ -37,17 +38,9 @@ bool IsSkipped(const StructureMember& member, ReservedRule rule) {
     return rule == ReservedRule::Verify || IsNumberedReserved(name, "dwreserved");
 }
 
-StructureMember ParseMemberLine(std::string line) {
-    line = text::ReplaceAll(line, " FAR *", "* ");
-    line = text::ReplaceAll(line, " FAR* ", "* ");
-    StructureMember member{text::TextPart(line, " ", 0), text::TextPart(line, " ", 1), ""};
-    if (member.type == "const") {
-        member.type = "const " + text::TextPart(line, " ", 1);
-        member.name = text::TextPart(line, " ", 2);
-    }
-    member.name = text::TextPart(member.name, ";", 0);
-    member.propertyName = text::StripLowerPrefix(member.name);
-    return member;
+StructureMember MemberOf(const text::Declaration& declaration) {
+    const std::string name = declaration.name + declaration.array;
+    return {declaration.type, name, text::StripLowerPrefix(name)};
 }
 
 }  // namespace
@@ -60,8 +53,11 @@ std::vector<StructureMember> ScanStructureMembers(const std::string& structureDe
         // An empty line (a comment cut away) declares nothing.
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         if (line.find_first_of("{}") != std::string::npos) continue;
-        StructureMember member = ParseMemberLine(line);
-        if (!IsSkipped(member, rule)) members.push_back(std::move(member));
+        for (const text::Declaration& declaration : text::ReadMemberLine(line)) {
+            if (declaration.name.empty()) continue;
+            StructureMember member = MemberOf(declaration);
+            if (!IsSkipped(member, rule)) members.push_back(std::move(member));
+        }
     }
     return members;
 }

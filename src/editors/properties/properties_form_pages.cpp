@@ -10,6 +10,7 @@
 #include "editors/objects/objects_form.h"
 #include "editors/properties/property_flags_form.h"
 #include "editors/properties/property_pregen.h"
+#include "text/declaration_reader.h"
 #include "text/text_helpers.h"
 
 using vt::editors::Text;
@@ -17,10 +18,8 @@ using vt::editors::Text;
 namespace vt::editors::properties {
 
 MemberLine SplitMemberLine(const std::string& line) {
-    const std::string declaration = line.substr(0, line.find(';'));
-    const auto field = [&](int i) { return text::TextPart(declaration, " ", i); };
-    if (text::TextPartCount(declaration, " ") == 2) return {field(1), field(0)};
-    return {field(2), field(0) + " " + field(1)};
+    const text::Declaration member = text::ReadDeclaration(line.substr(0, line.find(';')));
+    return {member.name + member.array, member.type};
 }
 
 bool IsWrapperKind(const std::string& objectType) {
@@ -91,11 +90,7 @@ void TPropertiesForm::StructureLinksListBoxDblClick() {
     if (index < 0 || !Records.HasRecords()) return;
     PropertiesTable.PostIfEditing();
     PropertiesTable.Edit();
-    MemberLine member = SplitMemberLine(StructureLinksListBox.Items[index]);
-    if (!member.name.empty() && member.name.front() == '*') {
-        member.name.erase(0, 1);
-        member.type += "*";
-    }
+    const MemberLine member = SplitMemberLine(StructureLinksListBox.Items[index]);
     PropertiesTable.FieldByName("Member_Name").SetAsString(member.name);
     PropertiesTable.FieldByName("Member_Type").SetAsString(member.type);
     const std::string reference = member.name.substr(0, member.name.find('['));

@@ -30,7 +30,8 @@ struct MemberWork {
     std::string destructorText;
 };
 
-// A structure line read as a member: "type name" or "type1 type2 name".
+// The first member a structure line declares, read as C; the name keeps its
+// array brackets ("szName[32]").
 struct MemberLine {
     std::string name;
     std::string type;

@@ -30,18 +30,15 @@ void RunClosingChecks(TPropertiesForm& form) {
         AskContinuePreGeneration();
     }
     if (CodeGenerationForm->PreGenSeeAlso.Checked()) {
-        // The check runs again only after the list was edited; an unchanged
-        // list would fail the same way for ever.
-        bool edited = false;
+        // The check runs again for as long as the user goes on; an abort
+        // ticked before it starts lets it run once.
         do {
             form.PreGenSeeAlsoButtonClick();
             if (!form.SeeAlsoValid) {
-                const std::string before = Get(property, "See_Also");
                 if (AskYesNo("See Also's are corrupted. Edit now?")) form.SeeAlsoMemoDblClick();
-                edited = Get(property, "See_Also") != before;
                 AskContinuePreGeneration();
             }
-        } while (!form.SeeAlsoValid && edited && !CodeGenerationForm->PreGenAbort.Checked());
+        } while (!form.SeeAlsoValid && !CodeGenerationForm->PreGenAbort.Checked());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "editors/common/param_links.h"
+#include "text/declaration_reader.h"
 
 namespace vt::editors {
 
@@ -119,10 +120,9 @@ LinkEntries DeclaredParameters(const std::string& declaration, int listAfterPare
     return parameters;
 }
 
-LinkChoice ChoiceOf(const std::string& entry, bool member) {
-    if (member && TextPart(entry, " ", 0) == "const")
-        return {"const " + TextPart(entry, " ", 1), TextPart(entry, " ", 2)};
-    return {TextPart(entry, " ", 0), TextPart(entry, " ", 1)};
+LinkChoice ChoiceOf(const std::string& entry) {
+    const text::Declaration declaration = text::ReadDeclaration(entry);
+    return {declaration.type, declaration.name};
 }
 
 }  // namespace vt::editors

@@ -54,12 +54,11 @@ std::string ClosureLinkName(const std::string& declaration);
 // position, each trimmed and collapsed with its FAR pointer written as "* ".
 LinkEntries DeclaredParameters(const std::string& declaration, int listAfterParen);
 
-// The type and name a right-list entry shows: its first two words; in the
-// "Member" mode a leading "const" joins the type.
+// The type and name a right-list entry shows, the entry read as a C declaration.
 struct LinkChoice {
     std::string type;
     std::string name;
 };
-LinkChoice ChoiceOf(const std::string& entry, bool member);
+LinkChoice ChoiceOf(const std::string& entry);
 
 }  // namespace vt::editors

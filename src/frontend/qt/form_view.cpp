@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "frontend/qt/latin1.h"
+#include "frontend/qt/eight_bit.h"
 #include "frontend/qt/widgets.h"
 #include "platform/ui/application.h"
 #include "platform/ui/page_control.h"
@@ -35,6 +35,10 @@ FormView::FormView(ui::Form& form) : form_(form), window_(std::make_unique<QWidg
 
 FormView::~FormView() {
     qApp->removeEventFilter(this);
+    // The windows this one owns belong to their own views.
+    for (QWidget* child : window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) child->setParent(nullptr, child->windowFlags());
+    }
     if (form_.Observer() == this) form_.SetObserver(nullptr);
     // Tearing the widgets down must not reach the model through their signals.
     for (auto& [control, widget] : widgets_) widget->blockSignals(true);
@@ -92,6 +96,13 @@ void FormView::Arrange(const ui::Control& parent) {
             widget->setGeometry(b.left, b.top, b.width, b.height);
         }
     }
+}
+
+void FormView::SetOwner(QWidget* owner) {
+    if (window_->parentWidget() == owner) return;
+    const Qt::WindowModality modality = window_->windowModality();
+    window_->setParent(owner, window_->windowFlags() | Qt::Window);
+    window_->setWindowModality(modality);
 }
 
 void FormView::Shown() {
@@ -170,6 +181,7 @@ void FormView::ControlChanged(ui::Control& control, ui::Change what) {
         case ui::Change::Content: SyncContent(control, widget); break;
         case ui::Change::Items: SyncItems(control, widget); break;
         case ui::Change::Focus: break;
+        case ui::Change::Paint: widget->repaint(); break;
     }
 }
 

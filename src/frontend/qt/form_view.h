@@ -1,7 +1,8 @@
 // The Qt window of one form: builds a widget for every control, places them
 // (bounds, or filling the parent, or one under another when a control has
-// none), mirrors the model's changes at once, and brings focus changes, the
-// Enter and Escape keys and the close box back to the model.
+// none), mirrors the model's changes at once (a control's repaint draws it
+// there and then), and brings focus changes, the Enter and Escape keys and
+// the close box back to the model.
 #pragma once
 
 #include <QObject>
@@ -26,6 +27,9 @@ public:
     // The control a widget (or a widget inside it) draws, or null.
     ui::Control* ControlOf(QWidget* widget) const;
 
+    // The window is kept above its owner, and beside a modal owner it takes
+    // input; null makes it a window of its own.
+    void SetOwner(QWidget* owner);
     void Shown();
     void Hidden();
     // Runs a nested event loop until the form has a modal result or is hidden.

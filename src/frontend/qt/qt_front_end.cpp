@@ -7,19 +7,14 @@
 #include <QProcess>
 
 #include "frontend/qt/form_view.h"
-#include "frontend/qt/latin1.h"
+#include "frontend/qt/eight_bit.h"
 #include "platform/ui/application.h"
 
 namespace vt::qt {
 
-namespace {
-
-// Message boxes belong to the window the person is working in.
-QWidget* ActiveWindow() { return QApplication::activeWindow(); }
-
-}  // namespace
-
-QtFrontEnd::QtFrontEnd() = default;
+// The model ends the program when the main window closes; a message box or
+// any other last window closing must not.
+QtFrontEnd::QtFrontEnd() { QApplication::setQuitOnLastWindowClosed(false); }
 
 QtFrontEnd::~QtFrontEnd() = default;
 
@@ -39,13 +34,32 @@ bool QtFrontEnd::SaveScreenshot(ui::Form& form, const std::string& file) {
 
 void QtFrontEnd::ModalShowing(ui::Form& form) { WindowOf(form)->setWindowModality(Qt::ApplicationModal); }
 
-void QtFrontEnd::FormShown(ui::Form& form) { ViewOf(form).Shown(); }
-
-void QtFrontEnd::FormHidden(ui::Form& form) {
-    if (auto it = views_.find(&form); it != views_.end()) it->second->Hidden();
+QWidget* QtFrontEnd::InnermostWindow() const {
+    return shown_.empty() ? nullptr : views_.at(shown_.back())->Window();
 }
 
-void QtFrontEnd::FormDestroying(ui::Form& form) { views_.erase(&form); }
+void QtFrontEnd::FormShown(ui::Form& form) {
+    FormView& view = ViewOf(form);
+    const ui::Application* app = ui::Application::Current();
+    view.SetOwner(app && app->MainForm() == &form ? nullptr : InnermostWindow());
+    std::erase(shown_, &form);
+    shown_.push_back(&form);
+    view.Shown();
+}
+
+void QtFrontEnd::FormHidden(ui::Form& form) {
+    std::erase(shown_, &form);
+    if (auto it = views_.find(&form); it != views_.end()) {
+        it->second->Hidden();
+        it->second->SetOwner(nullptr);
+        ActivateInnermost();
+    }
+}
+
+void QtFrontEnd::FormDestroying(ui::Form& form) {
+    std::erase(shown_, &form);
+    views_.erase(&form);
+}
 
 void QtFrontEnd::RunModal(ui::Form& form) { ViewOf(form).RunModal(); }
 
@@ -55,17 +69,32 @@ void QtFrontEnd::RunMainLoop(ui::Application& app) {
 
 void QtFrontEnd::Terminate() { QApplication::quit(); }
 
+// A message box over the innermost window, which is active again once the
+// box is closed (as a window manager makes it; offscreen nothing else does),
+// so that the focus the person gives next reaches the model.
+QMessageBox::StandardButton QtFrontEnd::Box(QMessageBox::Icon icon, const std::string& text,
+                                            const std::string& caption, QMessageBox::StandardButtons buttons) {
+    QWidget* owner = InnermostWindow();
+    QMessageBox box(icon, ToQt(caption), ToQt(text), buttons, owner);
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    ActivateInnermost();
+    return answer;
+}
+
+void QtFrontEnd::ActivateInnermost() {
+    if (QWidget* window = InnermostWindow()) window->activateWindow();
+}
+
 void QtFrontEnd::MessageBox(const std::string& text, const std::string& caption) {
-    QMessageBox::information(ActiveWindow(), ToQt(caption), ToQt(text));
+    Box(QMessageBox::Information, text, caption, QMessageBox::Ok);
 }
 
 bool QtFrontEnd::AskYesNo(const std::string& text, const std::string& caption) {
-    return QMessageBox::question(ActiveWindow(), ToQt(caption), ToQt(text), QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return Box(QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void QtFrontEnd::ShowError(const std::string& text, const std::string& caption) {
-    QMessageBox::critical(ActiveWindow(), ToQt(caption), ToQt(text));
+    Box(QMessageBox::Critical, text, caption, QMessageBox::Ok);
 }
 
 void QtFrontEnd::ProcessMessages() { QApplication::processEvents(); }

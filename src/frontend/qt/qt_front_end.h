@@ -1,15 +1,19 @@
 // The front end for people: draws every form with Qt Widgets, runs modal
 // showings in nested event loops, and shows message boxes and questions.
+// The program ends only when its main window closes. Each window shown, and
+// each message box and question, is owned by the innermost window the tool
+// shows at that moment (the last one shown that is still showing), so it stays
+// above that window and, beside a modal window, takes input.
 // With QT_QPA_PLATFORM=offscreen it runs without a display.
 #pragma once
 
+#include <QMessageBox>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/front_end.h"
-
-class QWidget;
 
 namespace vt::qt {
 
@@ -26,6 +30,8 @@ public:
     FormView& ViewOf(ui::Form& form);
     // Saves a PNG picture of a form's window; false when it cannot be written.
     bool SaveScreenshot(ui::Form& form, const std::string& file);
+    // The window that owns what is shown next, or null when none shows.
+    QWidget* InnermostWindow() const;
 
     void ModalShowing(ui::Form& form) override;
     void FormShown(ui::Form& form) override;
@@ -41,7 +47,12 @@ public:
     void PlaySound(const std::string& file) override;
 
 private:
+    QMessageBox::StandardButton Box(QMessageBox::Icon icon, const std::string& text, const std::string& caption,
+                                    QMessageBox::StandardButtons buttons);
+    void ActivateInnermost();
+
     std::map<ui::Form*, std::unique_ptr<FormView>> views_;
+    std::vector<ui::Form*> shown_;  // in the order they were shown
 };
 
 }  // namespace vt::qt

@@ -21,10 +21,11 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTableWidget>
 #include <algorithm>
 
-#include "frontend/qt/latin1.h"
+#include "frontend/qt/eight_bit.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
@@ -186,8 +187,7 @@ QWidget* MakeGrid(ui::DBGrid& grid, QWidget* parent) {
         Act(grid, widget, [&] { grid.UserSelectRow(row); });
     });
     QObject::connect(widget, &QTableWidget::cellChanged, widget, [&grid, widget](int row, int column) {
-        const std::string text = FromQt(widget->item(row, column)->text());
-        Act(grid, widget, [&] { grid.UserSetCell(row, column, text); });
+        Act(grid, widget, [&] { grid.UserSetCell(row, column, FromQt(widget->item(row, column)->text())); });
     });
     return widget;
 }
@@ -206,12 +206,29 @@ QFont FontOf(const ui::Font& font) {
 
 QColor ColorOf(ui::Color color) { return QColor(color.Red(), color.Green(), color.Blue()); }
 
+// Where the cursor goes when the model's text replaces what a person is
+// typing in (a refused character is taken out again): back by what the model
+// did not take, so it stands where the typing began. -1 when the widget is
+// not the one typed in.
+int KeptCursor(QWidget* widget, int at, const QString& shown, const QString& text) {
+    if (widget->window()->focusWidget() != widget) return -1;
+    const int back = std::max(0, static_cast<int>(shown.size() - text.size()));
+    return std::clamp(at - back, 0, static_cast<int>(text.size()));
+}
+
+QStringList TextsOf(const std::vector<std::string>& items) {
+    QStringList texts;
+    for (const std::string& item : items) texts << ToQt(item);
+    return texts;
+}
+
 void SetItems(QListWidget* list, const std::vector<std::string>& items) {
-    bool same = list->count() == static_cast<int>(items.size());
-    for (int i = 0; same && i < list->count(); ++i) same = FromQt(list->item(i)->text()) == items[static_cast<std::size_t>(i)];
+    const QStringList texts = TextsOf(items);
+    bool same = list->count() == texts.size();
+    for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == texts[i];
     if (same) return;
     list->clear();
-    for (const std::string& item : items) list->addItem(ToQt(item));
+    list->addItems(texts);
 }
 
 }  // namespace
@@ -320,10 +337,22 @@ void SyncContent(ui::Control& control, QWidget* widget) {
         // The widget shows lines without CR; what a person types comes back with LF.
         QString text = ToQt(static_cast<ui::Memo&>(control).Text());
         text.remove(QChar('\r'));
-        if (memo->toPlainText() != text) memo->setPlainText(text);
+        if (const QString shown = memo->toPlainText(); shown != text) {
+            const int at = KeptCursor(memo, memo->textCursor().position(), shown, text);
+            memo->setPlainText(text);
+            if (at >= 0) {
+                QTextCursor cursor = memo->textCursor();
+                cursor.setPosition(at);
+                memo->setTextCursor(cursor);
+            }
+        }
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         const QString text = ToQt(static_cast<ui::TextControl&>(control).Text());
-        if (line->text() != text) line->setText(text);
+        if (const QString shown = line->text(); shown != text) {
+            const int at = KeptCursor(line, line->cursorPosition(), shown, text);
+            line->setText(text);
+            if (at >= 0) line->setCursorPosition(at);
+        }
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         auto& model = static_cast<ui::ComboBox&>(control);
         if (combo->isEditable()) {
@@ -372,9 +401,7 @@ void SyncItems(ui::Control& control, QWidget* widget) {
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         SetItems(list, static_cast<ui::ListBox&>(control).Items.Items());
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        const auto& items = static_cast<ui::ComboBox&>(control).Items.Items();
-        QStringList texts;
-        for (const std::string& item : items) texts << ToQt(item);
+        const QStringList texts = TextsOf(static_cast<ui::ComboBox&>(control).Items.Items());
         QStringList shown;
         for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
         if (shown != texts) {

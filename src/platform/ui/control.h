@@ -19,6 +19,7 @@ enum class Change {
     Content,  // text, checked state, selection, active page, modal result
     Items,    // the item list
     Focus,    // the form's focused control
+    Paint,    // to be drawn at once, before the handler goes on
 };
 
 // The front end's view of one form.
@@ -109,6 +110,11 @@ public:
     // Called by the form when the focus enters or leaves.
     virtual void DoEnter();
     virtual void DoExit();
+
+    // Draws the control at once where a front end draws, so that a change
+    // made inside a long loop shows while the loop goes on. A form's repaint
+    // runs its paint handler instead.
+    virtual void Repaint() { Changed(Change::Paint); }
 
     // Used by the front end and by derived controls.
     void Changed(Change what = Change::Content);

@@ -51,7 +51,7 @@ public:
 
     Handler OnCreate, OnShow, OnHide, OnClose, OnPaint, OnResize;
     // Runs OnPaint at once. A paint that asks for another paint is not nested.
-    void Repaint();
+    void Repaint() override;
     // Called once by the application after construction.
     void Created() { if (OnCreate) OnCreate(); }
 

@@ -1,0 +1,19 @@
+// The structure-member scans of a wrapper object's structure definition.
+#include "editors/objects/structure_members.h"
+#include "editors/properties/select_link_modes.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    namespace objects = vt::editors::objects;
+    const std::string definition = vt::fuzz::Text(data, size);
+    for (const auto rule : {objects::ReservedRule::AutoInsert, objects::ReservedRule::Verify}) {
+        for (const objects::StructureMember& member : objects::ScanStructureMembers(definition, rule)) {
+            for (const char* kind : {"Wrapper", "MultiWrapper", "DynamicWrapper"}) {
+                objects::MemberReference(kind, "S", member.name);
+            }
+        }
+    }
+    vt::editors::StructureDefnMembers(definition);
+    vt::editors::StructureTextMembers(definition);
+    return 0;
+}

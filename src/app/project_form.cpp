@@ -4,6 +4,7 @@
 // project_form_commands.cpp.
 #include "app/project_form.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "app/db_form.h"
@@ -18,8 +19,18 @@
 #include "examples/example_form.h"
 #include "generation/code_generation_form.h"
 #include "platform/ui/application.h"
+#include "text/file_helpers.h"
 
 using vt::ui::PlaceControl;
+
+namespace {
+
+// Why a sub-project's name cannot name its database folder.
+const std::string kNoPlainFolderName =
+    "\nIts name is not a plain folder name: it may not hold \"/\", \"\\\" or a control character, "
+    "nor be \"..\".";
+
+}  // namespace
 
 TProjectForm::TProjectForm() : vt::ui::Form("ProjectForm") {
     BuildLayout();
@@ -326,19 +337,25 @@ void TProjectForm::SelectListBoxClick() {
 
 // Points the sub-project database at the current sub-project's directory. On
 // failure the connection keeps its previous directory, and the windows over
-// the sub-project tables stay closed until a switch succeeds.
+// the sub-project tables stay closed until a switch succeeds. A name that is
+// not a plain folder name would lead into a nested folder or out of
+// Database_Directory, so no directory is set for it and the message says why.
 bool TProjectForm::SwitchSubProjectDatabase() {
     const std::string name = SubProjectsTable.FieldByName("SubProject_Name").AsString();
+    const vt::text::Folder folder =
+        vt::text::Folder::Named(ProjectsTable.FieldByName("Database_Directory").AsString(), name);
     try {
         if (!SubProjectDatabase.Connected()) SubProjectDatabase.Open();
-        SubProjectDatabase.SetDirectory(ProjectsTable.FieldByName("Database_Directory").AsString() + "\\" + name);
+        if (folder.Refused()) throw std::invalid_argument("no plain folder name");
+        SubProjectDatabase.SetDirectory(folder.Path());
         if (!SubProjectDatabase.Connected()) SubProjectDatabase.Open();
         subProjectOpen_ = true;
         TellWhenReadOnly(SubProjectDatabase);
     } catch (const std::exception&) {
         if (!SubProjectDatabase.Connected()) SubProjectDatabase.Open();
         subProjectOpen_ = false;
-        vt::ui::ShowMessage("Error: Could not set the database to SubProject: '" + name + "'");
+        vt::ui::ShowMessage("Error: Could not set the database to SubProject: '" + name + "'" +
+                            (folder.Refused() ? kNoPlainFolderName : ""));
     }
     return subProjectOpen_;
 }

@@ -4,7 +4,6 @@
 #include "buildkits/build_kit.h"
 
 #include "buildkits/kit_files.h"
-#include "platform/fs/paths.h"
 #include "text/file_helpers.h"
 
 namespace vt::buildkits {
@@ -12,10 +11,11 @@ namespace {
 
 using FileContent = void (*)(LineBuilder&, const Kit&);
 
-void Save(generation::CodeRun& run, const Kit& kit, FileContent content, const std::string& path) {
+void Save(generation::CodeRun& run, const Kit& kit, FileContent content, const text::Folder& folder,
+          const std::string& name) {
     LineBuilder out;
     content(out, kit);
-    run.AddStatus(out.SaveTo(path));
+    run.AddStatus(out.SaveTo(folder, name));
 }
 
 // The prepared resource file is copied beside the kit's files, never over an
@@ -23,8 +23,8 @@ void Save(generation::CodeRun& run, const Kit& kit, FileContent content, const s
 void CopyResource(generation::CodeRun& run, const Kit& kit) {
     const std::string resource = kit.subProjectName + ".RES";
     const std::string prepared = kit.sourceDirectory + "\\Veltrane\\RES files\\" + kit.Tag() + "\\" + resource;
-    const bool copied =
-        fs::IsSafeFileName(kit.subProjectName) && text::CopyFileTo(kit.KitFolder() + resource, prepared, true);
+    const text::Folder folder = kit.KitFolder();
+    const bool copied = !folder.Refused() && text::CopyFileTo(folder.Path() + resource, prepared, true);
     run.AddStatus(kit.Tag() + " version of " + kit.subProjectName +
                   (copied ? ".RES Copied OK" : " .RES Copy ERROR"));
 }
@@ -36,22 +36,22 @@ void GenerateBuildKit(generation::CodeRun& run, int version, bool debugFlags) {
     generation::RunWriter(run, "Build " + tag, [&] {
         const Kit kit = ReadKit(run, version, debugFlags);
         run.Announce("Generating " + tag + " Build Projects");
-        const std::string folder = kit.KitFolder();
+        const text::Folder folder = kit.KitFolder();
         const std::string& name = kit.subProjectName;
         if (version == 1) {
-            Save(run, kit, AddHostMakeFile, folder + name + "_Build.MAK");
-            Save(run, kit, AddKitSource, folder + name + "_Build.CPP");
+            Save(run, kit, AddHostMakeFile, folder, name + "_Build.MAK");
+            Save(run, kit, AddKitSource, folder, name + "_Build.CPP");
         } else {
-            Save(run, kit, version == 5 ? AddXmlPackageProject : AddPackageMakeFile, folder + name + ".BPK");
-            Save(run, kit, AddKitSource, folder + name + ".CPP");
+            Save(run, kit, version == 5 ? AddXmlPackageProject : AddPackageMakeFile, folder, name + ".BPK");
+            Save(run, kit, AddKitSource, folder, name + ".CPP");
         }
         CopyResource(run, kit);
-        Save(run, kit, AddBuildAllBatch, kit.BuildFolder() + "Build_ALL.BAT");
-        Save(run, kit, AddBuildFolderReadme, kit.BuildFolder() + "Readme.TXT");
-        Save(run, kit, AddBuildBatch, folder + "Build.BAT");
-        Save(run, kit, AddBeforeBuildBatch, folder + "Before_Build.BAT");
-        Save(run, kit, AddAfterBuildBatch, folder + "After_Build.BAT");
-        Save(run, kit, AddVersionReadme, folder + "Readme.TXT");
+        Save(run, kit, AddBuildAllBatch, kit.BuildFolder(), "Build_ALL.BAT");
+        Save(run, kit, AddBuildFolderReadme, kit.BuildFolder(), "Readme.TXT");
+        Save(run, kit, AddBuildBatch, folder, "Build.BAT");
+        Save(run, kit, AddBeforeBuildBatch, folder, "Before_Build.BAT");
+        Save(run, kit, AddAfterBuildBatch, folder, "After_Build.BAT");
+        Save(run, kit, AddVersionReadme, folder, "Readme.TXT");
     });
 }
 

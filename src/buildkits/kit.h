@@ -6,6 +6,7 @@
 #include <string>
 
 #include "generation/code_run.h"
+#include "text/file_helpers.h"
 #include "text/text_helpers.h"
 
 namespace vt::buildkits {
@@ -34,8 +35,12 @@ struct Kit {
     // The class library's number in package names ("vcl40.bpi").
     std::string VclNumber() const { return Digit() + (version == 3 ? "5" : "0"); }
 
-    std::string BuildFolder() const { return sourceDirectory + "\\" + subProjectName + "\\Build\\"; }
-    std::string KitFolder() const { return BuildFolder() + Tag() + "\\"; }
+    // <Source_Directory>\<SubProject_Name>\Build\ and its BCB<n>\; refused
+    // when SubProject_Name is not a plain file name.
+    text::Folder BuildFolder() const {
+        return text::Folder::Named(sourceDirectory, subProjectName).Append("\\Build\\");
+    }
+    text::Folder KitFolder() const { return BuildFolder().Append(Tag() + "\\"); }
 
     // Object_Name of every object not marked Do_Not_Generate, in name order;
     // the objects query runs anew on each call and is left closed.

@@ -11,9 +11,10 @@ void CodeRun::Announce(const std::string& step) const {
     if (ShowProgress) ShowProgress(step);
 }
 
-std::string CodeRun::SubProjectSourceFolder() const {
-    return ProjectsTable.FieldByName("Source_Directory").AsString() + "\\" +
-           SubProjectsTable.FieldByName("SubProject_Name").AsString() + "\\Source\\";
+text::Folder CodeRun::SubProjectSourceFolder() const {
+    return text::Folder::Named(ProjectsTable.FieldByName("Source_Directory").AsString(),
+                               SubProjectsTable.FieldByName("SubProject_Name").AsString())
+        .Append("\\Source\\");
 }
 
 void RunWriter(CodeRun& run, const std::string& output, const std::function<void()>& write) {

@@ -10,6 +10,7 @@
 
 #include "generation/run_records.h"
 #include "platform/data/dataset.h"
+#include "text/file_helpers.h"
 #include "text/text_helpers.h"
 
 namespace vt::generation {
@@ -30,8 +31,9 @@ struct CodeRun : RunRecords {
 
     // A writer's step as its status sentence and in the progress label.
     void Announce(const std::string& step) const;
-    // <Source_Directory>\<SubProject_Name>\Source\, where the sub-project's files go.
-    std::string SubProjectSourceFolder() const;
+    // <Source_Directory>\<SubProject_Name>\Source\, where the sub-project's files go;
+    // refused when SubProject_Name is not a plain file name.
+    text::Folder SubProjectSourceFolder() const;
 };
 
 // Ends a writer without saving once a section has shown why.

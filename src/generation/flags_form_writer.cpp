@@ -90,19 +90,23 @@ void GenerateObjectDFM(CodeRun& run, const std::string& converter) {
         FormHead(out, o);
         FlagGroups(run, out, objects.FieldByName("Object_Index").AsInteger(), o);
 
-        const std::string folder = run.SubProjectSourceFolder();
-        const std::string textFile = folder + o + ".TXT";
-        const std::string formFile = folder + o + ".DFM";
+        const text::Folder folder = run.SubProjectSourceFolder();
+        const std::string textFile = folder.Path() + o + ".TXT";
+        const std::string formFile = folder.Path() + o + ".DFM";
+        // The folder is not created here; a refused folder, or a name that
+        // would leave it, is neither cleared nor written.
+        const bool writable = !folder.Refused() && fs::IsSafeFileName(o);
         std::string word = "Sav";
         if (fs::FileExists(formFile)) {
             word = "Replac";
-            fs::DeleteFile(formFile);
-            if (fs::FileExists(textFile)) fs::DeleteFile(textFile);
+            if (writable) {
+                fs::DeleteFile(formFile);
+                if (fs::FileExists(textFile)) fs::DeleteFile(textFile);
+            }
         }
         run.AddStatus(word + "ing File: " + fs::ToLinuxPath(formFile));
 
-        // The folder is not created here; a name that would leave it is not written.
-        if (!fs::IsSafeFileName(o) || !fs::WriteLinesCRLF(textFile, out.Lines())) {
+        if (!writable || !fs::WriteLinesCRLF(textFile, out.Lines())) {
             run.AddStatus("Error: Could not " + word + "e file '" + fs::ToLinuxPath(textFile) + "'");
             return;
         }

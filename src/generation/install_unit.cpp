@@ -114,7 +114,7 @@ void GenerateInstallFiles(CodeRun& run, const std::set<std::int64_t>& selectedKe
     RunWriter(run, "INSTALL", [&] {
         run.Announce("Generating Install Files");
         const Unit unit = ReadUnit(run, selectedKeys);
-        const std::string folder = run.SubProjectSourceFolder();
+        const text::Folder folder = run.SubProjectSourceFolder();
 
         // The header is saved before the source is built, as two separate files.
         LineBuilder header;

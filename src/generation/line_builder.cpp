@@ -30,11 +30,7 @@ void LineBuilder::Append(const LineBuilder& other) {
     lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
 }
 
-std::string LineBuilder::SaveTo(const std::string& fileName) const {
-    return text::SaveListToFile(lines_, fileName);
-}
-
-std::string LineBuilder::SaveTo(const std::string& folder, const std::string& name) const {
+std::string LineBuilder::SaveTo(const text::Folder& folder, const std::string& name) const {
     return text::SaveListToFolder(lines_, folder, name);
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "text/file_helpers.h"
 #include "text/text_helpers.h"
 
 namespace vt::generation {
@@ -35,10 +36,9 @@ public:
 
     const text::StringList& Lines() const { return lines_; }
 
-    // Saves the lines (CR LF after each) and returns the status sentence.
-    std::string SaveTo(const std::string& fileName) const;
-    // The same for a file whose name comes from a record (see SaveListToFolder).
-    std::string SaveTo(const std::string& folder, const std::string& name) const;
+    // Saves the lines (CR LF after each) as the file `name` in `folder` and
+    // returns the status sentence (see text::SaveListToFolder).
+    std::string SaveTo(const text::Folder& folder, const std::string& name) const;
 
 private:
     text::StringList lines_;

@@ -2,7 +2,6 @@
 // sentence per file, and copying the sub-project's icon resource.
 #include "generation/project_files.h"
 
-#include "platform/fs/paths.h"
 #include "text/file_helpers.h"
 
 namespace vt::generation {
@@ -22,7 +21,7 @@ constexpr MemoFile kMemoFiles[] = {
 
 // Saves the four memos of `record` (fields "<fieldPrefix>_Defns_H", ...) as
 // <folder><name><suffix>.
-void SaveMemoFiles(CodeRun& run, data::Table& record, const std::string& fieldPrefix, const std::string& folder,
+void SaveMemoFiles(CodeRun& run, data::Table& record, const std::string& fieldPrefix, const text::Folder& folder,
                    const std::string& name) {
     for (const MemoFile& file : kMemoFiles) {
         const std::string memo = record.FieldByName(fieldPrefix + file.field).AsString();
@@ -43,13 +42,13 @@ void GenerateSubProject(CodeRun& run) {
     run.Announce("Generating Sub-Project Files");
     const std::string source = run.ProjectsTable.FieldByName("Source_Directory").AsString();
     const std::string name = run.SubProjectsTable.FieldByName("SubProject_Name").AsString();
-    const std::string folder = run.SubProjectSourceFolder();
+    const text::Folder folder = run.SubProjectSourceFolder();
     SaveMemoFiles(run, run.SubProjectsTable, "SubProject", folder, name);
     // The copy goes into the Source folder even when every memo was empty and
-    // no save made it; a name that would leave its folder copies nothing.
+    // no save made it; a refused folder copies nothing.
     const std::string icons = name + "_Icons.RES";
-    const bool copied = fs::IsSafeFileName(name) && text::ForceDirectoryPath(folder) &&
-                        text::CopyFileTo(folder + icons, source + "\\Veltrane\\RES files\\" + icons);
+    const bool copied = !folder.Refused() && text::ForceDirectoryPath(folder.Path()) &&
+                        text::CopyFileTo(folder.Path() + icons, source + "\\Veltrane\\RES files\\" + icons);
     run.AddStatus(copied ? "Resource Files Copied OK" : "Resource Files ERROR");
 }
 

@@ -40,14 +40,28 @@ std::string FolderOf(const std::string& fileName) {
     return fileName.substr(0, last == 0 ? 1 : last);
 }
 
-// Saves into the folder through `save` when the name is a plain file name.
+// Saves into the folder through `save` when the folder may be written and the
+// name is a plain file name.
 template <class Save>
-std::string SaveInFolder(const std::string& folder, const std::string& name, Save save) {
-    if (!fs::IsSafeFileName(name)) return CouldNotSaveSentence(folder + name);
-    return save(folder + name);
+std::string SaveInFolder(const Folder& folder, const std::string& name, Save save) {
+    const std::string fileName = folder.Path() + name;
+    if (folder.Refused() || !fs::IsSafeFileName(name)) return CouldNotSaveSentence(fileName);
+    return save(fileName);
 }
 
 }  // namespace
+
+Folder Folder::Named(const std::string& parent, const std::string& name) {
+    Folder folder(parent + "\\" + name);
+    folder.refused_ = !fs::IsSafeFileName(name);
+    return folder;
+}
+
+Folder Folder::Append(const std::string& rest) const {
+    Folder folder(path_ + rest);
+    folder.refused_ = refused_;
+    return folder;
+}
 
 std::string CouldNotSaveSentence(const std::string& fileName) { return FailureSentence(fs::ToLinuxPath(fileName)); }
 
@@ -73,11 +87,11 @@ std::string SaveTextToFile(const std::string& text, const std::string& fileName)
     return SaveListToFile(*lines, fileName);
 }
 
-std::string SaveListToFolder(const StringList& list, const std::string& folder, const std::string& name) {
+std::string SaveListToFolder(const StringList& list, const Folder& folder, const std::string& name) {
     return SaveInFolder(folder, name, [&](const std::string& fileName) { return SaveListToFile(list, fileName); });
 }
 
-std::string SaveTextToFolder(const std::string& text, const std::string& folder, const std::string& name) {
+std::string SaveTextToFolder(const std::string& text, const Folder& folder, const std::string& name) {
     return SaveInFolder(folder, name, [&](const std::string& fileName) { return SaveTextToFile(text, fileName); });
 }
 

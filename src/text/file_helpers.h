@@ -5,10 +5,33 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "text/text_helpers.h"
 
 namespace vt::text {
+
+// A folder the writers save into, as the tool's path text. A folder named
+// after a record (<parent>\<SubProject_Name>...) is refused when that name is
+// not a plain file name (a separator, a control character, ".."), as it would
+// lead into a nested folder or out of its parent: nothing is saved into it,
+// created there or opened there.
+class Folder {
+public:
+    // A folder as the user wrote it in a directory field, any path.
+    Folder(std::string path) : path_(std::move(path)) {}
+    // <parent>\<name>, refused when `name` is not a plain file name.
+    static Folder Named(const std::string& parent, const std::string& name);
+    // This folder's path followed by `rest` ("\Source\"); refused when this one is.
+    Folder Append(const std::string& rest) const;
+
+    const std::string& Path() const { return path_; }
+    bool Refused() const { return refused_; }
+
+private:
+    std::string path_;
+    bool refused_ = false;
+};
 
 // Writes the lines, each followed by CR LF, and returns one of
 //   "the file '<path>' was saved successfully."    (no file before)
@@ -28,11 +51,11 @@ std::string CouldNotSaveSentence(const std::string& fileName);
 std::string SaveTextToFile(const std::string& text, const std::string& fileName);
 
 // As SaveListToFile and SaveTextToFile for the file `name` (taken from a
-// record) in `folder`. A name that is not a plain file name (a separator, a
-// control character, "..") is refused with the "could not save" sentence and
-// nothing is touched.
-std::string SaveListToFolder(const StringList& list, const std::string& folder, const std::string& name);
-std::string SaveTextToFolder(const std::string& text, const std::string& folder, const std::string& name);
+// record) in `folder` (a path ending in "\"). A name that is not a plain file
+// name (a separator, a control character, "..") or a refused folder gives the
+// "could not save" sentence and nothing is touched.
+std::string SaveListToFolder(const StringList& list, const Folder& folder, const std::string& name);
+std::string SaveTextToFolder(const std::string& text, const Folder& folder, const std::string& name);
 
 // Creates every missing folder of the path; true when it names an existing
 // folder afterwards. Never changes the current directory.

@@ -51,6 +51,36 @@ TEST_F(SubProjectCommandsTest, AFailedSwitchKeepsTheTablesAndClosesTheEditors) {
     EXPECT_EQ(ModalShowings("ObjectsForm"), 1);
 }
 
+// A name that would lead into a nested folder or out of Database_Directory
+// opens no database there, even where a usable one lies, and the message
+// says why.
+TEST_F(SubProjectCommandsTest, ANameThatIsNoPlainFolderNameOpensNoDatabase) {
+    const std::string file = data::kDatabaseFileName;
+    for (const std::string name : {"a/b", "..", "x\x01y"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path target = std::filesystem::path(layout.databasesDir) / name;
+        std::filesystem::create_directories(target);
+        std::filesystem::copy_file(SubProjectDir("ZLib") + "/" + file, target / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Choose(1);
+        form().SubProjectsTable.Edit();
+        form().SubProjectsTable.FieldByName("SubProject_Name").SetAsString(name);
+        form().SubProjectsTable.Post();
+        Choose(0);
+        const std::size_t failures = SwitchFailures().size();
+
+        Choose(1);
+
+        ASSERT_EQ(SwitchFailures().size(), failures + 1);
+        EXPECT_EQ(SwitchFailures().back(),
+                  "Error: Could not set the database to SubProject: '" + name +
+                      "'\nIts name is not a plain folder name: it may not hold \"/\", \"\\\" or a control "
+                      "character, nor be \"..\".");
+        EXPECT_EQ(form().SubProjectDatabase.Path(), SubProjectDir("ZLib"));
+        EXPECT_FALSE(form().ObjectsButton.Enabled());
+    }
+}
+
 TEST_F(SubProjectCommandsTest, EscapeAfterAFailedSwitchKeepsTheProgramRunning) {
     Choose(0);
     std::filesystem::remove_all(SubProjectDir("ZLibExtras"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "buildkits/build_kit.h"
+#include "platform/fs/paths.h"
 #include "kit_support.h"
 
 namespace vt::buildkits {
@@ -94,6 +95,32 @@ TEST_P(KitRunTest, AnUnwritableSourceDirectoryReportsEveryFileAndEndsNormally) {
             EXPECT_EQ(demo.Status[line].rfind("could not save the file '" + Source() + "/ZLib/Build/", 0), 0u)
                 << demo.Status[line];
         }
+    }
+}
+
+// The sub-project's name names the kit's folders: a name that is no plain
+// file name is refused for every file, and nothing is created or written.
+TEST(KitSubProjectNameTest, ANameThatIsNoPlainFileNameWritesNoFileOfTheKit) {
+    for (const std::string name : {"a/b", "..", "x\x01y"}) {
+        SCOPED_TRACE(name);
+        test::DemoProject demo;
+        demo.ExecProject("update SubProjects set SubProject_Name=? where SubProject_Name='ZLib'", {name});
+        demo.scratch.WriteFile("demo/output/source/Veltrane/RES files/BCB5/" + name + ".RES", "prepared");
+        const std::vector<std::string> before = demo.scratch.Entries("demo");
+
+        GenerateBuildKit(demo.run, 5, false);
+
+        const std::string build = demo.layout.outputDir + "/source\\" + name + "\\Build\\";
+        const auto refused = [&](const std::string& file) {
+            return "could not save the file '" + fs::ToLinuxPath(build + file) + "'.";
+        };
+        EXPECT_EQ(demo.Status,
+                  (StringList{"Generating BCB5 Build Projects", refused("BCB5\\" + name + ".BPK"),
+                              refused("BCB5\\" + name + ".CPP"), "BCB5 version of " + name + " .RES Copy ERROR",
+                              refused("Build_ALL.BAT"), refused("Readme.TXT"), refused("BCB5\\Build.BAT"),
+                              refused("BCB5\\Before_Build.BAT"), refused("BCB5\\After_Build.BAT"),
+                              refused("BCB5\\Readme.TXT")}));
+        EXPECT_EQ(demo.scratch.Entries("demo"), before);
     }
 }
 

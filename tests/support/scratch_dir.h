@@ -2,11 +2,13 @@
 // with everything in it when the test ends.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace vt::test {
 
@@ -51,6 +53,15 @@ public:
 
     bool Exists(const std::string& relative) const {
         return std::filesystem::exists(Path(relative));
+    }
+
+    // Every folder and file below a relative folder, as paths relative to it, sorted.
+    std::vector<std::string> Entries(const std::string& relative) const {
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Path(relative)))
+            entries.push_back(entry.path().lexically_relative(Path(relative)).string());
+        std::sort(entries.begin(), entries.end());
+        return entries;
     }
 
 private:

@@ -134,10 +134,7 @@ TEST(SaveHelpers, RefuseARecordNameThatIsNoPlainFileNameAndTouchNothing) {
         EXPECT_EQ(SaveTextToFolder("x", folder, name), NotSaved(Linux(folder + name)));
         EXPECT_EQ(SaveTextToFolder("", folder, name), NotSaved(Linux(folder + name)));
     }
-    std::vector<std::string> entries;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path("Out")))
-        entries.push_back(entry.path().lexically_relative(dir.Path("Out")).string());
-    EXPECT_EQ(entries, (std::vector<std::string>{"Source", "Source/a"}));
+    EXPECT_EQ(dir.Entries("Out"), (std::vector<std::string>{"Source", "Source/a"}));
     EXPECT_EQ(SaveListToFolder({"x"}, folder, "My Object.H"), Saved(Linux(folder + "My Object.H")));
 }
 

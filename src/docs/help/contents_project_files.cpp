@@ -29,7 +29,7 @@ public:
     explicit ContentsAndProject(HelpRun& run)
         : run_(run),
           name_(run.SubProjectsTable.FieldByName("SubProject_Name").AsString()),
-          folder_(HelpOutputFolder(run)),
+          folder_(HelpOutputFolder(run).Path()),
           hlp_(name_ + ".hlp") {}
 
     void Write() {

@@ -86,9 +86,9 @@ void AddBarEnd(StringList& out) {
     out.push_back(kSpacer);
 }
 
-std::string HelpOutputFolder(const HelpRun& run) {
-    return Field(run.ProjectsTable, "Help_Directory") + "\\" + Field(run.SubProjectsTable, "SubProject_Name") +
-           "\\Help\\";
+text::Folder HelpOutputFolder(const HelpRun& run) {
+    return text::Folder::Named(Field(run.ProjectsTable, "Help_Directory"), Field(run.SubProjectsTable, "SubProject_Name"))
+        .Append("\\Help\\");
 }
 
 std::string LogoFolder(const HelpRun& run) {

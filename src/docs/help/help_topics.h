@@ -6,6 +6,7 @@
 #include <string>
 
 #include "docs/help/help_run.h"
+#include "text/file_helpers.h"
 #include "text/text_helpers.h"
 
 namespace vt::docs::help {
@@ -41,8 +42,9 @@ std::string SeeAlsoTarget(const std::string& line);
 // Spacer paragraph, rule line, spacer paragraph: the end of a bar or heading.
 void AddBarEnd(StringList& out);
 
-// <Help_Directory>\<SubProject_Name>\Help\ and <Help_Directory>\Veltrane\TEXT RES files\.
-std::string HelpOutputFolder(const HelpRun& run);
+// <Help_Directory>\<SubProject_Name>\Help\ (refused when SubProject_Name is
+// not a plain file name) and <Help_Directory>\Veltrane\TEXT RES files\.
+text::Folder HelpOutputFolder(const HelpRun& run);
 std::string LogoFolder(const HelpRun& run);
 
 // Empties the scratch list, reads the logo file into it and appends its lines
@@ -51,7 +53,7 @@ std::string LogoFolder(const HelpRun& run);
 void AppendLogo(const HelpRun& run, const std::string& fileName, StringList& scratch, StringList& out);
 
 // Saves a help file in the output folder and reports the status sentence. A
-// name from a record that would leave the folder is not written.
+// name from a record that would leave the folder, or a refused folder, is not written.
 void SaveHelpFile(const HelpRun& run, const StringList& lines, const std::string& fileName);
 
 // The entries of the object's navigation bar after "Components" (and after the

@@ -104,7 +104,7 @@ void GenerateGlossaryHTML(const HtmlRun& run) {
         }
         return;
     }
-    const std::string folder = run.SubProjectFolder() + "Glossary\\";
+    const text::Folder folder = run.SubProjectFolder().Append("Glossary\\");
     data::Query& query = run.GlossaryQuery;
     const text::StringList sql = {"select * from Glossary", " order by Glossary_Reference"};
     text::StringList lines;

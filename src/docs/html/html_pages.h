@@ -10,6 +10,7 @@
 #include "docs/knowledge_bases.h"
 #include "generation/run_records.h"
 #include "platform/data/dataset.h"
+#include "text/file_helpers.h"
 #include "text/text_helpers.h"
 
 namespace vt::docs::html {
@@ -36,14 +37,15 @@ struct HtmlRun : generation::RunRecords {
     std::string Field(data::DataSet& set, const std::string& name) const { return set.FieldByName(name).AsString(); }
     std::string HtmlDirectory() const { return Field(ProjectsTable, "HTML_Directory"); }
     std::string SubProjectName() const { return Field(SubProjectsTable, "SubProject_Name"); }
-    // The folder of the object, member and glossary pages, with its trailing "\".
-    std::string SubProjectFolder() const { return HtmlDirectory() + "\\" + SubProjectName() + "\\"; }
+    // The folder of the object, member and glossary pages, with its trailing "\";
+    // refused when SubProject_Name is not a plain file name.
+    text::Folder SubProjectFolder() const { return text::Folder::Named(HtmlDirectory(), SubProjectName()).Append("\\"); }
     std::string Linked(const std::string& text, const std::string& selfReference,
                        const std::string& objectFolder = "") const;
     std::string LinkedDefinition(const std::string& text) const;
     // Saves the lines and reports the sentence the save returns.
     // `name` comes from records (see text::SaveListToFolder).
-    void Save(const text::StringList& lines, const std::string& folder, const std::string& name) const;
+    void Save(const text::StringList& lines, const text::Folder& folder, const std::string& name) const;
 };
 
 void GenerateProjectHTML(const HtmlRun& run);

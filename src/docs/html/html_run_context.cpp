@@ -15,7 +15,7 @@ std::string HtmlRun::LinkedDefinition(const std::string& text) const {
     return Definitions != nullptr ? LinkedDefinitionHTML(*Definitions, text) : LinkedDefinitionHTML(TempQuery, text);
 }
 
-void HtmlRun::Save(const text::StringList& lines, const std::string& folder, const std::string& name) const {
+void HtmlRun::Save(const text::StringList& lines, const text::Folder& folder, const std::string& name) const {
     AddStatus(text::SaveListToFolder(lines, folder, name));
 }
 

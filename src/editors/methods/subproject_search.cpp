@@ -5,6 +5,7 @@
 #include "app/project_form.h"
 #include "editors/common/owned_records.h"
 #include "platform/data/work_unit.h"
+#include "text/file_helpers.h"
 
 namespace vt::editors {
 
@@ -55,9 +56,12 @@ bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::st
     const std::string root = Text(ProjectForm->ProjectsTable, "Database_Directory");
     bool found = false;
     for (search.subProjects.First(); !found && !search.subProjects.Eof(); search.subProjects.Next()) {
+        // A name that is not a plain folder name would lead elsewhere: its sub-project is skipped.
+        const text::Folder folder = text::Folder::Named(root, Text(search.subProjects, "SubProject_Name"));
+        if (folder.Refused()) continue;
         data::Query* objects = nullptr;
         try {
-            objects = &search.connections.QueryOn(root + "\\" + Text(search.subProjects, "SubProject_Name"));
+            objects = &search.connections.QueryOn(folder.Path());
             found = SearchOne(*objects, sql, bind, match);
         } catch (const std::exception&) {
             // A sub-project that cannot be read is skipped.

@@ -31,12 +31,15 @@ void TCodeGenerationForm::FillObjectSelection(const std::set<std::int64_t>& keep
     ObjectsQuery.Close();
 }
 
-std::set<std::int64_t> TCodeGenerationForm::SelectedObjectKeys() const {
-    std::set<std::int64_t> keys;
+const std::set<std::int64_t>& TCodeGenerationForm::SelectedObjectKeys() const {
+    const std::uint64_t revision = SelectObjectsListBox.Revision();
+    if (selectedKeysRevision_ == revision) return selectedKeys_;
+    selectedKeys_.clear();
     for (int i = 0; i < SelectObjectsListBox.Items.Count(); ++i) {
-        if (SelectObjectsListBox.Selected(i)) keys.insert(SelectObjectsListBox.Items.Key(i));
+        if (SelectObjectsListBox.Selected(i)) selectedKeys_.insert(SelectObjectsListBox.Items.Key(i));
     }
-    return keys;
+    selectedKeysRevision_ = revision;
+    return selectedKeys_;
 }
 
 void TCodeGenerationForm::SelectAllObjectsButtonClick() { SelectObjectsListBox.SelectAll(); }

@@ -41,8 +41,11 @@ public:
     // The Object_Index keys of the selected entries of SelectObjectsListBox,
     // each kept beside its entry's text. The runs match objects to the
     // selection by key, so an entry stands for its own record: never for a
-    // namesake, nor for another object after the list has gone stale.
-    std::set<std::int64_t> SelectedObjectKeys() const;
+    // namesake, nor for another object after the list has gone stale. The
+    // runs ask at every step, since the list stays live while messages are
+    // processed; the set is read again only when the list has changed since
+    // the last call, which also replaces what an earlier result refers to.
+    const std::set<std::int64_t>& SelectedObjectKeys() const;
 
     // Database status page (status_page.cpp).
     void PageControl1Change();
@@ -280,4 +283,7 @@ private:
     vt::docs::help::HelpRun MakeHelpRun();
 
     int runDepth_ = 0;
+    // SelectedObjectKeys' set and the list revision it was read at.
+    mutable std::set<std::int64_t> selectedKeys_;
+    mutable std::optional<std::uint64_t> selectedKeysRevision_;
 };

@@ -108,6 +108,31 @@ TEST_F(MethodParamsTest, UnknownTypeIsNotTranslatedReportedAndAsksToGoOn) {
     EXPECT_EQ(status.back(), "Setting Parameter_Type to Original_Type (WEIRD)");
 }
 
+// A type no component wraps is not looked for again in an unchanged
+// sub-project, but any change to its database is seen: made by the editors'
+// own connection or by another program.
+TEST_F(MethodParamsTest, AWrapperAddedAfterAFruitlessSearchIsFound) {
+    AddMethod("Odd", {{"Method_Mode", Value("Generated")}}, {{"w", "int", "", "w", "WEIRD", 0}});
+    data::Database& editors = ProjectForm->SubProjectDatabase;
+    data::Database other("Other", editors.AliasName());
+    other.Open();
+    ASSERT_EQ(other.Path(), editors.Path());
+    const std::pair<const char*, data::Database*> writers[] = {{"editors' connection", &editors},
+                                                               {"another program", &other}};
+    for (const auto& [name, writer] : writers) {
+        editors.ExecSQL("delete from Objects where Object_Name = 'TWeird'");
+        PreGenerate("w");
+        PreGenerate("w");
+        EXPECT_EQ(ParamField("MethodParam_Mode"), "NOT TRANSLATED") << name;
+        writer->ExecSQL(
+            "insert into Objects (Object_Name, Object_Type, Structure_Name, Interface_Type, Do_Not_Generate) "
+            "values ('TWeird', 'Wrapper', 'WEIRD', '', 0)");
+        PreGenerate("w");
+        EXPECT_EQ(ParamField("MethodParam_Mode"), "Copy of Structure") << name;
+        EXPECT_EQ(ParamField("MethodParam_Type"), "TWeird*") << name;
+    }
+}
+
 TEST_F(MethodParamsTest, VerifyReportsEveryFindingInOneMessage) {
     struct Case {
         std::string defn;

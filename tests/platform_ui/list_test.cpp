@@ -1,5 +1,7 @@
 // List boxes, combo boxes and radio groups: selection by code and by a
 // person, multiple selection, and what a changed item list does to it.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "platform_ui/sample_forms.h"
@@ -71,6 +73,52 @@ TEST_F(ListTest, EachEntryKeepsItsKeyBesideItsText) {
     EXPECT_EQ(keys, (std::vector<std::int64_t>{0, 11, 12}));
     list.Items.Assign({"First", "Renamed", "Twin"});  // the same texts, given without keys
     EXPECT_EQ(list.Items.Key(2), 0);
+}
+
+// What is derived from a list is kept by its revision: every change of the
+// entries, their keys, the current entry or the selection has to move it, and
+// a step that changes nothing leaves it.
+TEST_F(ListTest, TheRevisionMovesWithEveryChangeOfEntriesOrSelection) {
+    list.Items.Clear();
+    list.Items.Add("Alpha", 1);
+    list.Items.Add("Beta", 2);
+    list.SetMultiSelect(true);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"select", [&] { list.SetSelected(0, true); }},
+        {"deselect", [&] { list.SetSelected(0, false); }},
+        {"select all", [&] { list.SelectAll(); }},
+        {"clear selection", [&] { list.ClearSelection(); }},
+        {"current entry", [&] { list.SetItemIndex(1); }},
+        {"add", [&] { list.Items.Add("Gamma", 3); }},
+        {"insert", [&] { list.Items.Insert(0, "First"); }},
+        {"rename", [&] { list.Items.Set(0, "Renamed"); }},
+        {"delete", [&] { list.Items.Delete(0); }},
+        {"same texts without keys", [&] { list.Items.Assign({"Alpha", "Beta", "Gamma"}); }},
+        {"other texts", [&] { list.Items.Assign({"Alpha", "Beta"}); }},
+        {"clear", [&] { list.Items.Clear(); }},
+        {"refill with other keys", [&] {
+             list.Items.Add("Alpha", 7);
+             list.Items.Add("Beta", 8);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        const std::uint64_t before = list.Revision();
+        change();
+        EXPECT_NE(list.Revision(), before) << name;
+    }
+    const std::pair<const char*, std::function<void()>> noChanges[] = {
+        {"select again", [&] {
+             list.SetSelected(1, true);
+             list.SetSelected(1, true);
+         }},
+        {"same texts and keys", [&] { list.Items.Assign({"Alpha", "Beta"}); }},
+    };
+    for (const auto& [name, step] : noChanges) {
+        step();
+        const std::uint64_t before = list.Revision();
+        step();
+        EXPECT_EQ(list.Revision(), before) << name;
+    }
 }
 
 TEST_F(ListTest, APersonsClickSelectsThenRunsOnClickAndADoubleClickFollowsIt) {

@@ -14,7 +14,7 @@ vt::docs::help::HelpRun TCodeGenerationForm::MakeHelpRun() {
             GlossaryQuery,
             HelpObjectOrdinal,
             HelpTopicCounter,
-            [this] { return SelectedObjectKeys(); },
+            [this]() -> const std::set<std::int64_t>& { return SelectedObjectKeys(); },
             [this](const std::string& text) { return LinkedDefinitionHLP(text); },
             [this](const std::string& text, const std::string& self) {
                 return LinkedGlossaryDescriptionHLP(text, self);

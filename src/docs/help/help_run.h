@@ -20,8 +20,9 @@ struct HelpRun : generation::RunRecords {
     data::Query& GlossaryQuery;
     int& HelpObjectOrdinal;  // walk position of the object being written
     int& HelpTopicCounter;   // browse number of the next member topic
-    // The Object_Index keys of the objects selected in the window's object list, read afresh.
-    std::function<std::set<std::int64_t>()> SelectedObjectKeys;
+    // The Object_Index keys of the objects selected in the window's object
+    // list, read afresh; valid until the next call.
+    std::function<const std::set<std::int64_t>&()> SelectedObjectKeys;
     // A definition and a description (with its self reference) as RTF with hotspots.
     std::function<std::string(const std::string&)> LinkDefinition;
     std::function<std::string(const std::string&, const std::string&)> LinkDescription;

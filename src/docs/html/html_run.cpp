@@ -71,7 +71,7 @@ void TCodeGenerationForm::GenerateSelectedObjectPages(const HtmlRun& run) {
         ShowProgress("Generating HTML...", vt::ui::colors::Green);
         while (!ObjectsQuery.Eof() && visited < static_cast<int>(SelectedObjectKeys().size())) {
             const std::string name = ObjectsQuery.FieldByName("Object_Name").AsString();
-            const std::set<std::int64_t> selected = SelectedObjectKeys();
+            const std::set<std::int64_t>& selected = SelectedObjectKeys();
             if (selected.count(ObjectsQuery.FieldByName("Object_Index").AsInteger()) != 0) {
                 const std::string count =
                     " (#" + std::to_string(visited + 1) + " of " + std::to_string(selected.size()) + ")";

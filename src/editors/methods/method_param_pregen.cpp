@@ -121,8 +121,11 @@ bool TMethodParamsForm::TranslateByRules() {
 }
 
 // A component of any sub-project that wraps the linked structure or interface.
+// Whether a row matches depends on the linked type and on the type of the
+// object being worked on (see ComponentKind).
 bool TMethodParamsForm::FindWrapperObject() {
     const std::string linked = Field("LinkedParam_Type");
+    const std::string question = linked + '\n' + Text(ObjectsForm->ObjectsTable, "Object_Type");
     const vt::editors::WrapperLookup lookup(LinkedTypeBases(linked));
     return vt::editors::SearchSubProjects(
         {SubProjectsQuery, SubProjectDBs},
@@ -140,7 +143,8 @@ bool TMethodParamsForm::FindWrapperObject() {
                 .SetAsBoolean(kind != "Copy of Structure" && kind != "Pointer to Interface" &&
                               kind != "Pointer to No-Version Interface");
             return true;
-        });
+        },
+        question);
 }
 
 void TMethodParamsForm::ReportNotTranslated() {

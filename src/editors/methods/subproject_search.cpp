@@ -9,22 +9,25 @@
 
 namespace vt::editors {
 
-data::Query& SubProjectConnections::QueryOn(const std::string& directory) {
+SubProjectConnections::Connection& SubProjectConnections::On(const std::string& directory) {
     const std::optional<fs::FileIdentity> file =
         fs::IdentityOf(directory + "\\" + data::kDatabaseFileName);
     Connection& connection = connections_[directory];
     if (connection.database && connection.file == file && connection.database->Connected()) {
         connection.query->Close();
-        return *connection.query;
+    } else {
+        connection = {};
+        auto database = std::make_unique<data::Database>("SubProjectDB", "Veltrane_SubProject");
+        database->SetDirectory(directory);
+        database->Open();
+        connection.query = std::make_unique<data::Query>(database.get());
+        connection.database = std::move(database);
+        connection.file = file;
     }
-    connection = {};
-    auto database = std::make_unique<data::Database>("SubProjectDB", "Veltrane_SubProject");
-    database->SetDirectory(directory);
-    database->Open();
-    connection.query = std::make_unique<data::Query>(database.get());
-    connection.database = std::move(database);
-    connection.file = file;
-    return *connection.query;
+    const std::pair<std::int64_t, std::int64_t> stamp = connection.database->ChangeStamp();
+    if (stamp != connection.stamp) connection.unanswered.clear();
+    connection.stamp = stamp;
+    return connection;
 }
 
 namespace {
@@ -46,7 +49,7 @@ bool SearchOne(data::Query& objects, const std::vector<std::string>& sql,
 
 bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::string>& sql,
                        const std::function<void(data::Query&)>& bind,
-                       const std::function<bool(data::Query&)>& match) {
+                       const std::function<bool(data::Query&)>& match, const std::string& question) {
     // The connections of the search read only what is committed.
     data::CommitPendingWork();
     search.subProjects.Close();
@@ -61,8 +64,11 @@ bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::st
         if (folder.Refused()) continue;
         data::Query* objects = nullptr;
         try {
-            objects = &search.connections.QueryOn(folder.Path());
+            SubProjectConnections::Connection& connection = search.connections.On(folder.Path());
+            objects = connection.query.get();
+            if (!question.empty() && connection.unanswered.count(question) != 0) continue;
             found = SearchOne(*objects, sql, bind, match);
+            if (!found && !question.empty()) connection.unanswered.insert(question);
         } catch (const std::exception&) {
             // A sub-project that cannot be read is skipped.
             if (objects) objects->Close();

@@ -7,7 +7,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/database.h"
@@ -19,18 +21,24 @@ namespace vt::editors {
 // One connection per sub-project directory, opened when first searched and
 // kept, so that a pre-generation run that searches for every parameter does
 // not open the databases again each time. A connection is opened anew when
-// its database file has been replaced (or made) since.
+// its database file has been replaced (or made) since. Each connection also
+// keeps the questions a search found no answer to in its database, for as
+// long as the database is unchanged.
 class SubProjectConnections {
 public:
-    // The query on the directory's database; DatabaseError when it cannot be opened.
-    data::Query& QueryOn(const std::string& directory);
-
-private:
     struct Connection {
         std::unique_ptr<data::Database> database;
         std::unique_ptr<data::Query> query;
         std::optional<fs::FileIdentity> file;
+        std::pair<std::int64_t, std::int64_t> stamp;  // the database's change stamp
+        std::set<std::string> unanswered;  // questions no row answers, as of stamp
     };
+    // The connection to the directory's database, its query closed and its
+    // unanswered questions dropped if the database changed since the last
+    // call; DatabaseError when it cannot be opened.
+    Connection& On(const std::string& directory);
+
+private:
     std::map<std::string, Connection> connections_;
 };
 
@@ -43,8 +51,11 @@ struct SubProjectSearch {
 // (after `bind` has set its parameters) and offers its rows to `match` until
 // it returns true. An error inside one sub-project skips that sub-project;
 // reading the sub-projects is not guarded. Returns whether a row matched.
+// `question`, when not empty, names everything sql, bind and match depend on
+// besides the rows: a sub-project where no row answered it is not searched
+// for it again until its database changes.
 bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::string>& sql,
                        const std::function<void(data::Query&)>& bind,
-                       const std::function<bool(data::Query&)>& match);
+                       const std::function<bool(data::Query&)>& match, const std::string& question = "");
 
 }  // namespace vt::editors

@@ -219,6 +219,12 @@ void Database::Rollback() {
     inTransaction_ = false;
 }
 
+std::pair<std::int64_t, std::int64_t> Database::ChangeStamp() {
+    Statement version(Handle(), "pragma data_version", statements_.get());
+    const std::int64_t others = version.Step() ? version.ColumnValue(0).AsInteger() : 0;
+    return {others, sqlite3_total_changes64(db_)};
+}
+
 // Every table opened asks for the names, so they are read again only when
 // the schema changed.
 const std::vector<std::string>& Database::TableNames() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/field.h"
@@ -79,6 +80,11 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const { return inTransaction_; }
+
+    // Differs between two calls when the database file has been changed in
+    // between, by another connection (SQLite's data_version) or by this one
+    // (the count of its own changes); equal stamps mean unchanged contents.
+    std::pair<std::int64_t, std::int64_t> ChangeStamp();
 
     // Schema look-ups. Table names are found without regard to case and to a
     // trailing ".DB"; DatabaseError naming the table when it does not exist.

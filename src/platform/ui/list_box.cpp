@@ -17,6 +17,11 @@ void ListBox::ItemsChanged() {
     Changed(Change::Items);
 }
 
+void ListBox::SelectionChanged() {
+    ++selectionRevision_;
+    Changed(Change::Content);
+}
+
 void ListBox::SetItemIndex(int index) {
     if (index < -1 || index >= Items.Count()) index = -1;
     std::vector<bool> selected = selected_;
@@ -27,7 +32,7 @@ void ListBox::SetItemIndex(int index) {
     if (index == itemIndex_ && selected == selected_) return;
     itemIndex_ = index;
     selected_ = std::move(selected);
-    Changed(Change::Content);
+    SelectionChanged();
 }
 
 bool ListBox::Selected(int index) const {
@@ -43,7 +48,7 @@ void ListBox::SetSelected(int index, bool selected) {
     }
     if (selected_[static_cast<std::size_t>(index)] == selected) return;
     selected_[static_cast<std::size_t>(index)] = selected;
-    Changed(Change::Content);
+    SelectionChanged();
 }
 
 int ListBox::SelCount() const {
@@ -59,13 +64,13 @@ void ListBox::ClearSelection() {
     }
     if (SelCount() == 0) return;
     selected_.assign(selected_.size(), false);
-    Changed(Change::Content);
+    SelectionChanged();
 }
 
 void ListBox::SelectAll() {
     if (!multiSelect_ || SelCount() == Items.Count()) return;
     selected_.assign(selected_.size(), true);
-    Changed(Change::Content);
+    SelectionChanged();
 }
 
 bool ListBox::UserClickItem(int index, bool extend) {

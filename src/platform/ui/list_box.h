@@ -1,8 +1,10 @@
 // A list box: items, the selected index (-1 for none) and, with multiple
 // selection, a selected flag per item. Selecting by code runs no handler; a
 // person's click selects and then runs OnClick, a double-click also OnDblClick.
+// Revision() tells whether the entries or the selection may have changed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,10 @@ public:
     void ClearSelection();
     void SelectAll();
 
+    // Grows with every change of the entries (texts or keys), the current
+    // entry or the selection; equal revisions mean an unchanged list.
+    std::uint64_t Revision() const { return Items.Revision() + selectionRevision_; }
+
     // A person clicks entry i. With `extend` (Ctrl) in a multi-selection list
     // the entry's selection flips and the others stay.
     bool UserClickItem(int index, bool extend = false);
@@ -39,9 +45,11 @@ public:
 
 private:
     void ItemsChanged();
+    void SelectionChanged();
     int itemIndex_ = -1;
     bool multiSelect_ = false;
     std::vector<bool> selected_;
+    std::uint64_t selectionRevision_ = 0;
 };
 
 }  // namespace vt::ui

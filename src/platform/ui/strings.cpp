@@ -47,7 +47,11 @@ void Strings::Clear() {
 }
 
 void Strings::Assign(const std::vector<std::string>& items) {
-    keys_.assign(items.size(), 0);  // keys are not shown: no change to tell
+    std::vector<std::int64_t> keys(items.size(), 0);
+    if (keys != keys_) {
+        keys_ = std::move(keys);
+        ++revision_;  // keys are not shown: no change to tell the control
+    }
     if (items_ == items) return;
     items_ = items;
     Changed();

@@ -1,7 +1,9 @@
 // The item list of list boxes, combo boxes and radio groups: a list of texts
 // that tells its control when it changes, so the front end can mirror it.
 // Each entry may carry a key beside its text, the record it stands for, so
-// that entries of equal text still name their own records.
+// that entries of equal text still name their own records. A revision number
+// grows with every change of the texts or keys, so that what is derived from
+// the list can be kept until the list changes.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,9 @@ public:
     // The key given with the entry; 0 for an entry added without one.
     std::int64_t Key(int i) const { return keys_.at(static_cast<std::size_t>(i)); }
 
+    // Grows with every change of a text or a key.
+    std::uint64_t Revision() const { return revision_; }
+
     int Add(const std::string& text, std::int64_t key = 0);  // returns the new index
     void Insert(int index, const std::string& text);
     void Delete(int index);
@@ -38,9 +43,13 @@ public:
     void SetText(const std::string& text);
 
 private:
-    void Changed() { if (onChange_) onChange_(); }
+    void Changed() {
+        ++revision_;
+        if (onChange_) onChange_();
+    }
     std::vector<std::string> items_;
     std::vector<std::int64_t> keys_;  // one per item
+    std::uint64_t revision_ = 0;
     std::function<void()> onChange_;
 };
 

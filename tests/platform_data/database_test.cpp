@@ -12,15 +12,6 @@
 namespace vt::data::testing {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const DatabaseError& e) {
-        return e.what();
-    }
-    return "";
-}
-
 TEST_F(StorageTest, AFailedDirectorySwitchKeepsThePreviousDirectory) {
     const std::string other = dir_ + "/Other";
     std::filesystem::create_directory(other);

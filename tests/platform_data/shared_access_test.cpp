@@ -19,15 +19,6 @@
 namespace vt::data::testing {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const DatabaseError& e) {
-        return e.what();
-    }
-    return "";
-}
-
 // Another program writing to the database: it holds the write lock until released.
 class OtherWriter {
 public:

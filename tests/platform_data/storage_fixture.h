@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,5 +81,15 @@ protected:
     std::string dir_;
     Database db_{"SubProjectDatabase", "Veltrane_SubProject"};
 };
+
+// The storage error an action raises, "" when it raises none.
+inline std::string ErrorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const DatabaseError& e) {
+        return e.what();
+    }
+    return "";
+}
 
 }  // namespace vt::data::testing

@@ -12,6 +12,9 @@ namespace {
 // The sentences name the file by its path on this machine.
 std::string FailureSentence(const std::string& path) { return "could not save the file '" + path + "'."; }
 
+// The same for a file refused before writing, named as it is on this machine.
+std::string CouldNotSaveSentence(const std::string& fileName) { return FailureSentence(fs::ToLinuxPath(fileName)); }
+
 std::string SuccessSentence(const std::string& path, const std::string& verb) {
     return "the file '" + path + "' was " + verb + "d successfully.";
 }
@@ -63,7 +66,6 @@ Folder Folder::Append(const std::string& rest) const {
     return folder;
 }
 
-std::string CouldNotSaveSentence(const std::string& fileName) { return FailureSentence(fs::ToLinuxPath(fileName)); }
 
 std::string SaveListToFile(const StringList& list, const std::string& fileName) {
     if (LeavesItsFolder(fileName)) return CouldNotSaveSentence(fileName);

@@ -43,9 +43,6 @@ private:
 // folder) is refused with the "could not save" sentence and nothing is touched.
 std::string SaveListToFile(const StringList& list, const std::string& fileName);
 
-// The "could not save" sentence for a file that a writer refuses to write.
-std::string CouldNotSaveSentence(const std::string& fileName);
-
 // As SaveListToFile with the lines of the text. An empty text writes nothing,
 // deletes a file of that name and returns the "could not save" sentence.
 std::string SaveTextToFile(const std::string& text, const std::string& fileName);

@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "text/text_helpers.h"
+
 namespace vt::bench {
 namespace {
 
@@ -25,12 +27,6 @@ constexpr const char* kDumpSuffix = ".dump";
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
 }
 
 bool IsDatabase(const std::string& content) { return content.rfind(std::string("SQLite format 3\0", 16), 0) == 0; }
@@ -132,7 +128,7 @@ Snapshot TakeSnapshot(const std::string& folder) {
             content = DumpDatabase(entry.path());
             key += kDumpSuffix;
         }
-        ReplaceAll(content, folder, kFolderToken);
+        content = vt::text::ReplaceAll(content, folder, kFolderToken);
         snapshot.emplace(std::move(key), std::move(content));
     }
     return snapshot;

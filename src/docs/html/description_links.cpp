@@ -9,7 +9,6 @@
 #include "docs/linkable_text.h"
 #include "docs/object_link_index.h"
 #include "generation/code_run.h"
-#include "generation/code_run_driver.h"
 
 namespace vt::docs::html {
 
@@ -69,13 +68,6 @@ void LinkFunctionMember(LinkableText& text, const std::string& folder, const std
 }
 
 }  // namespace
-
-std::optional<std::size_t> DelimitedOccurrence(const std::string& text, const std::string& name, bool colonAfter) {
-    if (name.empty()) return std::nullopt;
-    const std::size_t at = generation::AnsiLowerCase(text).find(generation::AnsiLowerCase(name));
-    if (at == std::string::npos || !Delimited(text, at, name.size(), colonAfter)) return std::nullopt;
-    return at;
-}
 
 std::string LinkedGlossaryDescriptionHTML(const GlossaryKnowledgeBase* glossary, const OpmecKnowledgeBase* objects,
                                           std::string text, const std::string& selfReference,

@@ -12,11 +12,6 @@
 
 namespace vt::docs::html {
 
-// Whether the first occurrence of `name` in `text` (ignoring case) stands
-// between delimiters, and where. Only the first occurrence is ever looked at.
-// `colonAfter` also accepts a ':' after the name (glossary keywords).
-std::optional<std::size_t> DelimitedOccurrence(const std::string& text, const std::string& name, bool colonAfter);
-
 // Glossary links, then "<BR>\n" for every line feed, then the object links.
 // `selfReference` names the page the text is written for (a glossary
 // reference, "Obj", "Obj::Prop" or "Obj::Member()"), which is never linked.

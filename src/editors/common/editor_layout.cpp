@@ -34,8 +34,8 @@ void LayOutEditor(ui::Form& form, int width, const RecordColumn& column, const B
 
 void PlaceViewButtons(std::initializer_list<ui::Button*> buttons, int left) {
     for (ui::Button* button : buttons) {
-        button->SetBounds(left, 72, 120, 24);
-        left += 126;
+        button->SetBounds(left, 72, kViewButtonWidth, 24);
+        left += kViewButtonWidth + kViewButtonGap;
     }
 }
 

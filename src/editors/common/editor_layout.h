@@ -39,7 +39,9 @@ struct BottomRow {
 };
 
 // Where the three mode-view buttons start when they keep to the right edge.
-inline constexpr int kViewButtonsAtRight = kEditorWidth - 16 - 3 * 120 - 2 * 6;
+inline constexpr int kViewButtonWidth = 120;
+inline constexpr int kViewButtonGap = 6;
+inline constexpr int kViewButtonsAtRight = kEditorWidth - 16 - 3 * kViewButtonWidth - 2 * kViewButtonGap;
 
 // The three mode-view buttons, in a row above the pages from `left`.
 void PlaceViewButtons(std::initializer_list<ui::Button*> buttons, int left = kEditorContentLeft);

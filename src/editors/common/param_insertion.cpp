@@ -2,6 +2,8 @@
 // callback editors.
 #include "editors/common/param_insertion.h"
 
+#include <algorithm>
+
 #include "app/yes_no_form.h"
 #include "text/text_helpers.h"
 
@@ -19,13 +21,6 @@ void ReplaceInDefinition(data::DataSet& member, const std::string& search, const
     member.Edit();
     definition.SetAsString(ReplaceAll(definition.AsString(), search, replacement));
     member.Post();
-}
-
-std::string NotAllLinked(const std::vector<bool>& taken) {
-    for (const bool t : taken) {
-        if (!t) return "ERROR: Not all parameters have been linked correctly.\n";
-    }
-    return "";
 }
 
 }  // namespace
@@ -48,19 +43,24 @@ std::vector<text::Declaration> DeclaredParams(const std::string& declaration, in
 
 std::string CheckLinkPositions(data::DataSet& rows, const std::string& nameField, std::size_t declaredCount) {
     std::vector<bool> taken(declaredCount, false);
+    std::string report;
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const std::int64_t i = rows.FieldByName("LinkedParam_Index").AsInteger();
         const std::string rowName = rows.FieldByName(nameField).AsString();
         if (i < 0 || i >= static_cast<std::int64_t>(declaredCount)) {
-            return "ERROR: Parameter index for '" + rowName + "' is out of bounds.\n" + NotAllLinked(taken);
+            report = "ERROR: Parameter index for '" + rowName + "' is out of bounds.\n";
+            break;
         }
         if (taken[static_cast<std::size_t>(i)]) {
-            return "ERROR: The parameter index for '" + rowName + "' is the same as a previous index.\n" +
-                   NotAllLinked(taken);
+            report = "ERROR: The parameter index for '" + rowName + "' is the same as a previous index.\n";
+            break;
         }
         taken[static_cast<std::size_t>(i)] = true;
     }
-    return NotAllLinked(taken);
+    if (std::find(taken.begin(), taken.end(), false) != taken.end()) {
+        report += "ERROR: Not all parameters have been linked correctly.\n";
+    }
+    return report;
 }
 
 void InsertParams(const ParamInsertionShape& shape, data::Query& paramsQuery, data::DataSet& member,

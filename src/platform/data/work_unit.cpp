@@ -44,14 +44,10 @@ WorkUnit::WorkUnit(Database& db) : db_(db.Connected() && !db.WorkOpen() && !db.I
 }
 
 WorkUnit::~WorkUnit() {
-    if (!db_) return;
+    // A failed commit has been rolled back by End(); a destructor may not throw.
     try {
-        db_->EndWork();
+        End();
     } catch (...) {
-        try {
-            db_->Rollback();
-        } catch (...) {
-        }
     }
 }
 

@@ -44,19 +44,20 @@ DataSet::Result DataSet::RunSelect(Statement& statement, bool withRowId) {
     // The first step comes before the columns are read: a kept statement whose
     // table changed since (a field added or dropped) is prepared again by it.
     bool more = statement.Step();
-    const int columns = statement.ColumnCount();
-    result.fields.reserve(columns - first);
-    for (int c = first; c < columns; ++c) result.fields.push_back({statement.ColumnName(c), statement.ColumnKind(c), statement.ColumnSize(c)});
+    const ColumnInfos& columns = statement.Columns();
+    const int count = static_cast<int>(columns.size());
+    result.fields.reserve(count - first);
+    for (int c = first; c < count; ++c) result.fields.push_back(columns[c].field);
     for (; more; more = statement.Step()) {
         if (withRowId) result.rowIds.push_back(statement.ColumnValue(0).AsInteger());
         auto& row = result.rows.emplace_back();
-        row.reserve(columns - first);
-        for (int c = first; c < columns; ++c) row.push_back(statement.ColumnValue(c));
+        row.reserve(count - first);
+        for (int c = first; c < count; ++c) row.push_back(statement.ColumnValue(c));
     }
     // An expression column ("count(*)") has no declared type: it is an integer
     // when its values are.
-    for (int c = first; c < columns; ++c) {
-        if (statement.HasDeclaredType(c) || result.rows.empty()) continue;
+    for (int c = first; c < count; ++c) {
+        if (columns[c].declared || result.rows.empty()) continue;
         if (result.rows.front()[c - first].IsInteger()) result.fields[c - first].kind = FieldKind::Integer;
     }
     return result;

@@ -48,6 +48,8 @@ Statement::Statement(sqlite3* db, std::string_view sql, StatementCache* cache) :
     if (cache_ && cache_->Take(db, text_, kept)) {
         stmt_ = kept.stmt;
         length_ = kept.length;
+        columns_ = std::move(kept.columns);
+        prepared_ = kept.prepared;
     } else {
         const char* tail = nullptr;
         if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) {
@@ -61,7 +63,7 @@ Statement::Statement(sqlite3* db, std::string_view sql, StatementCache* cache) :
 
 Statement::~Statement() {
     if (cache_) {
-        cache_->Give(std::move(text_), {stmt_, length_});
+        cache_->Give(std::move(text_), {stmt_, length_, std::move(columns_), prepared_});
     } else {
         sqlite3_finalize(stmt_);
     }
@@ -112,8 +114,6 @@ bool Statement::Step() {
 
 int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
 
-std::string Statement::ColumnName(int column) const { return sqlite3_column_name(stmt_, column); }
-
 Value Statement::ColumnValue(int column) const {
     switch (sqlite3_column_type(stmt_, column)) {
         case SQLITE_NULL:
@@ -127,25 +127,39 @@ Value Statement::ColumnValue(int column) const {
     }
 }
 
-bool Statement::HasDeclaredType(int column) const { return sqlite3_column_decltype(stmt_, column) != nullptr; }
+namespace {
 
-FieldKind Statement::ColumnKind(int column) const {
-    const char* declared = sqlite3_column_decltype(stmt_, column);
+FieldKind KindOf(sqlite3* db, sqlite3_stmt* stmt, int column, const char* declared) {
     int primaryKey = 0;
-    const char* table = sqlite3_column_table_name(stmt_, column);
-    const char* origin = sqlite3_column_origin_name(stmt_, column);
-    // Only an INTEGER column can be the key; the look-up is not cheap, and
-    // datasets ask for every column each time they open.
+    const char* table = sqlite3_column_table_name(stmt, column);
+    const char* origin = sqlite3_column_origin_name(stmt, column);
+    // Only an INTEGER column can be the key, and the look-up is not cheap.
     if (declared && StartsWithNoCase(declared, "INTEGER") && table && origin) {
-        sqlite3_table_column_metadata(db_, sqlite3_column_database_name(stmt_, column), table, origin,
-                                      nullptr, nullptr, nullptr, &primaryKey, nullptr);
+        sqlite3_table_column_metadata(db, sqlite3_column_database_name(stmt, column), table, origin, nullptr,
+                                      nullptr, nullptr, &primaryKey, nullptr);
     }
     return KindFromDeclaredType(declared ? declared : "", primaryKey != 0);
 }
 
-int Statement::ColumnSize(int column) const {
-    const char* declared = sqlite3_column_decltype(stmt_, column);
-    return declared ? SizeFromDeclaredType(declared) : 0;
+}  // namespace
+
+const ColumnInfos& Statement::Columns() {
+    // A statement is prepared again by a step after its table changed, and
+    // its columns may differ then.
+    const int prepared = sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (columns_ && prepared == prepared_) return *columns_;
+    auto columns = std::make_shared<ColumnInfos>();
+    const int count = ColumnCount();
+    columns->reserve(count);
+    for (int c = 0; c < count; ++c) {
+        const char* declared = sqlite3_column_decltype(stmt_, c);
+        columns->push_back({{sqlite3_column_name(stmt_, c), KindOf(db_, stmt_, c, declared),
+                             declared ? SizeFromDeclaredType(declared) : 0},
+                            declared != nullptr});
+    }
+    columns_ = std::move(columns);
+    prepared_ = prepared;
+    return *columns_;
 }
 
 std::int64_t ExecuteAll(sqlite3* db, std::string_view sql, const std::function<void(Statement&)>& bind,

@@ -4,8 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,13 @@ namespace vt::data {
 // and writers run the same selections and updates again and again, and
 // preparing a statement costs more than running it. Bounded: when full, the
 // kept statements are finalized and keeping starts afresh.
+// What a statement's result columns are, as datasets describe their fields.
+struct ColumnInfo {
+    FieldInfo field;
+    bool declared = false;  // false for an expression ("count(*)"): its kind is the caller's to decide
+};
+using ColumnInfos = std::vector<ColumnInfo>;
+
 class StatementCache {
 public:
     StatementCache() = default;
@@ -40,6 +48,10 @@ private:
     struct Kept {
         sqlite3_stmt* stmt;
         std::size_t length;  // of the text the statement was prepared from
+        // The columns as last read, valid while the statement has not been
+        // prepared again since (a table's fields changed).
+        std::shared_ptr<const ColumnInfos> columns;
+        int prepared = 0;  // the statement's re-prepare count when they were read
     };
     static constexpr std::size_t kCapacity = 512;
     // A kept statement of db for the first statement of sql, taken out of the cache.
@@ -80,13 +92,10 @@ public:
     void Run() { while (Step()) {} }
 
     int ColumnCount() const;
-    std::string ColumnName(int column) const;
     Value ColumnValue(int column) const;
-    // Expressions ("count(*)") have no declared type; their kind is the caller's to decide.
-    bool HasDeclaredType(int column) const;
-    FieldKind ColumnKind(int column) const;
-    // The size the column's declared type gives, 0 for none.
-    int ColumnSize(int column) const;
+    // Every result column's name, kind and size; read once per prepared
+    // statement, so asked for after the first step.
+    const ColumnInfos& Columns();
 
 private:
     sqlite3* db_;
@@ -94,6 +103,8 @@ private:
     std::string_view rest_;
     std::size_t length_ = 0;  // of the text that the statement was prepared from
     StatementCache* cache_;
+    std::shared_ptr<const ColumnInfos> columns_;
+    int prepared_ = 0;
     std::string text_;  // the text given, the cache's key; kept only with a cache
 };
 

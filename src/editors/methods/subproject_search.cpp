@@ -9,19 +9,35 @@
 
 namespace vt::editors {
 
-SubProjectConnections::Connection& SubProjectConnections::On(const std::string& directory) {
-    const std::optional<fs::FileIdentity> file =
-        fs::IdentityOf(directory + "\\" + data::kDatabaseFileName);
+namespace {
+
+std::optional<fs::FileIdentity> DatabaseFileIn(const std::string& directory) {
+    return fs::IdentityOf(directory + "\\" + data::kDatabaseFileName);
+}
+
+}  // namespace
+
+SubProjectConnections::Connection& SubProjectConnections::On(const std::string& directory, data::Database& editing,
+                                                             const std::optional<fs::FileIdentity>& editingFile) {
+    const std::optional<fs::FileIdentity> file = DatabaseFileIn(directory);
     Connection& connection = connections_[directory];
-    if (connection.database && connection.file == file && connection.database->Connected()) {
+    const bool edited = file && file == editingFile && editing.Connected();
+    data::Database* kept = connection.own && connection.file == file && connection.own->Connected()
+                               ? connection.own.get()
+                               : nullptr;
+    if (connection.database && connection.database == (edited ? &editing : kept)) {
         connection.query->Close();
     } else {
         connection = {};
-        auto database = std::make_unique<data::Database>("SubProjectDB", "Veltrane_SubProject");
-        database->SetDirectory(directory);
-        database->Open();
-        connection.query = std::make_unique<data::Query>(database.get());
-        connection.database = std::move(database);
+        if (edited) {
+            connection.database = &editing;
+        } else {
+            connection.own = std::make_unique<data::Database>("SubProjectDB", "Veltrane_SubProject");
+            connection.own->SetDirectory(directory);
+            connection.own->Open();
+            connection.database = connection.own.get();
+        }
+        connection.query = std::make_unique<data::Query>(connection.database);
         connection.file = file;
     }
     const std::pair<std::int64_t, std::int64_t> stamp = connection.database->ChangeStamp();
@@ -50,8 +66,13 @@ bool SearchOne(data::Query& objects, const std::vector<std::string>& sql,
 bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::string>& sql,
                        const std::function<void(data::Query&)>& bind,
                        const std::function<bool(data::Query&)>& match, const std::string& question) {
-    // The connections of the search read only what is committed.
-    data::CommitPendingWork();
+    // The run's work is pending on the editors' connection only, and the
+    // search reads that sub-project through it.
+    data::Database& editing = ProjectForm->SubProjectDatabase;
+    const std::optional<fs::FileIdentity> editingFile =
+        editing.Connected() ? DatabaseFileIn(editing.Path()) : std::nullopt;
+    // Without a file to compare with, the other connections read only what is committed.
+    if (editing.Connected() && !editingFile) data::CommitPendingWork();
     search.subProjects.Close();
     search.subProjects.ClearSQL();
     search.subProjects.AddSQL("select * from SubProjects");
@@ -64,7 +85,7 @@ bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::st
         if (folder.Refused()) continue;
         data::Query* objects = nullptr;
         try {
-            SubProjectConnections::Connection& connection = search.connections.On(folder.Path());
+            SubProjectConnections::Connection& connection = search.connections.On(folder.Path(), editing, editingFile);
             objects = connection.query.get();
             if (!question.empty() && connection.unanswered.count(question) != 0) continue;
             found = SearchOne(*objects, sql, bind, match);

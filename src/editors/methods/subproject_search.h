@@ -21,22 +21,28 @@ namespace vt::editors {
 // One connection per sub-project directory, opened when first searched and
 // kept, so that a pre-generation run that searches for every parameter does
 // not open the databases again each time. A connection is opened anew when
-// its database file has been replaced (or made) since. Each connection also
-// keeps the questions a search found no answer to in its database, for as
-// long as the database is unchanged.
+// its database file has been replaced (or made) since. The sub-project the
+// editors work on is searched through the editors' own connection, which sees
+// what the run has written but not yet committed. Each connection also keeps
+// the questions a search found no answer to in its database, for as long as
+// the database is unchanged.
 class SubProjectConnections {
 public:
     struct Connection {
-        std::unique_ptr<data::Database> database;
+        std::unique_ptr<data::Database> own;  // null when the editors' connection is used
+        data::Database* database = nullptr;
         std::unique_ptr<data::Query> query;
         std::optional<fs::FileIdentity> file;
         std::pair<std::int64_t, std::int64_t> stamp;  // the database's change stamp
         std::set<std::string> unanswered;  // questions no row answers, as of stamp
     };
-    // The connection to the directory's database, its query closed and its
-    // unanswered questions dropped if the database changed since the last
-    // call; DatabaseError when it cannot be opened.
-    Connection& On(const std::string& directory);
+    // The connection to the directory's database: `editing` when that is
+    // connected to the same file (`editingFile`), otherwise one of the
+    // search's own. Its query is closed, and its unanswered questions dropped
+    // if the database changed since the last call; DatabaseError when it
+    // cannot be opened.
+    Connection& On(const std::string& directory, data::Database& editing,
+                   const std::optional<fs::FileIdentity>& editingFile);
 
 private:
     std::map<std::string, Connection> connections_;

@@ -74,6 +74,7 @@ void DataSet::TakeResult(Result result) {
     if (!sameLayout) {
         fields_.clear();
         fieldsByName_.clear();
+        ++fieldLayout_;
         for (std::size_t i = 0; i < result.fields.size(); ++i) {
             fields_.push_back(std::make_unique<Field>(this, static_cast<int>(i), result.fields[i]));
             fieldsByName_.emplace(fields_.back()->FieldName(), fields_.back().get());

@@ -3,6 +3,7 @@
 // Edit/Post). Posting, deleting and appending write through to the database.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -83,6 +84,9 @@ public:
     Field* FindField(const std::string& name);
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     Field& FieldAt(int i) { return *fields_.at(i); }
+    // Moves whenever the fields are made anew (a re-open with other columns),
+    // so that a Field* found earlier is known to be still valid while it stays.
+    std::uint64_t FieldLayout() const { return fieldLayout_; }
 
     // Handlers, each given the dataset.
     std::function<void(DataSet&)> BeforeOpen;
@@ -144,6 +148,7 @@ private:
     std::vector<std::unique_ptr<Field>> fields_;
     // The fields by name, the first of a name when names repeat.
     std::unordered_map<std::string, Field*, NoCaseHash, NoCaseEqual> fieldsByName_;
+    std::uint64_t fieldLayout_ = 1;
     std::vector<std::vector<Value>> rows_;
     std::vector<std::int64_t> rowIds_;
     int current_ = 0;

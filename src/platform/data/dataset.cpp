@@ -168,14 +168,14 @@ void DataSet::Scrolled() {
 
 // Fields.
 
-Field* DataSet::FindField(const std::string& name) {
-    const auto found = fieldsByName_.find(std::string_view(name));
+Field* DataSet::FindField(std::string_view name) {
+    const auto found = fieldsByName_.find(name);
     return found == fieldsByName_.end() ? nullptr : found->second;
 }
 
-Field& DataSet::FieldByName(const std::string& name) {
+Field& DataSet::FieldByName(std::string_view name) {
     if (Field* field = FindField(name)) return *field;
-    throw DatabaseError("Field '" + name + "' not found");
+    throw DatabaseError("Field '" + std::string(name) + "' not found");
 }
 
 const Value& DataSet::CurrentValue(int index) const {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -80,8 +81,8 @@ public:
     void PostIfEditing() { if (Editing()) Post(); }
 
     // Fields in stored order. FieldByName throws DatabaseError naming a missing field.
-    Field& FieldByName(const std::string& name);
-    Field* FindField(const std::string& name);
+    Field& FieldByName(std::string_view name);
+    Field* FindField(std::string_view name);
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     Field& FieldAt(int i) { return *fields_.at(i); }
     // Moves whenever the fields are made anew (a re-open with other columns),

@@ -2,7 +2,8 @@
 // depends on a few columns of a table can tell whether they may have changed
 // since it last read them. Datasets note each row they write; every other
 // change the connection counts (ExecSQL, a statement of the raw editors, a
-// trigger's work) is taken to touch everything.
+// trigger's work) is taken to touch everything. Only the columns some reader
+// has asked about are counted one by one.
 #pragma once
 
 #include <cstdint>
@@ -24,20 +25,23 @@ public:
     // exactly one): its `columns`, or the whole row when columns is empty (an
     // insert or a delete).
     void NoteRow(std::string_view table, const std::vector<std::string>& columns);
-    // Grows whenever the connection changed one of the columns of the table,
-    // inserted or deleted one of its rows, or changed anything not noted;
-    // `totalChanges` is the connection's change count.
-    std::int64_t Writes(std::string_view table, const std::vector<std::string>& columns,
-                        std::int64_t totalChanges) const;
+    // Grows whenever, since the first call for these columns, the connection
+    // changed one of them, inserted or deleted a row of the table, or changed
+    // anything not noted; `totalChanges` is the connection's change count.
+    std::int64_t Writes(std::string_view table, const std::vector<std::string>& columns, std::int64_t totalChanges);
     std::int64_t Epoch() const { return epoch_; }
 
 private:
-    static std::string ColumnKey(std::string_view table, std::string_view column);
+    template <class Count>
+    using NoCaseMap = std::unordered_map<std::string, Count, NoCaseHash, NoCaseEqual>;
+    struct Watched {
+        std::int64_t rows = 0;              // inserts and deletes
+        NoCaseMap<std::int64_t> columns;    // updates, by column asked about
+    };
 
     std::int64_t epoch_ = 0;
     std::int64_t noted_ = 0;  // changes noted by row
-    std::unordered_map<std::string, std::int64_t, NoCaseHash, NoCaseEqual> rows_;     // by table
-    std::unordered_map<std::string, std::int64_t, NoCaseHash, NoCaseEqual> columns_;  // by table and column
+    NoCaseMap<Watched> tables_;
 };
 
 }  // namespace vt::data

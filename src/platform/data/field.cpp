@@ -96,18 +96,25 @@ Value StoredValue(const FieldInfo& info, const Value& value) {
 
 }  // namespace
 
-Value Field::AsValue() const { return owner_->CurrentValue(index_); }
+// The readers look at the record's value where it is, without copying it.
+const Value& Field::Current() const { return owner_->CurrentValue(index_); }
 
-bool Field::IsNull() const { return AsValue().IsNull(); }
+Value Field::AsValue() const { return Current(); }
+
+bool Field::IsNull() const { return Current().IsNull(); }
 
 std::string Field::AsString() const {
     if (info_.kind == FieldKind::Logical) return AsBoolean() ? "True" : "False";
-    return AsValue().AsString();
+    return Current().AsString();
 }
 
-std::int64_t Field::AsInteger() const { return AsValue().AsInteger(); }
+const std::string* Field::Text() const {
+    return info_.kind == FieldKind::Logical ? nullptr : Current().Text();
+}
 
-bool Field::AsBoolean() const { return AsValue().AsBoolean(); }
+std::int64_t Field::AsInteger() const { return Current().AsInteger(); }
+
+bool Field::AsBoolean() const { return Current().AsBoolean(); }
 
 void Field::SetValue(const Value& value) { owner_->SetCurrentValue(index_, StoredValue(info_, value)); }
 

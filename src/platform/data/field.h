@@ -42,6 +42,9 @@ public:
     bool IsNull() const;
     Value AsValue() const;
     std::string AsString() const;    // null -> ""; logical -> "True"/"False"
+    // The stored text itself when the value is a text (not of a logical
+    // field), so that a reader can look at it without a copy; else null.
+    const std::string* Text() const;
     std::int64_t AsInteger() const;  // null -> 0
     bool AsBoolean() const;          // null -> false
 
@@ -54,6 +57,7 @@ public:
     void Clear();  // sets null
 
 private:
+    const Value& Current() const;
     DataSet* owner_;
     int index_;
     FieldInfo info_;

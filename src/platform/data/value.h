@@ -33,6 +33,8 @@ public:
 
     // Integers read as decimal text, null as "".
     std::string AsString() const;
+    // The text held, or null for a null or an integer.
+    const std::string* Text() const { return std::get_if<std::string>(&v_); }
     // Texts read as their leading decimal number (0 when there is none), null as 0.
     std::int64_t AsInteger() const;
     // Non-zero integers and the texts "True"/"true"/"1" read as true; null as false.

@@ -77,7 +77,13 @@ void FieldLink::Reload() {
     if (busy_) return;
     modified_ = false;
     data::Field* field = Field();
-    show_(field ? field->AsString() : std::string());
+    // Controls show their field again at every move: a text is handed over
+    // where it is stored, and copied only where the control keeps it.
+    if (const std::string* text = field ? field->Text() : nullptr) {
+        show_(*text);
+    } else {
+        show_(field ? field->AsString() : std::string());
+    }
 }
 
 DBCheckBox::DBCheckBox(Control* parent, std::string name)

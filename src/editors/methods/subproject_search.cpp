@@ -118,7 +118,8 @@ bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::st
     if (editing.Connected() && !editingFile) data::CommitPendingWork();
     search.subProjects.Close();
     search.subProjects.ClearSQL();
-    search.subProjects.AddSQL("select * from SubProjects");
+    // Only the names, in table order: the rows also hold the sub-projects' long texts.
+    search.subProjects.AddSQL("select SubProject_Name from SubProjects order by rowid");
     search.subProjects.Open();
     const std::string root = Text(ProjectForm->ProjectsTable, "Database_Directory");
     bool found = false;

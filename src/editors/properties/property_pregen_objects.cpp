@@ -155,7 +155,8 @@ void TranslateByObjects(data::Query& query, data::DataSet& property, const Owner
     query.ClearSQL();
     const std::string memberType = Get(property, "Member_Type");
     const WrapperLookup lookup(MemberTypeBases(memberType));
-    query.AddSQL("select * from Objects");
+    // The fields a candidate is matched and written by: the rows also hold the objects' long texts.
+    query.AddSQL("select Object_Name, Object_Type, Structure_Name, Interface_Type from Objects");
     query.AddSQL(lookup.Condition("where"));
     query.AddSQL(" order by Object_Name");
     lookup.Bind(query);

@@ -1,0 +1,41 @@
+// Reading an object's generated members once for both component writers.
+#include "generation/object_members.h"
+
+#include <algorithm>
+
+namespace vt::generation {
+
+Rows ObjectMembers::MethodsInKeyOrder() const {
+    Rows ordered = methods;
+    std::sort(ordered.begin(), ordered.end(),
+              [](const Row& a, const Row& b) { return a.Int("Method_Index") < b.Int("Method_Index"); });
+    return ordered;
+}
+
+ObjectMembers ReadObjectMembers(CodeRun& run, std::int64_t objectIndex) {
+    const text::StringList generated = {" and Do_Not_Generate=0"};
+    auto byName = [&](data::Query& query, const std::string& table, const std::string& member,
+                      const text::StringList& conditions) {
+        return Select(query, ObjectSelection(table, objectIndex, conditions, member + "_Name, " + member + "_Index"));
+    };
+    ObjectMembers m;
+    m.properties = byName(run.PropertiesQuery, "Properties", "Property", generated);
+    m.flagSetRecords = byName(run.PropertiesQuery, "Properties", "Property",
+                              {" and Property_Type='dword'", " and (Num_Flags>0 or Duplicate_Flags!='')",
+                               " and Do_Not_Generate=0"});
+    m.methods = byName(run.MethodsQuery, "Methods", "Method", generated);
+    m.events = byName(run.EventsQuery, "Events", "Event", generated);
+    m.callbacks = byName(run.CallbacksQuery, "Callbacks", "Callback", generated);
+    m.variables = byName(run.VariablesQuery, "Variables", "Variable", generated);
+    m.propertyFlags = RowGroups(byName(run.FlagsQuery, "PropertyFlags", "PropertyFlag", generated), "Property_Index");
+    m.callerParameters = RowGroups(
+        Select(run.ParamsQuery, ObjectSelection("MethodParameters", objectIndex,
+                                                {" and Do_Not_Generate=0", " and Must_Be_Value=''"},
+                                                "LinkedParam_Index, MethodParam_Index")),
+        "Method_Index");
+    m.parameterFlags = RowGroups(byName(run.FlagsQuery, "MethodParameterFlags", "MethodParamFlag", generated),
+                                 "Method_Index", "MethodParam_Index");
+    return m;
+}
+
+}  // namespace vt::generation

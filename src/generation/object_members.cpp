@@ -12,6 +12,17 @@ Rows ObjectMembers::MethodsInKeyOrder() const {
     return ordered;
 }
 
+namespace {
+
+// Whether a row documents flags: the sections look flags up only for these.
+bool AnyWithFlags(const Rows& rows) {
+    return std::any_of(rows.begin(), rows.end(), [](const Row& row) { return row.Int("Num_Flags") > 0; });
+}
+
+}  // namespace
+
+// A selection is skipped when no section would look at its rows: flag sets
+// are dword properties, and flags are looked up only for what has Num_Flags.
 ObjectMembers ReadObjectMembers(CodeRun& run, std::int64_t objectIndex) {
     const text::StringList generated = {" and Do_Not_Generate=0"};
     auto byName = [&](data::Query& query, const std::string& table, const std::string& member,
@@ -20,21 +31,28 @@ ObjectMembers ReadObjectMembers(CodeRun& run, std::int64_t objectIndex) {
     };
     ObjectMembers m;
     m.properties = byName(run.PropertiesQuery, "Properties", "Property", generated);
-    m.flagSetRecords = byName(run.PropertiesQuery, "Properties", "Property",
-                              {" and Property_Type='dword'", " and (Num_Flags>0 or Duplicate_Flags!='')",
-                               " and Do_Not_Generate=0"});
+    if (!RowsHolding(m.properties, "Property_Type", "dword").empty()) {
+        m.flagSetRecords = byName(run.PropertiesQuery, "Properties", "Property",
+                                  {" and Property_Type='dword'", " and (Num_Flags>0 or Duplicate_Flags!='')",
+                                   " and Do_Not_Generate=0"});
+    }
     m.methods = byName(run.MethodsQuery, "Methods", "Method", generated);
     m.events = byName(run.EventsQuery, "Events", "Event", generated);
     m.callbacks = byName(run.CallbacksQuery, "Callbacks", "Callback", generated);
     m.variables = byName(run.VariablesQuery, "Variables", "Variable", generated);
-    m.propertyFlags = RowGroups(byName(run.FlagsQuery, "PropertyFlags", "PropertyFlag", generated), "Property_Index");
-    m.callerParameters = RowGroups(
+    if (!m.flagSetRecords.empty() || AnyWithFlags(m.properties)) {
+        m.propertyFlags =
+            RowGroups(byName(run.FlagsQuery, "PropertyFlags", "PropertyFlag", generated), "Property_Index");
+    }
+    const Rows callerParameters =
         Select(run.ParamsQuery, ObjectSelection("MethodParameters", objectIndex,
                                                 {" and Do_Not_Generate=0", " and Must_Be_Value=''"},
-                                                "LinkedParam_Index, MethodParam_Index")),
-        "Method_Index");
-    m.parameterFlags = RowGroups(byName(run.FlagsQuery, "MethodParameterFlags", "MethodParamFlag", generated),
-                                 "Method_Index", "MethodParam_Index");
+                                                "LinkedParam_Index, MethodParam_Index"));
+    m.callerParameters = RowGroups(callerParameters, "Method_Index");
+    if (AnyWithFlags(callerParameters)) {
+        m.parameterFlags = RowGroups(byName(run.FlagsQuery, "MethodParameterFlags", "MethodParamFlag", generated),
+                                     "Method_Index", "MethodParam_Index");
+    }
     return m;
 }
 

@@ -8,32 +8,57 @@ namespace vt::text {
 
 namespace {
 
+// One pass over the text, as if it were split into lines (every '\r' dropped,
+// a last line only when it has characters) and each line into the words
+// between single blanks (a last word only when it is not empty).
 void AddLinesOfWords(StringList& list, const std::string& text, long long limit,
                      const std::string& firstPrefix, const std::string& nextPrefix) {
-    const auto lines = TextToLines(text);
-    if (!lines) return;
+    if (text.empty()) return;
     bool firstEmitted = false;
-    auto emit = [&](const std::string& outputLine) {
-        list.push_back((firstEmitted ? nextPrefix : firstPrefix) + outputLine);
+    std::string outputLine;
+    std::string word;
+    long long count = 0;
+    auto emit = [&] {
+        const std::string& prefix = firstEmitted ? nextPrefix : firstPrefix;
+        std::string& line = list.emplace_back();
+        line.reserve(prefix.size() + outputLine.size());
+        line.append(prefix).append(outputLine);
         firstEmitted = true;
+        outputLine.clear();
     };
-    for (const std::string& line : *lines) {
-        std::string outputLine;
-        long long count = 0;
-        // An empty line has no words; a run of blanks gives empty words, each
-        // of which keeps one blank.
-        for (const std::string& word : SplitText(line, " ").value_or(StringList{})) {
-            const long long wordCount = static_cast<long long>(word.size()) + 1;
-            count += wordCount;
-            if (count >= limit) {
-                emit(outputLine);
-                outputLine.clear();
-                count = wordCount;
-            }
-            outputLine += word + ' ';
+    auto addWord = [&] {
+        const long long wordCount = static_cast<long long>(word.size()) + 1;
+        count += wordCount;
+        if (count >= limit) {
+            emit();
+            count = wordCount;
         }
-        emit(outputLine);
+        outputLine.append(word).push_back(' ');
+        word.clear();
+    };
+    // An empty line has no words; a run of blanks gives empty words, each
+    // of which keeps one blank.
+    auto endLine = [&] {
+        if (!word.empty()) addWord();
+        emit();
+        count = 0;
+    };
+    bool lineHasText = false;
+    for (const char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            endLine();
+            lineHasText = false;
+            continue;
+        }
+        lineHasText = true;
+        if (c == ' ') {
+            addWord();
+        } else {
+            word.push_back(c);
+        }
     }
+    if (lineHasText) endLine();
 }
 
 }  // namespace

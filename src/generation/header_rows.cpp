@@ -1,6 +1,9 @@
 // Taking selected records out of the writers' queries.
 #include "generation/header_rows.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace vt::generation {
 
 const data::Value& Row::At(std::string_view field) const {
@@ -44,6 +47,28 @@ Rows RowsHolding(const Rows& rows, std::string_view field, std::string_view text
         if (row.Holds(field, text)) held.push_back(row);
     }
     return held;
+}
+
+// A text column holds texts or nulls; nulls come first, texts compare byte
+// by byte as the engine's default collation does, and keys are unique.
+void SortByNameAndKey(Rows& rows, std::string_view nameField, std::string_view keyField) {
+    struct Keyed {
+        bool named;
+        std::string name;
+        std::int64_t key;
+        Row row;
+        bool operator<(const Keyed& other) const {
+            return std::tie(named, name, key) < std::tie(other.named, other.name, other.key);
+        }
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(rows.size());
+    for (Row& row : rows) {
+        const data::Value& name = row.At(nameField);
+        keyed.push_back({!name.IsNull(), name.AsString(), row.Int(keyField), std::move(row)});
+    }
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = std::move(keyed[i].row);
 }
 
 RowGroups::RowGroups(const Rows& rows, std::string_view field, std::string_view secondField) {

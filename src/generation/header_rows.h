@@ -54,6 +54,10 @@ text::StringList ObjectSelection(const std::string& table, std::int64_t objectIn
 // The rows whose field holds exactly `text`, in their order.
 Rows RowsHolding(const Rows& rows, std::string_view field, std::string_view text);
 
+// Puts the rows in the order " order by <nameField>, <keyField>" gives them
+// when the name field is a text column and the key field the table's key.
+void SortByNameAndKey(Rows& rows, std::string_view nameField, std::string_view keyField);
+
 // The rows of a selection grouped by the integers in one or two key fields,
 // each group in the selection's order: the rows that "<field>=<key>" would
 // select from it. A row whose key field holds no integer is in no group.

@@ -23,11 +23,15 @@ bool AnyWithFlags(const Rows& rows) {
 
 // A selection is skipped when no section would look at its rows: flag sets
 // are dword properties, and flags are looked up only for what has Num_Flags.
+// Rows listed by name and key are sorted here rather than by the engine,
+// whose sorter would copy every row once more.
 ObjectMembers ReadObjectMembers(CodeRun& run, std::int64_t objectIndex) {
     const text::StringList generated = {" and Do_Not_Generate=0"};
     auto byName = [&](data::Query& query, const std::string& table, const std::string& member,
                       const text::StringList& conditions) {
-        return Select(query, ObjectSelection(table, objectIndex, conditions, member + "_Name, " + member + "_Index"));
+        Rows rows = Select(query, ObjectSelection(table, objectIndex, conditions, ""));
+        SortByNameAndKey(rows, member + "_Name", member + "_Index");
+        return rows;
     };
     ObjectMembers m;
     m.properties = byName(run.PropertiesQuery, "Properties", "Property", generated);
@@ -39,7 +43,9 @@ ObjectMembers ReadObjectMembers(CodeRun& run, std::int64_t objectIndex) {
     m.methods = byName(run.MethodsQuery, "Methods", "Method", generated);
     m.events = byName(run.EventsQuery, "Events", "Event", generated);
     m.callbacks = byName(run.CallbacksQuery, "Callbacks", "Callback", generated);
-    m.variables = byName(run.VariablesQuery, "Variables", "Variable", generated);
+    // Variable_Index is a plain number, not a key: the engine orders these.
+    m.variables = Select(run.VariablesQuery,
+                         ObjectSelection("Variables", objectIndex, generated, "Variable_Name, Variable_Index"));
     if (!m.flagSetRecords.empty() || AnyWithFlags(m.properties)) {
         m.propertyFlags =
             RowGroups(byName(run.FlagsQuery, "PropertyFlags", "PropertyFlag", generated), "Property_Index");

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,9 +19,15 @@
 
 namespace vt::generation {
 
+// Field names hashed as views, so that a look-up makes no string.
+struct FieldNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 // What one selection read: the positions of its fields by name and its rows.
 struct SelectedValues {
-    std::map<std::string, std::size_t, std::less<>> positions;
+    std::unordered_map<std::string, std::size_t, FieldNameHash, std::equal_to<>> positions;
     std::vector<std::vector<data::Value>> rows;
 };
 

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsqlite3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev qt6-base-dev libgl-dev zlib1g-dev clang libclang-rt-dev)
+          libbenchmark-dev qt6-base-dev libgl-dev zlib1g-dev clang libclang-rt-dev libmimalloc-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

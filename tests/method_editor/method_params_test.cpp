@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "method_editor/method_fixture.h"
+#include "platform/data/work_unit.h"
 
 namespace vt::test {
 namespace {
@@ -131,6 +132,38 @@ TEST_F(MethodParamsTest, AWrapperAddedAfterAFruitlessSearchIsFound) {
         EXPECT_EQ(ParamField("MethodParam_Mode"), "Copy of Structure") << name;
         EXPECT_EQ(ParamField("MethodParam_Type"), "TWeird*") << name;
     }
+}
+
+// The search reads the sub-project being edited through the editors' own
+// connection, so it sees a run's uncommitted work, and an answer it
+// remembers follows every change of the fields it read.
+TEST_F(MethodParamsTest, RememberedWrappersFollowTheEditorsUncommittedChanges) {
+    AddMethod("Describe", {{"Method_Mode", Value("Generated")}}, {{"Desc", "", "", "Desc", "LPITEMDESC", 0}});
+    data::WorkUnit unit(ProjectForm->SubProjectDatabase);
+    data::Table objects(&ProjectForm->SubProjectDatabase, "Objects");
+    objects.Open();
+    objects.Append();
+    objects.FieldByName("Object_Name").SetAsString("TItemDesc");
+    objects.FieldByName("Object_Type").SetAsString("Wrapper");
+    objects.FieldByName("Structure_Name").SetAsString("ITEMDESC");
+    objects.FieldByName("Do_Not_Generate").SetAsBoolean(false);
+    objects.Post();
+    const auto change = [&](const char* field, const char* value) {
+        objects.Edit();
+        objects.FieldByName(field).SetAsString(value);
+        objects.Post();
+        PreGenerate("Desc");
+    };
+    PreGenerate("Desc");
+    EXPECT_EQ(ParamField("MethodParam_Type"), "TItemDesc*");
+    change("Object_Name", "TDescription");
+    EXPECT_EQ(ParamField("MethodParam_Type"), "TDescription*");
+    change("Structure_Name", "OTHERDESC");
+    EXPECT_EQ(ParamField("MethodParam_Mode"), "NOT TRANSLATED");
+    change("Structure_Name", "ITEMDESC");
+    EXPECT_EQ(ParamField("MethodParam_Mode"), "Pointer to Structure");
+    change("Object_Type", "Custom");
+    EXPECT_EQ(ParamField("MethodParam_Mode"), "NOT TRANSLATED");
 }
 
 TEST_F(MethodParamsTest, VerifyReportsEveryFindingInOneMessage) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <utility>
 #include <functional>
 #include <memory>
@@ -167,6 +168,15 @@ const char* StageName(int stage) {
     return names[stage];
 }
 
+// VELTRANE_BENCH_STAGES ("pregen,code", say) names the stages to run, for a
+// profile of a few of them; unset, every stage runs.
+bool StageWanted(int stage) {
+    const char* wanted = std::getenv("VELTRANE_BENCH_STAGES");
+    if (!wanted) return true;
+    const std::string list = "," + std::string(wanted) + ",";
+    return list.find("," + std::string(StageName(stage)) + ",") != std::string::npos;
+}
+
 RoundFigures RunRound(int objects, const std::string& root) {
     RoundFigures figures;
     figures.objects = objects;
@@ -202,7 +212,9 @@ RoundFigures RunRound(int objects, const std::string& root) {
         [&] { form->GenerateHelpButtonClick(); },
         [&] { form->GenerateHTMLButtonClick(); },
     };
-    for (int stage = 0; stage < kStageCount; ++stage) figures.stages[stage] = Measure(app, runs[stage]);
+    for (int stage = 0; stage < kStageCount; ++stage) {
+        if (StageWanted(stage)) figures.stages[stage] = Measure(app, runs[stage]);
+    }
     figures.errors = tool.Errors();
     figures.looped = tool.Looped();
     figures.files = CountFiles(layout.outputDir);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editors/common/record_commands.h"
@@ -87,7 +88,7 @@ std::string ModeView(const std::string& modeField, int listFilter, const std::st
                      const std::string& secondMode);
 
 // A field of a dataset's current record as text.
-inline std::string Text(data::DataSet& record, const std::string& field) { return record.FieldByName(field).AsString(); }
+inline std::string Text(data::DataSet& record, std::string_view field) { return record.FieldByName(field).AsString(); }
 
 // A counter as the labels show it: `one` for 1, else the number and `many`
 // ("1 Parameter", "0 Parameters").

@@ -22,6 +22,11 @@ void FalseWhenNull(data::DataSet& table, const std::vector<std::string>& fields)
     }
 }
 
+void DefaultWhenEmpty(data::DataSet& table, std::string_view field, const std::string& value) {
+    data::Field& f = table.FieldByName(field);
+    if (f.AsString().empty()) f.SetAsString(value);
+}
+
 void CheckCount(data::DataSet& owner, const std::string& counterField, int actual, const CountTexts& texts,
                 bool askContinue) {
     const std::int64_t stored = owner.FieldByName(counterField).AsInteger();

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/dataset.h"
@@ -17,6 +18,9 @@ void RewriteRecord(data::DataSet& table, const std::function<void()>& rewrite);
 
 // Sets each of the named logical fields that is null to false (record in edit).
 void FalseWhenNull(data::DataSet& table, const std::vector<std::string>& fields);
+
+// Sets the field to `value` when it is empty (record in edit).
+void DefaultWhenEmpty(data::DataSet& table, std::string_view field, const std::string& value);
 
 // The words of a counter check; its message reads
 // first "\n" storedLabel <stored> "\n" actualLabel <actual>.

@@ -44,7 +44,7 @@ protected:
     RecordEditorForm(const std::string& formName, const std::string& tableName, const std::string& numberLabelName,
                      OwnedShape records, std::function<OwnerKeys()> owners);
 
-    std::string Field(const std::string& name) { return Text(Table, name); }
+    std::string Field(std::string_view name) { return Text(Table, name); }
 
     OwnedRecords Records;
     // The name when the name edit was entered, for the rename on leaving it.

@@ -7,6 +7,7 @@
 #include "app/forms.h"
 #include "app/project_form.h"
 #include "app/yes_no_form.h"
+#include "editors/common/pregen_checks.h"
 #include "editors/events/closure_templates.h"
 #include "editors/events/closure_verify.h"
 #include "editors/methods/method_pregen_status.h"
@@ -18,11 +19,6 @@ namespace vt::editors {
 namespace {
 
 data::Table& Objects() { return ObjectsForm->ObjectsTable; }
-
-void DefaultWhenEmpty(data::DataSet& table, const std::string& field, const std::string& value) {
-    data::Field& f = table.FieldByName(field);
-    if (f.AsString().empty()) f.SetAsString(value);
-}
 
 }  // namespace
 

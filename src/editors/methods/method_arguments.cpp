@@ -108,7 +108,7 @@ constexpr std::array<Kind, 7> kKinds{{
 
 bool FindComponent(const Param& p, CallArguments& out, const SubProjectSearch& search) {
     return SearchSubProjects(
-        search, {"select * from Objects where Object_Name = :Name"},
+        search, {" where Object_Name = :Name"},
         [&](data::Query& q) { q.ParamByName("Name").SetAsString(text::RemoveChars(p.type, "*")); },
         [&](data::Query& row) {
             for (const Kind& kind : kKinds) {

@@ -19,11 +19,6 @@ using vt::editors::Text;
 
 std::string ObjectName() { return Text(ObjectsForm->ObjectsTable, "Object_Name"); }
 
-void SetWhenEmpty(vt::data::DataSet& table, const std::string& field, const std::string& value) {
-    vt::data::Field& f = table.FieldByName(field);
-    if (f.AsString().empty()) f.SetAsString(value);
-}
-
 // The wrapper's return type for an original one, "" when it is not known.
 std::string TranslatedReturnType(const std::string& original) {
     if (original == "HRESULT" || original == "BOOL" || original == "bool") return "bool";
@@ -82,12 +77,12 @@ bool TMethodsForm::PrepareRecord(Prototype& proto) {
         if (f.IsNull()) f.SetAsBoolean(!custom);
     }
     vt::editors::FalseWhenNull(Table, {"Do_Not_Generate"});
-    SetWhenEmpty(Table, "Method_Name", proto.originalName);
-    SetWhenEmpty(Table, "Method_Name", "Method");
-    SetWhenEmpty(Table, "Method_Return_Type", "bool");
-    SetWhenEmpty(Table, "Method_Location", "public:");
-    SetWhenEmpty(Table, "Method_Description", "The " + Field("Method_Name") + " method is used to ...");
-    SetWhenEmpty(Table, "Success_Values", Text(ProjectForm->SubProjectsTable, "SubProject_Ok_Value"));
+    vt::editors::DefaultWhenEmpty(Table, "Method_Name", proto.originalName);
+    vt::editors::DefaultWhenEmpty(Table, "Method_Name", "Method");
+    vt::editors::DefaultWhenEmpty(Table, "Method_Return_Type", "bool");
+    vt::editors::DefaultWhenEmpty(Table, "Method_Location", "public:");
+    vt::editors::DefaultWhenEmpty(Table, "Method_Description", "The " + Field("Method_Name") + " method is used to ...");
+    vt::editors::DefaultWhenEmpty(Table, "Success_Values", Text(ProjectForm->SubProjectsTable, "SubProject_Ok_Value"));
     if (Table.FieldByName("Num_Parameters").AsInteger() < 0) Table.FieldByName("Num_Parameters").SetAsInteger(0);
 
     if (Table.FieldByName("Return_Type_Translated").AsBoolean()) {

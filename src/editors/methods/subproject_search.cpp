@@ -9,49 +9,113 @@
 
 namespace vt::editors {
 
-SubProjectConnections::Connection& SubProjectConnections::On(const std::string& directory) {
-    const std::optional<fs::FileIdentity> file =
-        fs::IdentityOf(directory + "\\" + data::kDatabaseFileName);
+namespace {
+
+// What a search reads of the Objects table: its answers hold while these are unchanged.
+const std::vector<std::string> kSearchedFields = {"Object_Index",   "Object_Name",    "Object_Type",
+                                                  "Structure_Name", "Interface_Type", "Do_Not_Generate"};
+
+std::optional<fs::FileIdentity> DatabaseFileIn(const std::string& directory) {
+    return fs::IdentityOf(directory + "\\" + data::kDatabaseFileName);
+}
+
+}  // namespace
+
+SubProjectConnections::Connection& SubProjectConnections::On(const std::string& directory, data::Database& editing,
+                                                             const std::optional<fs::FileIdentity>& editingFile) {
+    const std::optional<fs::FileIdentity> file = DatabaseFileIn(directory);
     Connection& connection = connections_[directory];
-    if (connection.database && connection.file == file && connection.database->Connected()) {
+    const bool edited = file && file == editingFile && editing.Connected();
+    data::Database* kept = connection.own && connection.file == file && connection.own->Connected()
+                               ? connection.own.get()
+                               : nullptr;
+    if (connection.database && connection.database == (edited ? &editing : kept)) {
         connection.query->Close();
     } else {
         connection = {};
-        auto database = std::make_unique<data::Database>("SubProjectDB", "Veltrane_SubProject");
-        database->SetDirectory(directory);
-        database->Open();
-        connection.query = std::make_unique<data::Query>(database.get());
-        connection.database = std::move(database);
+        if (edited) {
+            connection.database = &editing;
+        } else {
+            connection.own = std::make_unique<data::Database>("SubProjectDB", "Veltrane_SubProject");
+            connection.own->SetDirectory(directory);
+            connection.own->Open();
+            connection.database = connection.own.get();
+        }
+        connection.query = std::make_unique<data::Query>(connection.database);
         connection.file = file;
     }
-    const std::pair<std::int64_t, std::int64_t> stamp = connection.database->ChangeStamp();
-    if (stamp != connection.stamp) connection.unanswered.clear();
+    const data::Database::Stamp stamp = connection.database->ChangeStamp("Objects", kSearchedFields);
+    if (stamp != connection.stamp) connection.answers.clear();
     connection.stamp = stamp;
     return connection;
 }
 
 namespace {
 
-// Walks one sub-project's objects; true when a row matched.
-bool SearchOne(data::Query& objects, const std::vector<std::string>& sql,
-               const std::function<void(data::Query&)>& bind, const std::function<bool(data::Query&)>& match) {
+// Opens the query on the searched fields followed by `conditions`.
+void Select(data::Query& objects, const std::vector<std::string>& conditions) {
+    std::string fields;
+    for (const std::string& field : kSearchedFields) fields += (fields.empty() ? "" : ", ") + field;
     objects.ClearSQL();
-    for (const std::string& line : sql) objects.AddSQL(line);
-    if (bind) bind(objects);
+    objects.AddSQL("select " + fields + " from Objects");
+    for (const std::string& line : conditions) objects.AddSQL(line);
+}
+
+// Offers the rows to match in order; the Object_Index of the row that answered.
+std::optional<std::int64_t> Offer(data::Query& objects, const std::function<bool(data::Query&)>& match) {
     objects.Open();
-    bool found = false;
-    for (objects.First(); !found && !objects.Eof(); objects.Next()) found = match(objects);
+    std::optional<std::int64_t> answer;
+    for (objects.First(); !answer && !objects.Eof(); objects.Next()) {
+        if (match(objects)) answer = objects.FieldByName("Object_Index").AsInteger();
+    }
     objects.Close();
-    return found;
+    return answer;
+}
+
+// Walks one sub-project's objects.
+std::optional<std::int64_t> SearchOne(data::Query& objects, const std::vector<std::string>& conditions,
+                                      const std::function<void(data::Query&)>& bind,
+                                      const std::function<bool(data::Query&)>& match) {
+    Select(objects, conditions);
+    if (bind) bind(objects);
+    return Offer(objects, match);
+}
+
+// Offers the row that answered the question before; true when it answers again.
+bool OfferAgain(data::Query& objects, std::int64_t answer, const std::function<bool(data::Query&)>& match) {
+    Select(objects, {" where Object_Index=:Answer"});
+    objects.ParamByName("Answer").SetAsInteger(answer);
+    return Offer(objects, match).has_value();
+}
+
+// Searches one sub-project, or answers from what its connection remembers.
+bool SearchIn(SubProjectConnections::Connection& connection, const std::vector<std::string>& conditions,
+              const std::function<void(data::Query&)>& bind, const std::function<bool(data::Query&)>& match,
+              const std::string& question) {
+    data::Query& objects = *connection.query;
+    if (question.empty()) return SearchOne(objects, conditions, bind, match).has_value();
+    if (const auto known = connection.answers.find(question); known != connection.answers.end()) {
+        if (!known->second) return false;
+        if (OfferAgain(objects, *known->second, match)) return true;
+        connection.answers.erase(known);
+    }
+    const std::optional<std::int64_t> answer = SearchOne(objects, conditions, bind, match);
+    connection.answers[question] = answer;
+    return answer.has_value();
 }
 
 }  // namespace
 
-bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::string>& sql,
+bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::string>& conditions,
                        const std::function<void(data::Query&)>& bind,
                        const std::function<bool(data::Query&)>& match, const std::string& question) {
-    // The connections of the search read only what is committed.
-    data::CommitPendingWork();
+    // The run's work is pending on the editors' connection only, and the
+    // search reads that sub-project through it.
+    data::Database& editing = ProjectForm->SubProjectDatabase;
+    const std::optional<fs::FileIdentity> editingFile =
+        editing.Connected() ? DatabaseFileIn(editing.Path()) : std::nullopt;
+    // Without a file to compare with, the other connections read only what is committed.
+    if (editing.Connected() && !editingFile) data::CommitPendingWork();
     search.subProjects.Close();
     search.subProjects.ClearSQL();
     search.subProjects.AddSQL("select * from SubProjects");
@@ -64,11 +128,9 @@ bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::st
         if (folder.Refused()) continue;
         data::Query* objects = nullptr;
         try {
-            SubProjectConnections::Connection& connection = search.connections.On(folder.Path());
+            SubProjectConnections::Connection& connection = search.connections.On(folder.Path(), editing, editingFile);
             objects = connection.query.get();
-            if (!question.empty() && connection.unanswered.count(question) != 0) continue;
-            found = SearchOne(*objects, sql, bind, match);
-            if (!found && !question.empty()) connection.unanswered.insert(question);
+            found = SearchIn(connection, conditions, bind, match, question);
         } catch (const std::exception&) {
             // A sub-project that cannot be read is skipped.
             if (objects) objects->Close();

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,22 +20,29 @@ namespace vt::editors {
 // One connection per sub-project directory, opened when first searched and
 // kept, so that a pre-generation run that searches for every parameter does
 // not open the databases again each time. A connection is opened anew when
-// its database file has been replaced (or made) since. Each connection also
-// keeps the questions a search found no answer to in its database, for as
-// long as the database is unchanged.
+// its database file has been replaced (or made) since. The sub-project the
+// editors work on is searched through the editors' own connection, which sees
+// what the run has written but not yet committed. Each connection also keeps
+// what its searches found (the row that answered a question, or that none
+// did) for as long as the columns a search reads are unchanged.
 class SubProjectConnections {
 public:
     struct Connection {
-        std::unique_ptr<data::Database> database;
+        std::unique_ptr<data::Database> own;  // null when the editors' connection is used
+        data::Database* database = nullptr;
         std::unique_ptr<data::Query> query;
         std::optional<fs::FileIdentity> file;
-        std::pair<std::int64_t, std::int64_t> stamp;  // the database's change stamp
-        std::set<std::string> unanswered;  // questions no row answers, as of stamp
+        data::Database::Stamp stamp;  // of the searched columns, as the answers hold
+        // By question: the Object_Index of the row that answered it, or none.
+        std::map<std::string, std::optional<std::int64_t>> answers;
     };
-    // The connection to the directory's database, its query closed and its
-    // unanswered questions dropped if the database changed since the last
-    // call; DatabaseError when it cannot be opened.
-    Connection& On(const std::string& directory);
+    // The connection to the directory's database: `editing` when that is
+    // connected to the same file (`editingFile`), otherwise one of the
+    // search's own. Its query is closed, and its answers dropped if the
+    // searched columns may have changed since the last call; DatabaseError
+    // when it cannot be opened.
+    Connection& On(const std::string& directory, data::Database& editing,
+                   const std::optional<fs::FileIdentity>& editingFile);
 
 private:
     std::map<std::string, Connection> connections_;
@@ -47,14 +53,17 @@ struct SubProjectSearch {
     SubProjectConnections& connections;    // on the sub-projects' databases
 };
 
-// Lists the sub-projects in table order; in each, opens a query on `sql`
-// (after `bind` has set its parameters) and offers its rows to `match` until
-// it returns true. An error inside one sub-project skips that sub-project;
-// reading the sub-projects is not guarded. Returns whether a row matched.
-// `question`, when not empty, names everything sql, bind and match depend on
-// besides the rows: a sub-project where no row answered it is not searched
-// for it again until its database changes.
-bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::string>& sql,
+// Lists the sub-projects in table order; in each, opens a query of the
+// Objects table's Object_Index, Object_Name, Object_Type, Structure_Name,
+// Interface_Type and Do_Not_Generate fields followed by `conditions` (where
+// and order clauses; `bind` sets their parameters), and offers its rows to
+// `match` until it returns true. An error inside one sub-project skips that
+// sub-project; reading the sub-projects is not guarded. Returns whether a row
+// matched.
+// `question`, when not empty, names everything conditions, bind and match
+// depend on besides the rows: while those fields are unchanged, a sub-project
+// is not searched for it again; the row that answered it is offered alone.
+bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::string>& conditions,
                        const std::function<void(data::Query&)>& bind,
                        const std::function<bool(data::Query&)>& match, const std::string& question = "");
 

@@ -11,9 +11,9 @@
 
 namespace vt::editors::properties {
 
-std::string Get(data::DataSet& record, const std::string& field) { return record.FieldByName(field).AsString(); }
+std::string Get(data::DataSet& record, std::string_view field) { return record.FieldByName(field).AsString(); }
 
-void Set(data::DataSet& record, const std::string& field, const std::string& value) {
+void Set(data::DataSet& record, std::string_view field, const std::string& value) {
     record.FieldByName(field).SetAsString(value);
 }
 
@@ -22,10 +22,6 @@ OwnerFacts ReadOwner(data::DataSet& object) {
 }
 
 namespace {
-
-void DefaultWhenEmpty(data::DataSet& record, const std::string& field, const std::string& value) {
-    if (Get(record, field).empty()) Set(record, field, value);
-}
 
 std::string Lower(std::string value) {
     for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

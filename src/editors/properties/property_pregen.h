@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/data/dataset.h"
 
@@ -41,8 +42,8 @@ MemberLine SplitMemberLine(const std::string& line);
 bool IsWrapperKind(const std::string& objectType);
 
 // The field's text of the record, and setting it.
-std::string Get(data::DataSet& record, const std::string& field);
-void Set(data::DataSet& record, const std::string& field, const std::string& value);
+std::string Get(data::DataSet& record, std::string_view field);
+void Set(data::DataSet& record, std::string_view field, const std::string& value);
 
 // Defaults and migrations of every property (record in edit).
 void ApplyDefaults(data::DataSet& property);

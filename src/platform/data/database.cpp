@@ -128,6 +128,7 @@ void Database::Open() {
     if (Connected()) return;
     const std::string path = path_.empty() ? AliasPath() : path_;
     db_ = OpenHandle(path);
+    writes_.Restart();
     path_ = path;
 }
 
@@ -161,6 +162,7 @@ void Database::SetDirectory(const std::string& directory) {
         tableNamesVersion_ = -1;
         sqlite3_close_v2(db_);
         db_ = opened;
+        writes_.Restart();
     }
     directory_ = directory;
     path_ = path;
@@ -219,10 +221,18 @@ void Database::Rollback() {
     inTransaction_ = false;
 }
 
-std::pair<std::int64_t, std::int64_t> Database::ChangeStamp() {
+Database::Stamp Database::ChangeStamp(std::string_view table, const std::vector<std::string>& columns) {
     Statement version(Handle(), "pragma data_version", statements_.get());
     const std::int64_t others = version.Step() ? version.ColumnValue(0).AsInteger() : 0;
-    return {others, sqlite3_total_changes64(db_)};
+    return {writes_.Epoch(), others, writes_.Writes(table, columns, sqlite3_total_changes64(db_))};
+}
+
+std::int64_t Database::TotalChanges() const { return db_ ? sqlite3_total_changes64(db_) : 0; }
+
+void Database::NoteRowWrite(std::string_view table, const std::vector<std::string>& columns,
+                            std::int64_t changesBefore) {
+    // More than the row changed (a trigger's work): counted as a change of everything.
+    if (TotalChanges() - changesBefore == 1) writes_.NoteRow(table, columns);
 }
 
 // Every table opened asks for the names, so they are read again only when

@@ -3,14 +3,17 @@
 // and a failed switch keeps the old one.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/data/field.h"
 #include "platform/data/value.h"
+#include "platform/data/write_log.h"
 
 struct sqlite3;
 
@@ -81,10 +84,24 @@ public:
     void Rollback();
     bool InTransaction() const { return inTransaction_; }
 
-    // Differs between two calls when the database file has been changed in
-    // between, by another connection (SQLite's data_version) or by this one
-    // (the count of its own changes); equal stamps mean unchanged contents.
-    std::pair<std::int64_t, std::int64_t> ChangeStamp();
+    // What a reader of some columns of a table depends on. Two stamps differ
+    // when, in between, another connection changed the file (SQLite's
+    // data_version), or this one changed one of the columns, inserted or
+    // deleted a row of the table, changed anything its datasets did not note
+    // by row, or was opened anew; equal stamps mean those columns are unchanged.
+    struct Stamp {
+        std::int64_t opened = -1;
+        std::int64_t others = 0;
+        std::int64_t writes = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp ChangeStamp(std::string_view table, const std::vector<std::string>& columns);
+    // The rows the connection has changed since it was opened.
+    std::int64_t TotalChanges() const;
+    // Datasets note each row they write right after the write: `columns` of
+    // `table` for an update, the whole row (columns empty) for an insert or a
+    // delete; changesBefore is TotalChanges() before the write.
+    void NoteRowWrite(std::string_view table, const std::vector<std::string>& columns, std::int64_t changesBefore);
 
     // Schema look-ups. Table names are found without regard to case and to a
     // trailing ".DB"; DatabaseError naming the table when it does not exist.
@@ -119,6 +136,7 @@ private:
     std::string path_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<StatementCache> statements_;
+    WriteLog writes_;
     // The table names as read at the schema version noted; -1: not read on this connection.
     std::vector<std::string> tableNames_;
     std::int64_t tableNamesVersion_ = -1;

@@ -74,6 +74,7 @@ void DataSet::TakeResult(Result result) {
     if (!sameLayout) {
         fields_.clear();
         fieldsByName_.clear();
+        ++fieldLayout_;
         for (std::size_t i = 0; i < result.fields.size(); ++i) {
             fields_.push_back(std::make_unique<Field>(this, static_cast<int>(i), result.fields[i]));
             fieldsByName_.emplace(fields_.back()->FieldName(), fields_.back().get());
@@ -174,14 +175,14 @@ void DataSet::Scrolled() {
 
 // Fields.
 
-Field* DataSet::FindField(const std::string& name) {
-    const auto found = fieldsByName_.find(std::string_view(name));
+Field* DataSet::FindField(std::string_view name) {
+    const auto found = fieldsByName_.find(name);
     return found == fieldsByName_.end() ? nullptr : found->second;
 }
 
-Field& DataSet::FieldByName(const std::string& name) {
+Field& DataSet::FieldByName(std::string_view name) {
     if (Field* field = FindField(name)) return *field;
-    throw DatabaseError("Field '" + name + "' not found");
+    throw DatabaseError("Field '" + std::string(name) + "' not found");
 }
 
 const Value& DataSet::CurrentValue(int index) const {

@@ -3,10 +3,12 @@
 // Edit/Post). Posting, deleting and appending write through to the database.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -82,10 +84,13 @@ public:
     void PostIfEditing() { if (Editing()) Post(); }
 
     // Fields in stored order. FieldByName throws DatabaseError naming a missing field.
-    Field& FieldByName(const std::string& name);
-    Field* FindField(const std::string& name);
+    Field& FieldByName(std::string_view name);
+    Field* FindField(std::string_view name);
     int FieldCount() const { return static_cast<int>(fields_.size()); }
     Field& FieldAt(int i) { return *fields_.at(i); }
+    // Moves whenever the fields are made anew (a re-open with other columns),
+    // so that a Field* found earlier is known to be still valid while it stays.
+    std::uint64_t FieldLayout() const { return fieldLayout_; }
 
     // Handlers, each given the dataset.
     std::function<void(DataSet&)> BeforeOpen;
@@ -147,6 +152,7 @@ private:
     std::vector<std::unique_ptr<Field>> fields_;
     // The fields by name, the first of a name when names repeat.
     std::unordered_map<std::string, Field*, NoCaseHash, NoCaseEqual> fieldsByName_;
+    std::uint64_t fieldLayout_ = 1;
     std::vector<std::vector<Value>> rows_;
     std::vector<std::int64_t> rowIds_;
     int current_ = 0;

@@ -88,6 +88,7 @@ void DataSet::WriteRecord() {
     }
     const std::string table = QuoteIdentifier(WriteTable());
     sqlite3* db = Connection();
+    const std::int64_t changesBefore = database_->TotalChanges();
 
     if (state_ == DataSetState::Insert) {
         std::string sql = "insert into " + table;
@@ -99,6 +100,7 @@ void DataSet::WriteRecord() {
             sql += ")";
         }
         ExecuteAll(db, sql, values, Statements());
+        database_->NoteRowWrite(WriteTable(), {}, changesBefore);
         const std::int64_t rowId = database_->LastInsertKey();
         // Tables show the new row in key order, that is last; a live query
         // keeps it where it was put.
@@ -113,6 +115,7 @@ void DataSet::WriteRecord() {
         for (std::size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + QuoteIdentifier(columns[i]) + " = ?";
         values.push_back(rowIds_.at(current_));
         ExecuteAll(db, sql + " where rowid = ?", values, Statements());
+        database_->NoteRowWrite(WriteTable(), columns, changesBefore);
     }
     rows_[current_] = std::move(buffer_);
 }
@@ -152,8 +155,10 @@ void DataSet::Delete() {
     Cancel();
     if (rows_.empty()) throw DatabaseError("Cannot perform this operation on an empty dataset");
     CheckWritable();
+    const std::int64_t changesBefore = database_->TotalChanges();
     ExecuteAll(Connection(), "delete from " + QuoteIdentifier(WriteTable()) + " where rowid = ?",
                {Value(rowIds_.at(current_))}, Statements());
+    database_->NoteRowWrite(WriteTable(), {}, changesBefore);
     rows_.erase(rows_.begin() + current_);
     rowIds_.erase(rowIds_.begin() + current_);
     current_ = std::min(current_, std::max(0, RecordCount() - 1));

@@ -86,23 +86,29 @@ const Value* LiftedText::Find(std::string_view name) const {
 }
 
 LiftedText LiftComparedIntegers(std::string_view sql) {
+    if (sql.find_first_of("0123456789") == std::string_view::npos) return {std::string(sql), {}};
     LiftedText lifted;
+    lifted.sql.reserve(sql.size() + 8);
     bool inWhere = false;
     std::string_view previous;  // the last token that is not blanks
+    std::size_t copied = 0;     // the text before this is in lifted.sql
     for (std::size_t at = 0; at < sql.size();) {
         const std::size_t end = TokenEnd(sql, at);
         if (end == kNoToken) return {std::string(sql), {}};
         const std::string_view token = sql.substr(at, end - at);
-        at = end;
         if (inWhere && IsPlainInteger(token) && IsComparison(previous)) {
             lifted.values.emplace_back(ToInteger(token));
-            lifted.sql += ":" + std::string(kPrefix) + std::to_string(lifted.values.size());
-        } else {
-            lifted.sql += token;
+            lifted.sql.append(sql, copied, at - copied);
+            lifted.sql += ":";
+            lifted.sql += kPrefix;
+            lifted.sql += std::to_string(lifted.values.size());
+            copied = end;
         }
+        at = end;
         if (!IsBlank(token.front())) previous = token;
         inWhere = inWhere || EqualsNoCase(token, "where");
     }
+    lifted.sql.append(sql, copied);
     return lifted;
 }
 

@@ -1,6 +1,9 @@
 // Small text helpers of the storage layer.
 #include "platform/data/sql_text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace vt::data {
 
 namespace {
@@ -10,6 +13,7 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    if (a == b) return true;  // names are mostly written as they are stored
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (Lower(a[i]) != Lower(b[i])) return false;
     }
@@ -17,9 +21,21 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 }
 
 std::size_t NoCaseHash::operator()(std::string_view name) const {
-    std::size_t hash = 14695981039346656037ull;  // FNV-1a over the lower-case bytes
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
-    return hash;
+    // Eight bytes at a time with bit 0x20 set in each: the same for both
+    // cases of a letter (other bytes may share a value, which a hash allows).
+    constexpr std::uint64_t kCaseBits = 0x2020202020202020ull;
+    std::uint64_t hash = 14695981039346656037ull ^ name.size();
+    std::size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + at, 8);
+        hash = (hash ^ (word | kCaseBits)) * 1099511628211ull;
+        hash ^= hash >> 29;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, name.data() + at, name.size() - at);
+    hash = (hash ^ (tail | kCaseBits)) * 1099511628211ull;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {

@@ -31,12 +31,19 @@ void FieldLink::Bind(data::DataSet* dataSet, const std::string& fieldName) {
         if (dataSet_) dataSet_->AttachLink(this);
     }
     fieldName_ = dataSet ? fieldName : std::string();
+    fieldLayout_ = 0;
     Reload();
 }
 
 data::Field* FieldLink::Field() const {
     if (!dataSet_ || !dataSet_->Active() || fieldName_.empty()) return nullptr;
-    return dataSet_->FindField(fieldName_);
+    // Controls read their field at every move of the cursor; the look-up by
+    // name is done again only when the dataset's fields were made anew.
+    if (fieldLayout_ != dataSet_->FieldLayout()) {
+        field_ = dataSet_->FindField(fieldName_);
+        fieldLayout_ = dataSet_->FieldLayout();
+    }
+    return field_;
 }
 
 bool FieldLink::CanModify() const {

@@ -50,6 +50,9 @@ private:
     std::function<std::string()> text_;
     data::DataSet* dataSet_ = nullptr;
     std::string fieldName_;
+    // The field found for fieldName_ and the dataset's field layout it was found in.
+    mutable data::Field* field_ = nullptr;
+    mutable std::uint64_t fieldLayout_ = 0;
     bool modified_ = false;
     bool busy_ = false;  // our own edit or write is under way: ignore its echoes
 };

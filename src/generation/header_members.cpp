@@ -18,8 +18,8 @@ enum class Extra { None, Flags, Parameters };
 struct MemberKind {
     Rows ObjectMembers::*rows;  // the object's generated members of the kind
     std::string prefix;         // "Property": Property_Name, Property_Location, Property_Description
-    std::string title;   // label before the name
-    std::string suffix;  // after the name
+    std::string title;          // label before the name
+    std::string suffix;         // after the name
     std::string declaration;
     Extra extra;
 };

@@ -132,7 +132,9 @@ void ClosureVariables(Context& c, const Rows& rows, const std::string& prefix, c
 void OtherVariables(Context& c) {
     if (c.members.variables.empty()) return;
     Heading(c.out, "// Other Variables ");
-    for (const Row& row : c.members.variables) Declaration(c.out, row.Text("Variable_Type") + " " + row.Text("Variable_Name") + ";");
+    for (const Row& row : c.members.variables) {
+        Declaration(c.out, row.Text("Variable_Type") + " " + row.Text("Variable_Name") + ";");
+    }
     c.out.Blank();
 }
 

@@ -21,6 +21,7 @@
 
 namespace vt::generation {
 class PreGenObjectEditor;
+struct ObjectMembers;
 }
 namespace vt::docs::html {
 struct HtmlRun;
@@ -65,8 +66,9 @@ public:
     void GenerateProject();
     void GenerateSubProject();
     void GenerateInstallFiles();
-    void GenerateObjectH();
-    void GenerateObjectCPP();
+    // The current object's header and source share one reading of its members.
+    void GenerateObjectH(const vt::generation::ObjectMembers& members);
+    void GenerateObjectCPP(const vt::generation::ObjectMembers& members);
     // The build-kit writers (build_kit_writers.cpp).
     void GenerateBCB1Projects();
     void GenerateBCB3Projects();

@@ -116,8 +116,13 @@ void TCodeGenerationForm::GenerateSelectedObjects() {
                     ShowProgress("Not Generating " + counted, Green);
                 } else {
                     ShowProgress("Generating " + counted, Green);
-                    if (CodeCheckBox.Checked()) GenerateObjectH();
-                    if (CodeCheckBox.Checked()) GenerateObjectCPP();
+                    if (CodeCheckBox.Checked()) {
+                        vt::generation::CodeRun run = MakeCodeRun();
+                        const vt::generation::ObjectMembers members = vt::generation::ReadObjectMembers(
+                            run, ObjectsQuery.FieldByName("Object_Index").AsInteger());
+                        GenerateObjectH(members);
+                        if (CodeCheckBox.Checked()) GenerateObjectCPP(members);
+                    }
                 }
             }
             vt::ui::Application::Instance().ProcessMessages();
@@ -167,12 +172,12 @@ void TCodeGenerationForm::GenerateInstallFiles() {
     vt::generation::GenerateInstallFiles(run, SelectedObjectKeys());
 }
 
-void TCodeGenerationForm::GenerateObjectH() {
+void TCodeGenerationForm::GenerateObjectH(const vt::generation::ObjectMembers& members) {
     vt::generation::CodeRun run = MakeCodeRun();
-    vt::generation::GenerateObjectH(run);
+    vt::generation::GenerateObjectH(run, members);
 }
 
-void TCodeGenerationForm::GenerateObjectCPP() {
+void TCodeGenerationForm::GenerateObjectCPP(const vt::generation::ObjectMembers& members) {
     vt::generation::CodeRun run = MakeCodeRun();
-    vt::generation::GenerateObjectCPP(run);
+    vt::generation::GenerateObjectCPP(run, members);
 }

@@ -5,30 +5,35 @@
 
 namespace vt::generation {
 
-Rows PropertyFlagRows(CodeRun& run, std::int64_t objectIndex, std::int64_t propertyIndex,
-                      const text::StringList& conditions) {
-    text::StringList where = {" and Property_Index=" + std::to_string(propertyIndex)};
-    where.insert(where.end(), conditions.begin(), conditions.end());
-    where.push_back(" and Do_Not_Generate=0");
-    return Select(run.FlagsQuery,
-                  ObjectSelection("PropertyFlags", objectIndex, where, "PropertyFlag_Name, PropertyFlag_Index"));
+Rows PropertyFlagRows(CodeRun& run, std::int64_t objectIndex, std::int64_t propertyIndex) {
+    return Select(run.FlagsQuery, ObjectSelection("PropertyFlags", objectIndex,
+                                                  {" and Property_Index=" + std::to_string(propertyIndex),
+                                                   " and Do_Not_Generate=0"},
+                                                  "PropertyFlag_Name, PropertyFlag_Index"));
 }
 
-std::vector<FlagSetProperty> FlagSetProperties(CodeRun& run, std::int64_t objectIndex,
-                                               const std::string& objectName) {
-    const Rows rows = Select(run.PropertiesQuery,
-                             ObjectSelection("Properties", objectIndex,
-                                             {" and Property_Type='dword'",
-                                              " and (Num_Flags>0 or Duplicate_Flags!='')",
-                                              " and Do_Not_Generate=0"},
-                                             "Property_Name, Property_Index"));
+namespace {
+
+// The flags that "No_IDE_Access=0" selects.
+Rows WithIdeAccess(const Rows& flags) {
+    Rows visible;
+    for (const Row& flag : flags) {
+        const data::Value& noAccess = flag.At("No_IDE_Access");
+        if (noAccess.IsInteger() && noAccess.AsInteger() == 0) visible.push_back(flag);
+    }
+    return visible;
+}
+
+}  // namespace
+
+std::vector<FlagSetProperty> FlagSetProperties(const ObjectMembers& members, const std::string& objectName) {
     std::vector<FlagSetProperty> result;
-    for (const Row& row : rows) {
+    for (const Row& row : members.flagSetRecords) {
         const std::string shared = row.Text("Duplicate_Flags");
         const std::int64_t flagOwner = shared.empty() ? row.Int("Property_Index") : row.Int("Duplicate_Flags_Index");
-        Rows flags = PropertyFlagRows(run, objectIndex, flagOwner, {" and No_IDE_Access=0"});
         const std::string name = row.Text("Property_Name");
-        result.push_back({row, name, objectName + "_" + (shared.empty() ? name : shared) + "_Set", std::move(flags)});
+        result.push_back({row, name, objectName + "_" + (shared.empty() ? name : shared) + "_Set",
+                          WithIdeAccess(members.propertyFlags.Of(flagOwner))});
     }
     return result;
 }

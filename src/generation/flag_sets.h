@@ -10,6 +10,7 @@
 
 #include "generation/code_run.h"
 #include "generation/header_rows.h"
+#include "generation/object_members.h"
 
 namespace vt::generation {
 
@@ -21,14 +22,11 @@ struct FlagSetProperty {
                            // are those of the property it names, within the object
 };
 
-// The generated flags of one property, by name, read through the run's FlagsQuery;
-// `conditions` narrow them further (" and No_IDE_Access=0").
-Rows PropertyFlagRows(CodeRun& run, std::int64_t objectIndex, std::int64_t propertyIndex,
-                      const text::StringList& conditions = {});
+// The generated flags of one property, by name, read through the run's FlagsQuery.
+Rows PropertyFlagRows(CodeRun& run, std::int64_t objectIndex, std::int64_t propertyIndex);
 
 // The object's generated dword properties with flags or Duplicate_Flags, by name.
-std::vector<FlagSetProperty> FlagSetProperties(CodeRun& run, std::int64_t objectIndex,
-                                               const std::string& objectName);
+std::vector<FlagSetProperty> FlagSetProperties(const ObjectMembers& members, const std::string& objectName);
 
 // The enumerator of the flag whose PropertyFlag_Index reads `flagIndexText`:
 // the MangledFlagNames entry beside the last equal FlagIndexTexts entry; "" when none.

@@ -31,7 +31,7 @@ void Includes(Context& c) {
 void CollectedIncludes(Context& c) {
     try {
         LineBuilder includes;
-        CollectIncludes(c.run, {c.object.index, c.object.name, c.object.includeFiles, "H_Includes"}, includes);
+        CollectIncludes(c.members, {c.object.name, c.object.includeFiles, "H_Includes"}, includes);
         c.out.Append(includes);
     } catch (const std::bad_alloc&) {
         c.run.ShowMessage("error: could not allocate memory for .H include_strings");

@@ -16,50 +16,42 @@ enum class Extra { None, Flags, Parameters };
 
 // What differs between the four kinds of member block.
 struct MemberKind {
-    std::string table;   // "Properties"
-    std::string prefix;  // "Property": Property_Name, Property_Location, Property_Description
-    data::Query& (*query)(CodeRun&);
-    std::string title;   // label before the name
-    std::string suffix;  // after the name
+    Rows ObjectMembers::*rows;  // the object's generated members of the kind
+    std::string prefix;         // "Property": Property_Name, Property_Location, Property_Description
+    std::string title;          // label before the name
+    std::string suffix;         // after the name
     std::string declaration;
     Extra extra;
 };
 
 MemberKind PropertyKind() {
-    return {"Properties", "Property", [](CodeRun& r) -> data::Query& { return r.PropertiesQuery; },
-            "// Property:    ", "", "Property_Definition", Extra::Flags};
+    return {&ObjectMembers::properties, "Property", "// Property:    ", "", "Property_Definition", Extra::Flags};
 }
 MemberKind MethodKind(const std::string& title) {
-    return {"Methods", "Method", [](CodeRun& r) -> data::Query& { return r.MethodsQuery; }, title, "()",
-            "H_Definition", Extra::Parameters};
+    return {&ObjectMembers::methods, "Method", title, "()", "H_Definition", Extra::Parameters};
 }
 MemberKind EventKind() {
-    return {"Events", "Event", [](CodeRun& r) -> data::Query& { return r.EventsQuery; }, "// Event:       ",
-            "()", "H_Definition", Extra::None};
+    return {&ObjectMembers::events, "Event", "// Event:       ", "()", "H_Definition", Extra::None};
 }
 MemberKind CallbackKind() {
-    return {"Callbacks", "Callback", [](CodeRun& r) -> data::Query& { return r.CallbacksQuery; },
-            "// Callback:    ", "()", "H_Definition", Extra::None};
+    return {&ObjectMembers::callbacks, "Callback", "// Callback:    ", "()", "H_Definition", Extra::None};
 }
 
 void MemberBlock(Context& c, const MemberKind& kind, const Row& member) {
     c.out.Add({IndentedThinRule, Indent + kind.title + member.Text(kind.prefix + "_Name") + kind.suffix});
     c.out.Wrapped(member.Text(kind.prefix + "_Description"), Indent + kDescription, Indent + kContinued);
-    if (kind.extra == Extra::Flags) PropertyFlagComments(c.run, c.out, c.object.index, member, Indent);
-    if (kind.extra == Extra::Parameters) ParameterComments(c.run, c.out, c.object.index, member, Indent);
+    if (kind.extra == Extra::Flags) PropertyFlagComments(c.members, c.out, member, Indent);
+    if (kind.extra == Extra::Parameters) ParameterComments(c.members, c.out, member, Indent);
     c.out.Add(IndentedThinRule);
     Declaration(c.out, member.Text(kind.declaration));
     c.out.Blank();
 }
 
 void MembersAt(Context& c, const MemberKind& kind, const std::string& location) {
-    const std::string name = kind.prefix + "_Name";
-    const Rows members = Select(kind.query(c.run),
-                                ObjectSelection(kind.table, c.object.index,
-                                                {" and " + kind.prefix + "_Location='" + location + "'",
-                                                 " and Do_Not_Generate=0"},
-                                                name + ", " + kind.prefix + "_Index"));
-    for (const Row& member : members) MemberBlock(c, kind, member);
+    const std::string field = kind.prefix + "_Location";
+    for (const Row& member : c.members.*kind.rows) {
+        if (member.Holds(field, location)) MemberBlock(c, kind, member);
+    }
 }
 
 std::string FlagSetAccessors(const FlagSetProperty& p) {

@@ -50,9 +50,9 @@ void FlagSetAccessorDeclarations(Context& c) {
 }
 
 void PropertyAccessorDeclarations(Context& c) {
-    if (c.properties.empty()) return;
+    if (c.members.properties.empty()) return;
     Heading(c.out, "// Property Access Methods");
-    for (const Row& property : c.properties) {
+    for (const Row& property : c.members.properties) {
         Declaration(c.out, property.Text("FGet_Defn"));
         Declaration(c.out, property.Text("FSet_Defn"));
     }
@@ -88,9 +88,9 @@ void InternalAccessFunctions(Context& c) {
 bool IsSet(const std::string& field) { return !field.empty() && field != "n/a"; }
 
 void PropertyVariables(Context& c) {
-    if (c.properties.empty()) return;
+    if (c.members.properties.empty()) return;
     Heading(c.out, "// Property Variables ");
-    for (const Row& property : c.properties) {
+    for (const Row& property : c.members.properties) {
         const std::string name = property.Text("Generated_Variable_Name");
         const std::string type = property.Text("Generated_Variable_Type");
         if (IsSet(name) && IsSet(type)) Declaration(c.out, type + " " + name + ";");
@@ -122,10 +122,7 @@ void WrappedDataVariables(Context& c) {
 }
 
 // The variables behind events or callbacks of every location: "<Type> F<Name>;".
-void ClosureVariables(Context& c, const std::string& table, const std::string& prefix, data::Query& query,
-                      const std::string& heading) {
-    const Rows rows = Select(query, ObjectSelection(table, c.object.index, {" and Do_Not_Generate=0"},
-                                                    prefix + "_Name, " + prefix + "_Index"));
+void ClosureVariables(Context& c, const Rows& rows, const std::string& prefix, const std::string& heading) {
     if (rows.empty()) return;
     Heading(c.out, heading);
     for (const Row& row : rows) c.out.Add(Indent + row.Text(prefix + "_Type") + " F" + row.Text(prefix + "_Name") + ";");
@@ -133,12 +130,11 @@ void ClosureVariables(Context& c, const std::string& table, const std::string& p
 }
 
 void OtherVariables(Context& c) {
-    const Rows rows = Select(c.run.VariablesQuery, ObjectSelection("Variables", c.object.index,
-                                                                   {" and Do_Not_Generate=0"},
-                                                                   "Variable_Name, Variable_Index"));
-    if (rows.empty()) return;
+    if (c.members.variables.empty()) return;
     Heading(c.out, "// Other Variables ");
-    for (const Row& row : rows) Declaration(c.out, row.Text("Variable_Type") + " " + row.Text("Variable_Name") + ";");
+    for (const Row& row : c.members.variables) {
+        Declaration(c.out, row.Text("Variable_Type") + " " + row.Text("Variable_Name") + ";");
+    }
     c.out.Blank();
 }
 
@@ -195,8 +191,8 @@ void PrivateSection(Context& c) {
     PropertyVariables(c);
     FlagStringsVariables(c);
     WrappedDataVariables(c);
-    ClosureVariables(c, "Events", "Event", c.run.EventsQuery, "// Event Variables");
-    ClosureVariables(c, "Callbacks", "Callback", c.run.CallbacksQuery, "// Callback Variables");
+    ClosureVariables(c, c.members.events, "Event", "// Event Variables");
+    ClosureVariables(c, c.members.callbacks, "Callback", "// Callback Variables");
     OtherVariables(c);
 }
 

@@ -1,34 +1,35 @@
-// Copying selected records out of the writers' queries.
+// Taking selected records out of the writers' queries.
 #include "generation/header_rows.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace vt::generation {
 
-const data::Value& Row::At(const std::string& field) const {
-    const auto found = positions_->find(field);
-    if (found == positions_->end()) throw data::DatabaseError("Field '" + field + "' not found");
-    return values_[found->second];
+const data::Value& Row::At(std::string_view field) const {
+    const auto found = values_->positions.find(field);
+    if (found == values_->positions.end()) throw data::DatabaseError("Field '" + std::string(field) + "' not found");
+    return values_->rows[row_][found->second];
 }
 
-std::string Row::Text(const std::string& field) const { return At(field).AsString(); }
+std::string Row::Text(std::string_view field) const { return At(field).AsString(); }
 
-std::int64_t Row::Int(const std::string& field) const { return At(field).AsInteger(); }
+std::int64_t Row::Int(std::string_view field) const { return At(field).AsInteger(); }
 
-// The field names are read once per selection; the rows share them.
+bool Row::Holds(std::string_view field, std::string_view text) const {
+    const data::Value& value = At(field);
+    return value.IsText() && value.AsString() == text;
+}
+
 Rows Select(data::Query& query, const text::StringList& sql,
             const std::vector<std::pair<std::string, data::Value>>& params) {
     data::Requery(query, sql, params);
-    auto positions = std::make_shared<FieldPositions>();
-    for (int i = 0; i < query.FieldCount(); ++i) positions->emplace(query.FieldAt(i).FieldName(), i);
+    auto values = std::make_shared<SelectedValues>();
+    for (int i = 0; i < query.FieldCount(); ++i) values->positions.emplace(query.FieldAt(i).FieldName(), i);
+    values->rows = query.TakeRowsAndClose();
     Rows rows;
-    if (query.RecordCount() > 0) {
-        for (query.First(); !query.Eof(); query.Next()) {
-            std::vector<data::Value> values;
-            values.reserve(query.FieldCount());
-            for (int i = 0; i < query.FieldCount(); ++i) values.push_back(query.FieldAt(i).AsValue());
-            rows.emplace_back(positions, std::move(values));
-        }
-    }
-    query.Close();
+    rows.reserve(values->rows.size());
+    for (std::size_t i = 0; i < values->rows.size(); ++i) rows.emplace_back(values, i);
     return rows;
 }
 
@@ -38,6 +39,56 @@ text::StringList ObjectSelection(const std::string& table, std::int64_t objectIn
     sql.insert(sql.end(), conditions.begin(), conditions.end());
     if (!orderBy.empty()) sql.push_back(" order by " + orderBy);
     return sql;
+}
+
+Rows RowsHolding(const Rows& rows, std::string_view field, std::string_view text) {
+    Rows held;
+    for (const Row& row : rows) {
+        if (row.Holds(field, text)) held.push_back(row);
+    }
+    return held;
+}
+
+// A text column holds texts or nulls; nulls come first, texts compare byte
+// by byte as the engine's default collation does, and keys are unique.
+void SortByNameAndKey(Rows& rows, std::string_view nameField, std::string_view keyField) {
+    struct Keyed {
+        bool named;
+        std::string name;
+        std::int64_t key;
+        Row row;
+        bool operator<(const Keyed& other) const {
+            return std::tie(named, name, key) < std::tie(other.named, other.name, other.key);
+        }
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(rows.size());
+    for (Row& row : rows) {
+        const data::Value& name = row.At(nameField);
+        keyed.push_back({!name.IsNull(), name.AsString(), row.Int(keyField), std::move(row)});
+    }
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = std::move(keyed[i].row);
+}
+
+RowGroups::RowGroups(const Rows& rows, std::string_view field, std::string_view secondField) {
+    for (const Row& row : rows) {
+        const data::Value& key = row.At(field);
+        if (!key.IsInteger()) continue;
+        std::int64_t second = 0;
+        if (!secondField.empty()) {
+            const data::Value& secondKey = row.At(secondField);
+            if (!secondKey.IsInteger()) continue;
+            second = secondKey.AsInteger();
+        }
+        groups_[{key.AsInteger(), second}].push_back(row);
+    }
+}
+
+const Rows& RowGroups::Of(std::int64_t key, std::int64_t secondKey) const {
+    static const Rows kNone;
+    const auto found = groups_.find({key, secondKey});
+    return found == groups_.end() ? kNone : found->second;
 }
 
 }  // namespace vt::generation

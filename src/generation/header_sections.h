@@ -11,6 +11,7 @@
 #include "generation/flag_sets.h"
 #include "generation/header_rows.h"
 #include "generation/line_builder.h"
+#include "generation/object_members.h"
 
 namespace vt::generation::header {
 
@@ -34,14 +35,12 @@ struct Context {
     CodeRun& run;
     LineBuilder& out;
     ObjectFields object;
+    const ObjectMembers& members;
     std::string projectName, subProjectName, subProjectVersion;
-    Rows properties;                          // every generated property, by name
     std::vector<FlagSetProperty> flagProperties;  // dword flag properties, by name
-
 };
 
 ObjectFields ReadObject(data::Query& objects);
-Rows GeneratedProperties(Context& c);
 
 // Sections in file order.
 void GuardAndHead(Context& c);

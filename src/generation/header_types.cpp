@@ -43,12 +43,9 @@ void FlagEnumerations(Context& c) {
 }
 
 void CallbackTypes(Context& c) {
-    const Rows callbacks = Select(c.run.CallbacksQuery,
-                                  ObjectSelection("Callbacks", c.object.index, {" and Do_Not_Generate=0"},
-                                                  "Callback_Name, Callback_Index"));
-    if (callbacks.empty()) return;
+    if (c.members.callbacks.empty()) return;
     c.out.Add(ThinRule);
-    for (const Row& callback : callbacks) {
+    for (const Row& callback : c.members.callbacks) {
         c.out.Add("// Definition for the " + callback.Text("Callback_Name") + " callback event.");
         c.out.Wrapped(callback.Text("Original_Function_Defn"), "");
         c.out.Blank();

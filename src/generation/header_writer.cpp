@@ -11,15 +11,18 @@ namespace vt::generation {
 using namespace header;
 
 void GenerateObjectH(CodeRun& run) {
-    RunWriter(run, ".H", [&run] {
+    GenerateObjectH(run, ReadObjectMembers(run, run.ObjectsQuery.FieldByName("Object_Index").AsInteger()));
+}
+
+void GenerateObjectH(CodeRun& run, const ObjectMembers& members) {
+    RunWriter(run, ".H", [&run, &members] {
         LineBuilder out;
-        Context c{run, out, ReadObject(run.ObjectsQuery),
+        Context c{run, out, ReadObject(run.ObjectsQuery), members,
                   run.ProjectsTable.FieldByName("Project_Name").AsString(),
                   run.SubProjectsTable.FieldByName("SubProject_Name").AsString(),
                   run.SubProjectsTable.FieldByName("SubProject_Version").AsString(),
-                  {}, {}};
-        c.properties = GeneratedProperties(c);
-        c.flagProperties = FlagSetProperties(run, c.object.index, c.object.name);
+                  {}};
+        c.flagProperties = FlagSetProperties(members, c.object.name);
 
         GuardAndHead(c);
         Includes(c);
@@ -67,11 +70,6 @@ ObjectFields ReadObject(data::Query& objects) {
     o.constructorDefn = text("Constructor_Defn");
     o.destructorDefn = text("Destructor_Defn");
     return o;
-}
-
-Rows GeneratedProperties(Context& c) {
-    return Select(c.run.PropertiesQuery, ObjectSelection("Properties", c.object.index, {" and Do_Not_Generate=0"},
-                                                         "Property_Name, Property_Index"));
 }
 
 void Banner(LineBuilder& out, const std::string& keyword) {

@@ -3,16 +3,14 @@
 // then its generated methods' parameters', each line once under its heading.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "generation/code_run.h"
 #include "generation/line_builder.h"
+#include "generation/object_members.h"
 
 namespace vt::generation {
 
 struct IncludeSources {
-    std::int64_t objectIndex = 0;
     std::string objectName;
     std::string objectIncludes;  // the object's memo (H_Include_Files or CPP_Include_Files)
     std::string memberField;     // the members' memo field (H_Includes or CPP_Includes)
@@ -20,6 +18,6 @@ struct IncludeSources {
 
 // Appends the block to `block`, which should hold nothing else: a line is
 // taken only when no line of the block equals it.
-void CollectIncludes(CodeRun& run, const IncludeSources& sources, LineBuilder& block);
+void CollectIncludes(const ObjectMembers& members, const IncludeSources& sources, LineBuilder& block);
 
 }  // namespace vt::generation

@@ -25,7 +25,7 @@ void Includes(Context& c) {
     c.out.Add({"#pragma hdrstop", ThinRule, "#include " + Quoted(o + ".H")});
     try {
         LineBuilder block;
-        CollectIncludes(c.run, {c.object.index, o, c.object.includeFiles, "CPP_Includes"}, block);
+        CollectIncludes(c.members, {o, c.object.includeFiles, "CPP_Includes"}, block);
         c.out.Append(block);
     } catch (const std::bad_alloc&) {
         c.run.ShowMessage("error: could not allocate memory for .CPP include_strings");
@@ -71,12 +71,10 @@ void GlobalFunctions(Context& c) {
 }
 
 void CallbackOwners(Context& c) {
-    const Rows callbacks = ObjectRows(c, c.run.CallbacksQuery, "Callbacks", {" and Do_Not_Generate=0"},
-                                      "Callback_Name, Callback_Index");
-    if (callbacks.empty()) return;
+    if (c.members.callbacks.empty()) return;
     const std::string& o = c.object.name;
     c.out.Framed(ThinRule, {"// Extra code for Callback Handling"});
-    for (const Row& callback : callbacks) {
+    for (const Row& callback : c.members.callbacks) {
         c.out.Add(o + "* " + o + "_" + callback.Text("Callback_Name") + "Owner = NULL;");
     }
     c.out.Blank();

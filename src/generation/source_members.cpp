@@ -28,12 +28,10 @@ void AddCodeAsStored(LineBuilder& out, const std::string& code) {
 }  // namespace
 
 void PropertyCode(Context& c) {
-    const Rows properties = ObjectRows(c, c.run.PropertiesQuery, "Properties", {" and Do_Not_Generate=0"},
-                                       "Property_Name, Property_Index");
-    for (const Row& property : properties) {
+    for (const Row& property : c.members.properties) {
         c.out.Add({ThinRule, "// Property:    " + property.Text("Property_Name")});
         c.out.Wrapped(property.Text("Property_Description"), kDescription, kContinued);
-        PropertyFlagComments(c.run, c.out, c.object.index, property, "");
+        PropertyFlagComments(c.members, c.out, property, "");
         for (const char* field : {"FGet_Code", "FSet_Code"}) {
             const std::string code = property.Text(field);
             if (code.empty()) continue;
@@ -45,12 +43,10 @@ void PropertyCode(Context& c) {
 
 // The method editor imports a body from its head line to the next line that is exactly "}".
 void MethodCode(Context& c) {
-    const Rows methods = ObjectRows(c, c.run.MethodsQuery, "Methods", {" and Do_Not_Generate=0"},
-                                    "Method_Name, Method_Index");
-    for (const Row& method : methods) {
+    for (const Row& method : c.members.methods) {
         c.out.Add({ThinRule, "// Method:      " + method.Text("Method_Name") + "()"});
         c.out.Wrapped(method.Text("Method_Description"), kDescription, kContinued);
-        ParameterComments(c.run, c.out, c.object.index, method, "");
+        ParameterComments(c.members, c.out, method, "");
         c.out.Add(ThinRule);
         AddCodeAsStored(c.out, method.Text("CPP_Code"));
         c.out.Blank();

@@ -10,6 +10,7 @@
 #include "generation/flag_sets.h"
 #include "generation/header_rows.h"
 #include "generation/line_builder.h"
+#include "generation/object_members.h"
 
 namespace vt::generation::source {
 
@@ -32,17 +33,14 @@ struct Context {
     CodeRun& run;
     LineBuilder& out;
     ObjectFields object;
+    const ObjectMembers& members;
     std::string projectName, subProjectName, subProjectVersion, subProjectAlias;
     // The flag sets that have at least one visible flag, by property name.
     std::vector<FlagSetProperty> flagSets;
 };
 
-// "select * from <table>", " where Object_Index=<n>", the conditions and the
-// order, run through `query` and copied out.
-Rows ObjectRows(Context& c, data::Query& query, const std::string& table, const text::StringList& conditions,
-                const std::string& orderBy);
 // An object's generated structure-in-structure properties, by name.
-Rows StructureMembers(Context& c);
+Rows StructureMembers(const Context& c);
 
 // Sections in file order.
 void HeadBlock(Context& c);

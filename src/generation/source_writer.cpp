@@ -12,18 +12,23 @@ namespace vt::generation {
 using namespace source;
 
 void GenerateObjectCPP(CodeRun& run) {
-    RunWriter(run, ".CPP", [&run] {
+    GenerateObjectCPP(run, ReadObjectMembers(run, run.ObjectsQuery.FieldByName("Object_Index").AsInteger()));
+}
+
+void GenerateObjectCPP(CodeRun& run, const ObjectMembers& members) {
+    RunWriter(run, ".CPP", [&run, &members] {
         LineBuilder out;
         auto subProject = [&](const char* field) { return run.SubProjectsTable.FieldByName(field).AsString(); };
         Context c{run,
                   out,
                   ReadObject(run.ObjectsQuery),
+                  members,
                   run.ProjectsTable.FieldByName("Project_Name").AsString(),
                   subProject("SubProject_Name"),
                   subProject("SubProject_Version"),
                   subProject("SubProject_Alias"),
                   {}};
-        for (FlagSetProperty& set : FlagSetProperties(run, c.object.index, c.object.name)) {
+        for (FlagSetProperty& set : FlagSetProperties(members, c.object.name)) {
             if (!set.visibleFlags.empty()) c.flagSets.push_back(std::move(set));
         }
 
@@ -72,15 +77,8 @@ ObjectFields ReadObject(data::Query& objects) {
     return o;
 }
 
-Rows ObjectRows(Context& c, data::Query& query, const std::string& table, const text::StringList& conditions,
-                const std::string& orderBy) {
-    return Select(query, ObjectSelection(table, c.object.index, conditions, orderBy));
-}
-
-Rows StructureMembers(Context& c) {
-    return ObjectRows(c, c.run.PropertiesQuery, "Properties",
-                      {" and Member_Mode='Structure In Structure'", " and Do_Not_Generate=0"},
-                      "Property_Name, Property_Index");
+Rows StructureMembers(const Context& c) {
+    return RowsHolding(c.members.properties, "Member_Mode", "Structure In Structure");
 }
 
 }  // namespace source

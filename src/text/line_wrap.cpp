@@ -8,32 +8,68 @@ namespace vt::text {
 
 namespace {
 
+// One pass over the text, as if it were split into lines (every '\r' dropped,
+// a last line only when it has characters) and each line into the words
+// between single blanks (a last word only when it is not empty). The words
+// are read straight into the line being filled.
 void AddLinesOfWords(StringList& list, const std::string& text, long long limit,
                      const std::string& firstPrefix, const std::string& nextPrefix) {
-    const auto lines = TextToLines(text);
-    if (!lines) return;
+    if (text.empty()) return;
     bool firstEmitted = false;
-    auto emit = [&](const std::string& outputLine) {
-        list.push_back((firstEmitted ? nextPrefix : firstPrefix) + outputLine);
+    std::string outputLine;     // the words so far, each followed by a blank
+    std::size_t wordStart = 0;  // where the word being read starts in outputLine
+    long long count = 0;
+    // Emits the first `length` characters of outputLine.
+    auto emit = [&](std::size_t length) {
+        const std::string& prefix = firstEmitted ? nextPrefix : firstPrefix;
+        std::string& line = list.emplace_back();
+        line.reserve(prefix.size() + length);
+        line.append(prefix).append(outputLine, 0, length);
         firstEmitted = true;
+        outputLine.erase(0, length);
     };
-    for (const std::string& line : *lines) {
-        std::string outputLine;
-        long long count = 0;
-        // An empty line has no words; a run of blanks gives empty words, each
-        // of which keeps one blank.
-        for (const std::string& word : SplitText(line, " ").value_or(StringList{})) {
-            const long long wordCount = static_cast<long long>(word.size()) + 1;
-            count += wordCount;
-            if (count >= limit) {
-                emit(outputLine);
-                outputLine.clear();
-                count = wordCount;
-            }
-            outputLine += word + ' ';
+    // A word that reaches the limit starts the next line.
+    auto endWord = [&] {
+        const long long wordCount = static_cast<long long>(outputLine.size() - wordStart) + 1;
+        count += wordCount;
+        if (count >= limit) {
+            emit(wordStart);
+            count = wordCount;
         }
-        emit(outputLine);
+        outputLine.push_back(' ');
+        wordStart = outputLine.size();
+    };
+    // An empty line has no words; a run of blanks gives empty words, each
+    // of which keeps one blank.
+    auto endLine = [&] {
+        if (outputLine.size() > wordStart) endWord();
+        emit(outputLine.size());
+        wordStart = 0;
+        count = 0;
+    };
+    bool lineHasText = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (c == '\r') {
+            ++at;
+        } else if (c == '\n') {
+            endLine();
+            lineHasText = false;
+            ++at;
+        } else if (c == ' ') {
+            endWord();
+            lineHasText = true;
+            ++at;
+        } else {
+            // The word's characters up to the next blank or line break at once.
+            std::size_t end = at + 1;
+            while (end < text.size() && text[end] != ' ' && text[end] != '\n' && text[end] != '\r') ++end;
+            outputLine.append(text, at, end - at);
+            lineHasText = true;
+            at = end;
+        }
     }
+    if (lineHasText) endLine();
 }
 
 }  // namespace

@@ -109,6 +109,13 @@ void DataSet::Close() {
     NotifyDataChanged();
 }
 
+std::vector<std::vector<Value>> DataSet::TakeRowsAndClose() {
+    std::vector<std::vector<Value>> rows = std::move(rows_);
+    rows_.clear();
+    Close();
+    return rows;
+}
+
 void DataSet::Refresh() {
     CheckActive();
     CheckBrowseMode();

@@ -52,6 +52,9 @@ public:
 
     void Open();
     void Close();  // a pending edit is cancelled; windows post before they close
+    // Closes the dataset and hands its rows (values in field order) to a
+    // reader that keeps them, without copying them.
+    std::vector<std::vector<Value>> TakeRowsAndClose();
     bool Active() const { return state_ != DataSetState::Inactive; }
     void SetActive(bool active) { active ? Open() : Close(); }
     // Re-reads the rows, keeping the cursor on the same record when it still exists.

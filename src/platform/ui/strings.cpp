@@ -61,19 +61,22 @@ std::string Strings::Text() const { return JoinLines(items_); }
 
 void Strings::SetText(const std::string& text) { Assign(SplitLines(text)); }
 
+// Every '\r' is dropped; the text between them is taken a run at a time.
 std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::string line;
-    for (char c : text) {
-        if (c == '\r') continue;
-        if (c == '\n') {
-            lines.push_back(line);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+        line.append(text, at, end - at);
+        if (end == text.size()) break;
+        if (text[end] == '\n') {
+            lines.push_back(std::move(line));
             line.clear();
-        } else {
-            line += c;
         }
+        at = end + 1;
     }
-    if (!line.empty()) lines.push_back(line);
+    if (!line.empty()) lines.push_back(std::move(line));
     return lines;
 }
 

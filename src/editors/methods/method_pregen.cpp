@@ -15,6 +15,7 @@
 
 namespace {
 
+using vt::editors::DefaultWhenEmpty;
 using vt::editors::Text;
 
 std::string ObjectName() { return Text(ObjectsForm->ObjectsTable, "Object_Name"); }
@@ -77,12 +78,12 @@ bool TMethodsForm::PrepareRecord(Prototype& proto) {
         if (f.IsNull()) f.SetAsBoolean(!custom);
     }
     vt::editors::FalseWhenNull(Table, {"Do_Not_Generate"});
-    vt::editors::DefaultWhenEmpty(Table, "Method_Name", proto.originalName);
-    vt::editors::DefaultWhenEmpty(Table, "Method_Name", "Method");
-    vt::editors::DefaultWhenEmpty(Table, "Method_Return_Type", "bool");
-    vt::editors::DefaultWhenEmpty(Table, "Method_Location", "public:");
-    vt::editors::DefaultWhenEmpty(Table, "Method_Description", "The " + Field("Method_Name") + " method is used to ...");
-    vt::editors::DefaultWhenEmpty(Table, "Success_Values", Text(ProjectForm->SubProjectsTable, "SubProject_Ok_Value"));
+    DefaultWhenEmpty(Table, "Method_Name", proto.originalName);
+    DefaultWhenEmpty(Table, "Method_Name", "Method");
+    DefaultWhenEmpty(Table, "Method_Return_Type", "bool");
+    DefaultWhenEmpty(Table, "Method_Location", "public:");
+    DefaultWhenEmpty(Table, "Method_Description", "The " + Field("Method_Name") + " method is used to ...");
+    DefaultWhenEmpty(Table, "Success_Values", Text(ProjectForm->SubProjectsTable, "SubProject_Ok_Value"));
     if (Table.FieldByName("Num_Parameters").AsInteger() < 0) Table.FieldByName("Num_Parameters").SetAsInteger(0);
 
     if (Table.FieldByName("Return_Type_Translated").AsBoolean()) {

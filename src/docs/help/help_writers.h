@@ -2,7 +2,11 @@
 // the glossary file and the object file with the topics it is built from.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "docs/help/help_run.h"
+#include "docs/member_records.h"
 #include "text/text_helpers.h"
 
 namespace vt::docs::help {
@@ -31,15 +35,30 @@ bool GlossaryFileInRun(HelpRun& run);
 // The file of the object on the current row of the objects query.
 void GenerateObjectHLP(HelpRun& run);
 
+// The object's members of each kind that are neither private nor marked
+// Do_Not_Generate, in name order: what its link lists and topics are made of.
+using ListedMembers = std::array<std::vector<MemberRecord>, kMemberKinds>;
+
 // Topic writers that append to the object file's lines; `scratch` reads logo files.
-void GenerateObjectPropertyLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectMethodLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectEventLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectCallbackLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectSeeAlsoLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectPropertiesHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectMethodsHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectEventsHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectCallbacksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
+using ObjectTopicWriter = void (*)(HelpRun& run, const ListedMembers& members, text::StringList& lines,
+                                   text::StringList& scratch);
+void GenerateObjectPropertyLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
+                                    text::StringList& scratch);
+void GenerateObjectMethodLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
+                                  text::StringList& scratch);
+void GenerateObjectEventLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
+                                 text::StringList& scratch);
+void GenerateObjectCallbackLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
+                                    text::StringList& scratch);
+void GenerateObjectSeeAlsoLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
+                                   text::StringList& scratch);
+void GenerateObjectPropertiesHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
+                                 text::StringList& scratch);
+void GenerateObjectMethodsHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
+                              text::StringList& scratch);
+void GenerateObjectEventsHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
+                             text::StringList& scratch);
+void GenerateObjectCallbacksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
+                                text::StringList& scratch);
 
 }  // namespace vt::docs::help

@@ -1,0 +1,127 @@
+#include "docs/member_records.h"
+
+#include "text/text_helpers.h"
+
+namespace vt::docs {
+
+namespace {
+
+std::string Text(data::Query& query, int column) { return query.FieldAt(column).AsString(); }
+std::int64_t Integer(data::Query& query, int column) { return query.FieldAt(column).AsInteger(); }
+
+// Runs the selection and hands each row to `read`, then closes the query.
+template <class Read>
+void ForEachRow(data::Query& query, const text::StringList& sql, Read read) {
+    data::Requery(query, sql);
+    for (query.First(); !query.Eof(); query.Next()) read(query);
+    query.Close();
+}
+
+// A row's owner key in `column`, when it is an integer.
+bool OwnerKey(data::Query& query, int column, std::int64_t& key) {
+    const data::Value value = query.FieldAt(column).AsValue();
+    key = value.AsInteger();
+    return value.IsInteger();
+}
+
+text::StringList ObjectRows(const std::string& columns, const std::string& table, std::int64_t objectIndex) {
+    return {"select " + columns + " from " + table, " where Object_Index=" + std::to_string(objectIndex),
+            " and Do_Not_Generate=0"};
+}
+
+}  // namespace
+
+const MemberTableNames& TableNamesOf(MemberKind kind) {
+    static const MemberTableNames names[kMemberKinds] = {
+        {"Properties", "Property", ""},
+        {"Methods", "Method", "MethodParam"},
+        {"Events", "Event", "EventParam"},
+        {"Callbacks", "Callback", "CallbackParam"},
+    };
+    return names[static_cast<std::size_t>(kind)];
+}
+
+std::vector<MemberRecord> ReadListedMembers(data::Query& query, MemberKind kind, std::int64_t objectIndex,
+                                            const std::string& order) {
+    const MemberTableNames& names = TableNamesOf(kind);
+    const std::string& p = names.prefix;
+    const bool property = kind == MemberKind::Property;
+    const std::string details = property ? "Property_Definition, Num_Flags, Duplicate_Flags, Duplicate_Flags_Index"
+                                         : "H_Definition, Num_Parameters, Original_Function_Defn";
+    text::StringList sql = ObjectRows(p + "_Index, " + p + "_Name, " + p + "_Location, " + p + "_Description, " +
+                                          "See_Also, " + details,
+                                      names.table, objectIndex);
+    sql.insert(sql.end(), {" and " + p + "_Location<>'private:'", " order by " + order});
+    std::vector<MemberRecord> members;
+    ForEachRow(query, sql, [&](data::Query& row) {
+        MemberRecord& member = members.emplace_back();
+        member.index = Integer(row, 0);
+        member.name = Text(row, 1);
+        member.location = Text(row, 2);
+        member.description = Text(row, 3);
+        member.seeAlso = Text(row, 4);
+        member.definition = Text(row, 5);
+        if (property) {
+            member.flags = Integer(row, 6);
+            member.duplicateFlags = Text(row, 7);
+            member.duplicateFlagsIndex = Integer(row, 8);
+        } else {
+            member.parameters = Integer(row, 6);
+            member.originalDefinition = Text(row, 7);
+        }
+    });
+    return members;
+}
+
+ParameterGroups ReadParameters(data::Query& query, MemberKind kind, std::int64_t objectIndex,
+                               const std::string& order) {
+    const MemberTableNames& names = TableNamesOf(kind);
+    const std::string& p = names.paramPrefix;
+    text::StringList sql = ObjectRows(names.prefix + "_Index, " + p + "_Index, " + p + "_Name, " + p + "_Desc",
+                                      names.prefix + "Parameters", objectIndex);
+    if (kind == MemberKind::Method) sql.push_back(" and Must_Be=0");
+    sql.push_back(" order by " + names.prefix + "_Index, " + order);
+    ParameterGroups parameters;
+    ForEachRow(query, sql, [&](data::Query& row) {
+        std::int64_t routine = 0;
+        if (OwnerKey(row, 0, routine)) parameters.Add(routine, {Integer(row, 1), Text(row, 2), Text(row, 3)});
+    });
+    return parameters;
+}
+
+ParameterFlagGroups ReadParameterFlags(data::Query& query, MemberKind kind, std::int64_t objectIndex,
+                                       const std::string& order) {
+    const MemberTableNames& names = TableNamesOf(kind);
+    const std::string routineKey = names.prefix + "_Index";
+    const std::string parameterKey = names.paramPrefix + "_Index";
+    const std::string flag = names.paramPrefix + "Flag";
+    text::StringList sql = ObjectRows(routineKey + ", " + parameterKey + ", " + flag + "_Name, " + flag + "_Desc",
+                                      names.prefix + "ParameterFlags", objectIndex);
+    sql.push_back(" order by " + routineKey + ", " + parameterKey + ", " + order);
+    ParameterFlagGroups flags;
+    ForEachRow(query, sql, [&](data::Query& row) {
+        std::int64_t routine = 0;
+        std::int64_t parameter = 0;
+        if (OwnerKey(row, 0, routine) && OwnerKey(row, 1, parameter)) {
+            flags.Add({routine, parameter}, {Text(row, 2), Text(row, 3)});
+        }
+    });
+    return flags;
+}
+
+PropertyFlagGroups ReadPropertyFlags(data::Query& query, std::int64_t objectIndex, const std::string& order) {
+    text::StringList sql =
+        ObjectRows("Property_Index, PropertyFlag_Name, PropertyFlag_Description, No_IDE_Access", "PropertyFlags",
+                   objectIndex);
+    sql.push_back(" order by Property_Index, " + order);
+    PropertyFlagGroups flags;
+    ForEachRow(query, sql, [&](data::Query& row) {
+        std::int64_t property = 0;
+        if (!OwnerKey(row, 0, property)) return;
+        const data::Value ideAccess = row.FieldAt(3).AsValue();
+        flags.Add(property, {Text(row, 1), Text(row, 2), ideAccess.IsInteger() && ideAccess.AsInteger() == 0});
+    });
+    return flags;
+}
+
+}  // namespace vt::docs

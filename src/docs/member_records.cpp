@@ -73,6 +73,18 @@ std::vector<MemberRecord> ReadListedMembers(data::Query& query, MemberKind kind,
     return members;
 }
 
+ListedMembers ReadListedMembers(const generation::RunRecords& run, std::int64_t objectIndex, MemberOrder order) {
+    data::Query* const queries[kMemberKinds] = {&run.PropertiesQuery, &run.MethodsQuery, &run.EventsQuery,
+                                                &run.CallbacksQuery};
+    ListedMembers members;
+    for (std::size_t kind = 0; kind < kMemberKinds; ++kind) {
+        const std::string& prefix = TableNamesOf(static_cast<MemberKind>(kind)).prefix;
+        const std::string byName = prefix + "_Name" + (order == MemberOrder::NameThenKey ? ", " + prefix + "_Index" : "");
+        members[kind] = ReadListedMembers(*queries[kind], static_cast<MemberKind>(kind), objectIndex, byName);
+    }
+    return members;
+}
+
 ParameterGroups ReadParameters(data::Query& query, MemberKind kind, std::int64_t objectIndex,
                                const std::string& order) {
     const MemberTableNames& names = TableNamesOf(kind);

@@ -5,6 +5,7 @@
 // keep the order the selection gave them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "docs/object_link_index.h"
+#include "generation/run_records.h"
 #include "platform/data/dataset.h"
 
 namespace vt::docs {
@@ -80,6 +82,12 @@ using ParameterFlagGroups = RecordGroups<std::pair<std::int64_t, std::int64_t>, 
 // The object's members of one kind that are not private.
 std::vector<MemberRecord> ReadListedMembers(data::Query& query, MemberKind kind, std::int64_t objectIndex,
                                             const std::string& order);
+
+// The object's members of every kind that are not private, by kind, each
+// kind read through its query of the run.
+using ListedMembers = std::array<std::vector<MemberRecord>, kMemberKinds>;
+enum class MemberOrder { Name, NameThenKey };
+ListedMembers ReadListedMembers(const generation::RunRecords& run, std::int64_t objectIndex, MemberOrder order);
 // The parameters of the object's routines of one kind; method parameters
 // with a fixed value (Must_Be) are left out.
 ParameterGroups ReadParameters(data::Query& query, MemberKind kind, std::int64_t objectIndex,

@@ -2,9 +2,6 @@
 // the glossary file and the object file with the topics it is built from.
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "docs/help/help_run.h"
 #include "docs/member_records.h"
 #include "text/text_helpers.h"
@@ -35,11 +32,9 @@ bool GlossaryFileInRun(HelpRun& run);
 // The file of the object on the current row of the objects query.
 void GenerateObjectHLP(HelpRun& run);
 
-// The object's members of each kind that are neither private nor marked
-// Do_Not_Generate, in name order: what its link lists and topics are made of.
-using ListedMembers = std::array<std::vector<MemberRecord>, kMemberKinds>;
-
-// Topic writers that append to the object file's lines; `scratch` reads logo files.
+// Topic writers that append to the object file's lines; `members` are the
+// object's listed members (ReadListedMembers, MemberOrder::NameThenKey);
+// `scratch` reads logo files.
 using ObjectTopicWriter = void (*)(HelpRun& run, const ListedMembers& members, text::StringList& lines,
                                    text::StringList& scratch);
 void GenerateObjectPropertyLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,

@@ -5,23 +5,6 @@
 
 namespace vt::docs::help {
 
-namespace {
-
-// Each kind's members are read once for both the link list and the topics.
-ListedMembers ReadListedMembers(HelpRun& run, std::int64_t objectIndex) {
-    data::Query* const queries[kMemberKinds] = {&run.PropertiesQuery, &run.MethodsQuery, &run.EventsQuery,
-                                                &run.CallbacksQuery};
-    ListedMembers members;
-    for (std::size_t kind = 0; kind < kMemberKinds; ++kind) {
-        const std::string& prefix = TableNamesOf(static_cast<MemberKind>(kind)).prefix;
-        members[kind] = docs::ReadListedMembers(*queries[kind], static_cast<MemberKind>(kind), objectIndex,
-                                                prefix + "_Name, " + prefix + "_Index");
-    }
-    return members;
-}
-
-}  // namespace
-
 void GenerateObjectHLP(HelpRun& run) {
     data::Query& object = run.ObjectsQuery;
     const std::string o = object.FieldByName("Object_Name").AsString();
@@ -49,7 +32,7 @@ void GenerateObjectHLP(HelpRun& run) {
     lines.insert(lines.end(), {kSpacer, SectionHeading("Description"), kSpacer,
                                BodyParagraph(run.LinkDescription(object.FieldByName("Object_Description").AsString(), o)),
                                kSpacer});
-    const ListedMembers members = ReadListedMembers(run, object.FieldByName("Object_Index").AsInteger());
+    const ListedMembers members = ReadListedMembers(run, object.FieldByName("Object_Index").AsInteger(), MemberOrder::NameThenKey);
     for (ObjectTopicWriter writer :
          {GenerateObjectPropertyLinksHLP, GenerateObjectMethodLinksHLP, GenerateObjectEventLinksHLP,
           GenerateObjectCallbackLinksHLP, GenerateObjectSeeAlsoLinksHLP, GenerateObjectPropertiesHLP,

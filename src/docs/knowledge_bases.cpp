@@ -2,6 +2,7 @@
 // database. Only integer keys and constants stand in the SQL text.
 #include "docs/knowledge_bases.h"
 
+#include "docs/member_records.h"
 #include "generation/code_run.h"
 
 namespace vt::docs {
@@ -27,36 +28,46 @@ GlossaryKnowledgeBase BuildGlossaryKnowledgeBase(data::Query& glossaryQuery) {
 
 namespace {
 
-// Appends the names of one object's generated members of one kind.
-void AddMembers(data::Query& membersQuery, const std::string& table, const std::string& nameField,
-                const std::string& objectIndex, text::StringList& names, text::StringList& owners) {
-    data::Requery(membersQuery,
-                  {"select * from " + table + " where Object_Index=" + objectIndex + " and Do_Not_Generate=0"});
-    for (membersQuery.First(); !membersQuery.Eof(); membersQuery.Next()) {
-        names.push_back(membersQuery.FieldByName(nameField).AsString());
-        owners.push_back(objectIndex);
-    }
-    membersQuery.Close();
+// The names of the members of one kind not marked Do_Not_Generate, by their
+// object's key, each object's in key order.
+RecordGroups<std::int64_t, std::string> MemberNamesByObject(data::Query& membersQuery, MemberKind kind) {
+    const MemberTableNames& names = TableNamesOf(kind);
+    RecordGroups<std::int64_t, std::string> byObject;
+    ForEachRow(membersQuery,
+               {"select Object_Index, " + names.prefix + "_Name from " + names.table, " where Do_Not_Generate=0",
+                " order by Object_Index, " + names.prefix + "_Index"},
+               [&](data::Query& row) {
+                   if (const auto object = OwnerKey(row, 0)) byObject.Add(*object, row.FieldAt(1).AsString());
+               });
+    return byObject;
 }
 
 }  // namespace
 
 OpmecKnowledgeBase BuildOpmecKnowledgeBase(data::Query& objectsQuery, data::Query& membersQuery) {
     OpmecKnowledgeBase base;
-    data::Requery(objectsQuery, {"select * from Objects where Do_Not_Generate=0"});
+    std::vector<std::int64_t> keys;
+    data::Requery(objectsQuery,
+                  {"select Object_Index, Object_Name from Objects", " where Do_Not_Generate=0", " order by Object_Index"});
     for (objectsQuery.First(); !objectsQuery.Eof(); objectsQuery.Next()) {
-        // The index text goes into the SQL, so it is taken from the integer.
-        const std::string index = std::to_string(objectsQuery.FieldByName("Object_Index").AsInteger());
-        base.ObjectNames.push_back(objectsQuery.FieldByName("Object_Name").AsString());
-        base.ObjectIndexes.push_back(index);
-        AddMembers(membersQuery, "Properties", "Property_Name", index, base.PropertyNames,
-                   base.PropertyObjectIndexes);
-        AddMembers(membersQuery, "Methods", "Method_Name", index, base.MethodNames, base.MethodObjectIndexes);
-        AddMembers(membersQuery, "Events", "Event_Name", index, base.EventNames, base.EventObjectIndexes);
-        AddMembers(membersQuery, "Callbacks", "Callback_Name", index, base.CallbackNames,
-                   base.CallbackObjectIndexes);
+        keys.push_back(objectsQuery.FieldAt(0).AsInteger());
+        base.ObjectIndexes.push_back(std::to_string(keys.back()));
+        base.ObjectNames.push_back(objectsQuery.FieldAt(1).AsString());
     }
     objectsQuery.Close();
+    // Each member table is read once; each object's members then follow in the object's turn.
+    text::StringList* const names[kMemberKinds] = {&base.PropertyNames, &base.MethodNames, &base.EventNames,
+                                                   &base.CallbackNames};
+    text::StringList* const owners[kMemberKinds] = {&base.PropertyObjectIndexes, &base.MethodObjectIndexes,
+                                                    &base.EventObjectIndexes, &base.CallbackObjectIndexes};
+    for (std::size_t kind = 0; kind < kMemberKinds; ++kind) {
+        const auto byObject = MemberNamesByObject(membersQuery, static_cast<MemberKind>(kind));
+        for (std::size_t o = 0; o < keys.size(); ++o) {
+            const text::StringList& members = byObject.Of(keys[o]);
+            names[kind]->insert(names[kind]->end(), members.begin(), members.end());
+            owners[kind]->insert(owners[kind]->end(), members.size(), base.ObjectIndexes[o]);
+        }
+    }
     return base;
 }
 

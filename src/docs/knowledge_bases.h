@@ -53,7 +53,7 @@ private:
 // Reads the Glossary table through `glossaryQuery` and leaves it closed.
 GlossaryKnowledgeBase BuildGlossaryKnowledgeBase(data::Query& glossaryQuery);
 
-// Reads the objects through `objectsQuery` and each object's members through
+// Reads the objects through `objectsQuery` and each member table once through
 // `membersQuery`; leaves both closed.
 OpmecKnowledgeBase BuildOpmecKnowledgeBase(data::Query& objectsQuery, data::Query& membersQuery);
 

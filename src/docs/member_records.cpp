@@ -9,27 +9,18 @@ namespace {
 std::string Text(data::Query& query, int column) { return query.FieldAt(column).AsString(); }
 std::int64_t Integer(data::Query& query, int column) { return query.FieldAt(column).AsInteger(); }
 
-// Runs the selection and hands each row to `read`, then closes the query.
-template <class Read>
-void ForEachRow(data::Query& query, const text::StringList& sql, Read read) {
-    data::Requery(query, sql);
-    for (query.First(); !query.Eof(); query.Next()) read(query);
-    query.Close();
-}
-
-// A row's owner key in `column`, when it is an integer.
-bool OwnerKey(data::Query& query, int column, std::int64_t& key) {
-    const data::Value value = query.FieldAt(column).AsValue();
-    key = value.AsInteger();
-    return value.IsInteger();
-}
-
 text::StringList ObjectRows(const std::string& columns, const std::string& table, std::int64_t objectIndex) {
     return {"select " + columns + " from " + table, " where Object_Index=" + std::to_string(objectIndex),
             " and Do_Not_Generate=0"};
 }
 
 }  // namespace
+
+std::optional<std::int64_t> OwnerKey(data::Query& row, int column) {
+    const data::Value value = row.FieldAt(column).AsValue();
+    if (!value.IsInteger()) return std::nullopt;
+    return value.AsInteger();
+}
 
 const MemberTableNames& TableNamesOf(MemberKind kind) {
     static const MemberTableNames names[kMemberKinds] = {
@@ -95,8 +86,7 @@ ParameterGroups ReadParameters(data::Query& query, MemberKind kind, std::int64_t
     sql.push_back(" order by " + names.prefix + "_Index, " + order);
     ParameterGroups parameters;
     ForEachRow(query, sql, [&](data::Query& row) {
-        std::int64_t routine = 0;
-        if (OwnerKey(row, 0, routine)) parameters.Add(routine, {Integer(row, 1), Text(row, 2), Text(row, 3)});
+        if (const auto routine = OwnerKey(row, 0)) parameters.Add(*routine, {Integer(row, 1), Text(row, 2), Text(row, 3)});
     });
     return parameters;
 }
@@ -112,11 +102,9 @@ ParameterFlagGroups ReadParameterFlags(data::Query& query, MemberKind kind, std:
     sql.push_back(" order by " + routineKey + ", " + parameterKey + ", " + order);
     ParameterFlagGroups flags;
     ForEachRow(query, sql, [&](data::Query& row) {
-        std::int64_t routine = 0;
-        std::int64_t parameter = 0;
-        if (OwnerKey(row, 0, routine) && OwnerKey(row, 1, parameter)) {
-            flags.Add({routine, parameter}, {Text(row, 2), Text(row, 3)});
-        }
+        const auto routine = OwnerKey(row, 0);
+        const auto parameter = OwnerKey(row, 1);
+        if (routine && parameter) flags.Add({*routine, *parameter}, {Text(row, 2), Text(row, 3)});
     });
     return flags;
 }
@@ -128,10 +116,10 @@ PropertyFlagGroups ReadPropertyFlags(data::Query& query, std::int64_t objectInde
     sql.push_back(" order by Property_Index, " + order);
     PropertyFlagGroups flags;
     ForEachRow(query, sql, [&](data::Query& row) {
-        std::int64_t property = 0;
-        if (!OwnerKey(row, 0, property)) return;
+        const auto property = OwnerKey(row, 0);
+        if (!property) return;
         const data::Value ideAccess = row.FieldAt(3).AsValue();
-        flags.Add(property, {Text(row, 1), Text(row, 2), ideAccess.IsInteger() && ideAccess.AsInteger() == 0});
+        flags.Add(*property, {Text(row, 1), Text(row, 2), ideAccess.IsInteger() && ideAccess.AsInteger() == 0});
     });
     return flags;
 }

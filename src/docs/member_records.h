@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,18 @@ public:
 private:
     std::map<Key, std::vector<Record>> groups_;
 };
+
+// Runs the selection through `query`, hands each row to `read` and closes it.
+template <class Read>
+void ForEachRow(data::Query& query, const std::vector<std::string>& sql, Read read) {
+    data::Requery(query, sql);
+    for (query.First(); !query.Eof(); query.Next()) read(query);
+    query.Close();
+}
+
+// The key in a row's column that names the record the row belongs to; none
+// when the column holds no integer.
+std::optional<std::int64_t> OwnerKey(data::Query& row, int column);
 
 // Parameters by their routine's key.
 using ParameterGroups = RecordGroups<std::int64_t, ParameterRecord>;

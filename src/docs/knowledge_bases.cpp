@@ -26,24 +26,6 @@ GlossaryKnowledgeBase BuildGlossaryKnowledgeBase(data::Query& glossaryQuery) {
     return base;
 }
 
-namespace {
-
-// The names of the members of one kind not marked Do_Not_Generate, by their
-// object's key, each object's in key order.
-RecordGroups<std::int64_t, std::string> MemberNamesByObject(data::Query& membersQuery, MemberKind kind) {
-    const MemberTableNames& names = TableNamesOf(kind);
-    RecordGroups<std::int64_t, std::string> byObject;
-    ForEachRow(membersQuery,
-               {"select Object_Index, " + names.prefix + "_Name from " + names.table, " where Do_Not_Generate=0",
-                " order by Object_Index, " + names.prefix + "_Index"},
-               [&](data::Query& row) {
-                   if (const auto object = OwnerKey(row, 0)) byObject.Add(*object, row.FieldAt(1).AsString());
-               });
-    return byObject;
-}
-
-}  // namespace
-
 OpmecKnowledgeBase BuildOpmecKnowledgeBase(data::Query& objectsQuery, data::Query& membersQuery) {
     OpmecKnowledgeBase base;
     std::vector<std::int64_t> keys;
@@ -61,7 +43,9 @@ OpmecKnowledgeBase BuildOpmecKnowledgeBase(data::Query& objectsQuery, data::Quer
     text::StringList* const owners[kMemberKinds] = {&base.PropertyObjectIndexes, &base.MethodObjectIndexes,
                                                     &base.EventObjectIndexes, &base.CallbackObjectIndexes};
     for (std::size_t kind = 0; kind < kMemberKinds; ++kind) {
-        const auto byObject = MemberNamesByObject(membersQuery, static_cast<MemberKind>(kind));
+        const MemberKind memberKind = static_cast<MemberKind>(kind);
+        const auto byObject =
+            ReadMemberNamesByObject(membersQuery, memberKind, "", TableNamesOf(memberKind).prefix + "_Index");
         for (std::size_t o = 0; o < keys.size(); ++o) {
             const text::StringList& members = byObject.Of(keys[o]);
             names[kind]->insert(names[kind]->end(), members.begin(), members.end());

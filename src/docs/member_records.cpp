@@ -76,6 +76,20 @@ ListedMembers ReadListedMembers(const generation::RunRecords& run, std::int64_t 
     return members;
 }
 
+RecordGroups<std::int64_t, std::string> ReadMemberNamesByObject(data::Query& query, MemberKind kind,
+                                                                const std::string& condition,
+                                                                const std::string& order) {
+    const MemberTableNames& names = TableNamesOf(kind);
+    RecordGroups<std::int64_t, std::string> byObject;
+    ForEachRow(query,
+               {"select Object_Index, " + names.prefix + "_Name from " + names.table,
+                " where Do_Not_Generate=0" + condition, " order by Object_Index, " + order},
+               [&](data::Query& row) {
+                   if (const auto object = OwnerKey(row, 0)) byObject.Add(*object, Text(row, 1));
+               });
+    return byObject;
+}
+
 ParameterGroups ReadParameters(data::Query& query, MemberKind kind, std::int64_t objectIndex,
                                const std::string& order) {
     const MemberTableNames& names = TableNamesOf(kind);

@@ -19,6 +19,12 @@
 
 namespace vt::docs {
 
+// The fields of Objects the help and HTML object walks select: what the
+// object files and pages show of the object on the walk's current row.
+inline constexpr const char* kObjectPageFields =
+    "Object_Index, Object_Name, Object_Ancestor, Object_Description, See_Also, Num_Properties, Num_Methods, "
+    "Num_Events, Num_Callbacks, Do_Not_Generate";
+
 // A property, method, event or callback record.
 struct MemberRecord {
     std::int64_t index = 0;  // the member's key
@@ -108,6 +114,13 @@ ParameterGroups ReadParameters(data::Query& query, MemberKind kind, std::int64_t
 ParameterFlagGroups ReadParameterFlags(data::Query& query, MemberKind kind, std::int64_t objectIndex,
                                        const std::string& order);
 PropertyFlagGroups ReadPropertyFlags(data::Query& query, std::int64_t objectIndex, const std::string& order);
+
+// The names of every object's members of one kind that are not marked
+// Do_Not_Generate and meet `condition` (" and ..." or ""), by object key,
+// each object's in `order`.
+RecordGroups<std::int64_t, std::string> ReadMemberNamesByObject(data::Query& query, MemberKind kind,
+                                                                const std::string& condition,
+                                                                const std::string& order);
 
 // The field names of a kind's tables.
 struct MemberTableNames {

@@ -124,6 +124,7 @@ std::string LinkedObjectDescriptionHLP(const OpmecKnowledgeBase* objects, std::s
         const std::string& o = kb.ObjectNames[object];
         if (o == self) return;
         LinkObjectReference(linkable, o);
+        if (!NamesMembersOf(linkable, o)) return;
         for (const std::size_t p : index.Members(MemberKind::Property, object)) {
             const std::string reference = o + "::" + kb.PropertyNames[p];
             if (reference != self) LinkObjectReference(linkable, reference);

@@ -97,6 +97,7 @@ std::string LinkedObjectDescriptionHTML(const OpmecKnowledgeBase* objects, std::
         const std::string& object = objects->ObjectNames[o];
         if (object == selfReference) return;
         LinkDelimited(linkable, object, objectFolder + object);
+        if (!NamesMembersOf(linkable, object)) return;
         for (const std::size_t p : index.Members(MemberKind::Property, o)) {
             const std::string reference = object + "::" + objects->PropertyNames[p];
             if (reference != selfReference) {

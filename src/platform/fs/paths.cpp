@@ -234,8 +234,11 @@ bool WriteLinesCRLF(const std::string& pathText, const std::vector<std::string>&
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
     if (replacing && !IsWritable(target)) return false;
+    std::size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 2;
     std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";
+    bytes.reserve(size);
+    for (const std::string& line : lines) bytes.append(line).append("\r\n");
 
     const stdfs::path targetPath(target);
     const std::string dir = targetPath.has_parent_path() ? targetPath.parent_path().string() : ".";

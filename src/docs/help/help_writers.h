@@ -33,27 +33,16 @@ bool GlossaryFileInRun(HelpRun& run);
 void GenerateObjectHLP(HelpRun& run);
 
 // Topic writers that append to the object file's lines; `members` are the
-// object's listed members (ReadListedMembers, MemberOrder::NameThenKey);
-// `scratch` reads logo files.
-using ObjectTopicWriter = void (*)(HelpRun& run, const ListedMembers& members, text::StringList& lines,
-                                   text::StringList& scratch);
-void GenerateObjectPropertyLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
-                                    text::StringList& scratch);
-void GenerateObjectMethodLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
-                                  text::StringList& scratch);
-void GenerateObjectEventLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
-                                 text::StringList& scratch);
-void GenerateObjectCallbackLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
-                                    text::StringList& scratch);
-void GenerateObjectSeeAlsoLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
-                                   text::StringList& scratch);
-void GenerateObjectPropertiesHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
-                                 text::StringList& scratch);
-void GenerateObjectMethodsHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
-                              text::StringList& scratch);
-void GenerateObjectEventsHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
-                             text::StringList& scratch);
-void GenerateObjectCallbacksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines,
-                                text::StringList& scratch);
+// object's listed members (ReadListedMembers, MemberOrder::NameThenKey).
+using ObjectTopicWriter = void (*)(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectPropertyLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectMethodLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectEventLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectCallbackLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectSeeAlsoLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectPropertiesHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectMethodsHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectEventsHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectCallbacksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
 
 }  // namespace vt::docs::help

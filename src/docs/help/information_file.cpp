@@ -147,7 +147,7 @@ private:
         if (!objects.IsEmpty()) {
             objects.First();
             out_.push_back(kSpacer);
-            AppendLogo(run_, objects.FieldByName("Object_Name").AsString() + "_Logo.txt", scratch_, out_);
+            AppendLogo(run_, objects.FieldByName("Object_Name").AsString() + "_Logo.txt", out_);
             out_.push_back("{\\f0\\cf2\\fs35   Components:\\pard\\fs20\\par}");
             out_.push_back(Jump("\\f0\\fs15", name_, "Information", "Main") + " ");
             AddBarEnd(out_);
@@ -170,7 +170,7 @@ private:
                                                                  {"Public_Logo.txt", "public:"},
                                                                  {"Protected_Logo.txt", "protected:"}};
         for (const auto& [logo, label] : locations) {
-            AppendLogo(run_, logo, scratch_, out_);
+            AppendLogo(run_, logo, out_);
             out_.push_back(std::string("    ") + label + "{\\par}");
         }
     }
@@ -179,7 +179,6 @@ private:
     std::string name_;
     std::string version_;
     StringList out_;
-    StringList scratch_;
     int counter_ = 0;
 };
 

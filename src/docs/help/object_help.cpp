@@ -11,13 +11,12 @@ void GenerateObjectHLP(HelpRun& run) {
     const std::string ancestor = object.FieldByName("Object_Ancestor").AsString();
     const std::string seeAlso = object.FieldByName("See_Also").AsString();
     StringList lines;
-    StringList scratch;
     AddObjectFileHeader(lines);
     lines.insert(lines.end(), {Footnote('@', "[SECTION: Object: " + o + "]"), Footnote('K', o),
                                Footnote('A', o + "_Object;" + o), Footnote('#', o), Footnote('$', o + " Component"),
                                Footnote('>', "Main"), Footnote('+', "Objects:" + BrowseNumber(run.HelpObjectOrdinal)),
                                kSpacer});
-    AppendLogo(run, o + "_Logo.txt", scratch, lines);
+    AppendLogo(run, o + "_Logo.txt", lines);
     lines.push_back(TitleLine(o));
     NavigationBar bar;
     if (!seeAlso.empty()) bar.seeAlsoTarget = o + "_See_Also";
@@ -37,7 +36,7 @@ void GenerateObjectHLP(HelpRun& run) {
          {GenerateObjectPropertyLinksHLP, GenerateObjectMethodLinksHLP, GenerateObjectEventLinksHLP,
           GenerateObjectCallbackLinksHLP, GenerateObjectSeeAlsoLinksHLP, GenerateObjectPropertiesHLP,
           GenerateObjectMethodsHLP, GenerateObjectEventsHLP, GenerateObjectCallbacksHLP}) {
-        writer(run, members, lines, scratch);
+        writer(run, members, lines);
     }
     lines.push_back("}");
     SaveHelpFile(run, lines, o + ".rtf");

@@ -34,8 +34,7 @@ bool HasInspectorFlags(const PropertyFlagGroups& flags, const MemberRecord& prop
 
 }  // namespace
 
-void GenerateObjectPropertiesHLP(HelpRun& run, const ListedMembers& members, StringList& lines,
-                                 StringList& scratch) {
+void GenerateObjectPropertiesHLP(HelpRun& run, const ListedMembers& members, StringList& lines) {
     run.HelpTopicCounter = 0;
     const std::vector<MemberRecord>& properties = members[static_cast<std::size_t>(MemberKind::Property)];
     if (std::none_of(properties.begin(), properties.end(), std::mem_fn(&MemberRecord::Documented))) return;
@@ -64,14 +63,13 @@ void GenerateObjectPropertiesHLP(HelpRun& run, const ListedMembers& members, Str
         topic.location = property.location;
         topic.definitions = {run.LinkDefinition(property.definition)};
         topic.description = run.LinkDescription(property.description, context);
-        AddMemberTopic(run, topic, scratch, lines);
+        AddMemberTopic(run, topic, lines);
         AddFlagsBlock(run, property, flags, context, lines);
         if (!property.seeAlso.empty()) {
             AddMemberSeeAlso(run,
                              {"[SECTION: Object Property See Also: " + context + "]", seeAlsoContext,
                               context + " - See Also", Jump("\\f0\\fs20", p, context, "Main") + " ", property.seeAlso,
-                              SeeAlsoRow},
-                             scratch, lines);
+                              SeeAlsoRow}, lines);
         }
     }
 }

@@ -70,8 +70,7 @@ private:
     ParameterFlagGroups flags_;
 };
 
-void AddRoutineTopics(HelpRun& run, const ListedMembers& members, const RoutineKind& kind, StringList& lines,
-                      StringList& scratch) {
+void AddRoutineTopics(HelpRun& run, const ListedMembers& members, const RoutineKind& kind, StringList& lines) {
     run.HelpTopicCounter = 0;
     const std::vector<MemberRecord>& routines = members[static_cast<std::size_t>(kind.kind)];
     const RoutineParameters parameters(run, kind.kind, routines);
@@ -98,14 +97,13 @@ void AddRoutineTopics(HelpRun& run, const ListedMembers& members, const RoutineK
         topic.definitions.push_back(run.LinkDefinition(routine.definition));
         if (kind.originalDefinition) topic.definitions.push_back(run.LinkDefinition(routine.originalDefinition));
         topic.description = run.LinkDescription(routine.description, self);
-        AddMemberTopic(run, topic, scratch, lines);
+        AddMemberTopic(run, topic, lines);
         parameters.Add(kind, routine, self, lines);
         if (!routine.seeAlso.empty()) {
             AddMemberSeeAlso(run,
                              {"[SECTION: Object " + kindName + " See-Also: " + self + "]", seeAlsoContext,
                               self + " See Also", Jump("\\f0\\fs20", n, context, "Main") + kind.seeAlsoBackEnd,
-                              routine.seeAlso, kind.seeAlsoRow},
-                             scratch, lines);
+                              routine.seeAlso, kind.seeAlsoRow}, lines);
         }
     }
 }
@@ -114,26 +112,25 @@ const std::string kComponents = "{\\f0\\fs15\\uldb Components}{\\v Components>Li
 
 }  // namespace
 
-void GenerateObjectMethodsHLP(HelpRun& run, const ListedMembers& members, StringList& lines, StringList& scratch) {
+void GenerateObjectMethodsHLP(HelpRun& run, const ListedMembers& members, StringList& lines) {
     AddRoutineTopics(run, members,
                      {MemberKind::Method, "Method", "_Method", false, kComponents, " ", SeeAlsoRow,
                       "{\\pard\\li300\\widctlpar", "\\par}"},
-                     lines, scratch);
+                     lines);
 }
 
-void GenerateObjectEventsHLP(HelpRun& run, const ListedMembers& members, StringList& lines, StringList& scratch) {
+void GenerateObjectEventsHLP(HelpRun& run, const ListedMembers& members, StringList& lines) {
     AddRoutineTopics(run, members,
                      {MemberKind::Event, "Event", "_Event", true, kComponents + " ", " ", SeeAlsoRow,
                       "{\\pard\\li300\\widctlpar ", "\\par}"},
-                     lines, scratch);
+                     lines);
 }
 
-void GenerateObjectCallbacksHLP(HelpRun& run, const ListedMembers& members, StringList& lines,
-                                StringList& scratch) {
+void GenerateObjectCallbacksHLP(HelpRun& run, const ListedMembers& members, StringList& lines) {
     AddRoutineTopics(run, members,
                      {MemberKind::Callback, "Callback", "_Event", true, kComponents, "", CallbackSeeAlsoRow,
                       "{\\pard\\li300\\widctlpar ", "\\par\\par}"},
-                     lines, scratch);
+                     lines);
 }
 
 }  // namespace vt::docs::help

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "docs/object_link_index.h"
 #include "platform/data/dataset.h"
@@ -24,6 +25,14 @@ struct GlossaryKnowledgeBase {
     // nothing but control characters and characters above code 127.
     text::StringList GlossaryKeywords;
     text::StringList GlossaryKeywordIndexes;
+
+    // For each reference, the positions of its keywords (those whose index
+    // has the value of the reference's), in keyword order. Built on first use
+    // from the lists, which do not change after that.
+    const std::vector<std::vector<std::size_t>>& KeywordsOfReferences() const;
+
+private:
+    mutable std::shared_ptr<const std::vector<std::vector<std::size_t>>> keywordsOfReferences_;
 };
 
 // The objects not marked Do_Not_Generate, in table order, and for each of them

@@ -3,7 +3,6 @@
 // and only when the characters around it mark it as a word of its own.
 #include "docs/help/help_linking.h"
 
-#include <cstdlib>
 
 #include "generation/code_run.h"
 #include "docs/linkable_text.h"
@@ -46,8 +45,6 @@ bool LinkFirst(LinkableText& text, const std::string& term, const std::string& a
     text.Wrap(p, term.size(), opening, closing);
     return true;
 }
-
-long long IndexValue(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
 // A keyword written all in capitals that holds an error-code or status stem
 // is linked wherever it occurs.
@@ -98,14 +95,13 @@ std::string LinkedGlossaryDescriptionHLP(const GlossaryKnowledgeBase* glossary, 
                                          std::string text, const std::string& self) {
     if (glossary == nullptr) return text;
     const GlossaryKnowledgeBase& g = *glossary;
+    const std::vector<std::vector<std::size_t>>& keywordsOf = g.KeywordsOfReferences();
     LinkableText linkable(std::move(text));
-    for (std::size_t r = 0; r < g.GlossaryReferences.size() && r < g.GlossaryReferenceIndexes.size(); ++r) {
+    for (std::size_t r = 0; r < keywordsOf.size(); ++r) {
         const std::string& reference = g.GlossaryReferences[r];
         if (!self.empty() && self == reference) continue;
-        const long long index = IndexValue(g.GlossaryReferenceIndexes[r]);
         const std::string closing = "}{\\v " + text::ReplaceAll(reference, " ", "_") + "}";
-        for (std::size_t k = 0; k < g.GlossaryKeywords.size() && k < g.GlossaryKeywordIndexes.size(); ++k) {
-            if (IndexValue(g.GlossaryKeywordIndexes[k]) != index) continue;
+        for (const std::size_t k : keywordsOf[r]) {
             const std::string& keyword = g.GlossaryKeywords[k];
             if (LinkFirst(linkable, keyword, kGlossaryAfter, LinkedAnywhere(keyword), "{\\ul ", closing)) break;
         }

@@ -75,12 +75,11 @@ std::string LinkedGlossaryDescriptionHTML(const GlossaryKnowledgeBase* glossary,
     if (glossary == nullptr) return text;
     LinkableText linkable(std::move(text));
     const auto& references = glossary->GlossaryReferences;
-    for (std::size_t r = 0; r < references.size(); ++r) {
+    const std::vector<std::vector<std::size_t>>& keywordsOf = glossary->KeywordsOfReferences();
+    for (std::size_t r = 0; r < keywordsOf.size(); ++r) {
         if (!selfReference.empty() && references[r] == selfReference) continue;
         const std::string target = "Glossary/Glossary_" + text::ReplaceAll(references[r], " ", "_");
-        const long long index = std::stoll(glossary->GlossaryReferenceIndexes[r]);
-        for (std::size_t k = 0; k < glossary->GlossaryKeywords.size(); ++k) {
-            if (std::stoll(glossary->GlossaryKeywordIndexes[k]) != index) continue;
+        for (const std::size_t k : keywordsOf[r]) {
             if (LinkKeyword(linkable, glossary->GlossaryKeywords[k], target)) break;
         }
     }

@@ -84,7 +84,7 @@ public:
 
 private:
     bool IsProperty() const { return kind_.Kind == MemberKind::Property; }
-    void Add(std::initializer_list<std::string> lines) { lines_.insert(lines_.end(), lines); }
+    void Add(std::initializer_list<std::string_view> lines) { AddLines(lines_, lines); }
 
     void AddTitleCell() {
         Add({"\t\t\t    <FONT SIZE=-1>C</FONT>OMPONENT", "\t\t\t    <FONT SIZE=-1>R</FONT>EFERENCE", "\t\t\t</B></FONT>",

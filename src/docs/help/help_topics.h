@@ -47,9 +47,9 @@ void AddBarEnd(StringList& out);
 text::Folder HelpOutputFolder(const HelpRun& run);
 std::string LogoFolder(const HelpRun& run);
 
-// Appends the lines of a logo file, read once per run. A missing or
-// unreadable file, or a name that would leave the logo folder, raises
-// "Cannot open file " + path, which ends the help run.
+// Appends the lines of a logo file, read once per file built (HelpRun::Logos).
+// A missing or unreadable file, or a name that would leave the logo folder,
+// raises "Cannot open file " + path, which ends the help run.
 void AppendLogo(const HelpRun& run, const std::string& fileName, StringList& out);
 
 // Saves a help file in the output folder and reports the status sentence. A

@@ -10,6 +10,7 @@ void GenerateObjectHLP(HelpRun& run) {
     const std::string o = object.FieldByName("Object_Name").AsString();
     const std::string ancestor = object.FieldByName("Object_Ancestor").AsString();
     const std::string seeAlso = object.FieldByName("See_Also").AsString();
+    run.Logos.clear();
     StringList lines;
     AddObjectFileHeader(lines);
     lines.insert(lines.end(), {Footnote('@', "[SECTION: Object: " + o + "]"), Footnote('K', o),

@@ -2,9 +2,6 @@
 // database. Only integer keys and constants stand in the SQL text.
 #include "docs/knowledge_bases.h"
 
-#include <cstdlib>
-#include <map>
-
 #include "docs/member_records.h"
 #include "generation/code_run.h"
 
@@ -69,19 +66,9 @@ const text::StringList& OpmecKnowledgeBase::MemberOwners(MemberKind kind) const 
     return *lists[static_cast<std::size_t>(kind)];
 }
 
-const std::vector<std::vector<std::size_t>>& GlossaryKnowledgeBase::KeywordsOfReferences() const {
-    if (keywordsOfReferences_) return *keywordsOfReferences_;
-    const auto value = [](const std::string& index) { return std::strtoll(index.c_str(), nullptr, 10); };
-    std::map<long long, std::vector<std::size_t>> keywordsByValue;
-    for (std::size_t k = 0; k < GlossaryKeywords.size() && k < GlossaryKeywordIndexes.size(); ++k) {
-        keywordsByValue[value(GlossaryKeywordIndexes[k])].push_back(k);
-    }
-    auto keywords = std::make_shared<std::vector<std::vector<std::size_t>>>();
-    for (std::size_t r = 0; r < GlossaryReferences.size() && r < GlossaryReferenceIndexes.size(); ++r) {
-        keywords->push_back(keywordsByValue[value(GlossaryReferenceIndexes[r])]);
-    }
-    keywordsOfReferences_ = std::move(keywords);
-    return *keywordsOfReferences_;
+const GlossaryLinkIndex& GlossaryKnowledgeBase::LinkIndex() const {
+    if (!builtLinkIndex) builtLinkIndex = std::make_shared<const GlossaryLinkIndex>(*this);
+    return *builtLinkIndex;
 }
 
 const ObjectLinkIndex& OpmecKnowledgeBase::LinkIndex() const {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
+#include "docs/glossary_link_index.h"
 #include "docs/object_link_index.h"
 #include "platform/data/dataset.h"
 #include "text/text_helpers.h"
@@ -26,13 +26,11 @@ struct GlossaryKnowledgeBase {
     text::StringList GlossaryKeywords;
     text::StringList GlossaryKeywordIndexes;
 
-    // For each reference, the positions of its keywords (those whose index
-    // has the value of the reference's), in keyword order. Built on first use
-    // from the lists, which do not change after that.
-    const std::vector<std::vector<std::size_t>>& KeywordsOfReferences() const;
-
-private:
-    mutable std::shared_ptr<const std::vector<std::vector<std::size_t>>> keywordsOfReferences_;
+    // Built on first use from the lists, which do not change after that.
+    const GlossaryLinkIndex& LinkIndex() const;
+    // LinkIndex's index once built; public only so that the lists above can
+    // be given in braces.
+    mutable std::shared_ptr<const GlossaryLinkIndex> builtLinkIndex = nullptr;
 };
 
 // The objects not marked Do_Not_Generate, in table order, and for each of them

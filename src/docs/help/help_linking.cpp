@@ -95,17 +95,14 @@ std::string LinkedGlossaryDescriptionHLP(const GlossaryKnowledgeBase* glossary, 
                                          std::string text, const std::string& self) {
     if (glossary == nullptr) return text;
     const GlossaryKnowledgeBase& g = *glossary;
-    const std::vector<std::vector<std::size_t>>& keywordsOf = g.KeywordsOfReferences();
     LinkableText linkable(std::move(text));
-    for (std::size_t r = 0; r < keywordsOf.size(); ++r) {
+    g.LinkIndex().ForEachOccurringKeyword(linkable, [&](std::size_t r, std::size_t k) {
         const std::string& reference = g.GlossaryReferences[r];
-        if (!self.empty() && self == reference) continue;
+        if (!self.empty() && self == reference) return false;
+        const std::string& keyword = g.GlossaryKeywords[k];
         const std::string closing = "}{\\v " + text::ReplaceAll(reference, " ", "_") + "}";
-        for (const std::size_t k : keywordsOf[r]) {
-            const std::string& keyword = g.GlossaryKeywords[k];
-            if (LinkFirst(linkable, keyword, kGlossaryAfter, LinkedAnywhere(keyword), "{\\ul ", closing)) break;
-        }
-    }
+        return LinkFirst(linkable, keyword, kGlossaryAfter, LinkedAnywhere(keyword), "{\\ul ", closing);
+    });
     text = text::ReplaceAll(std::move(linkable).Release(), "Note:", "{\\par }Note:");
     text = text::ReplaceAll(text, "\n", "{\\par}");
     return LinkedObjectDescriptionHLP(objects, text, self);

@@ -74,15 +74,12 @@ std::string LinkedGlossaryDescriptionHTML(const GlossaryKnowledgeBase* glossary,
                                           const std::string& objectFolder) {
     if (glossary == nullptr) return text;
     LinkableText linkable(std::move(text));
-    const auto& references = glossary->GlossaryReferences;
-    const std::vector<std::vector<std::size_t>>& keywordsOf = glossary->KeywordsOfReferences();
-    for (std::size_t r = 0; r < keywordsOf.size(); ++r) {
-        if (!selfReference.empty() && references[r] == selfReference) continue;
-        const std::string target = "Glossary/Glossary_" + text::ReplaceAll(references[r], " ", "_");
-        for (const std::size_t k : keywordsOf[r]) {
-            if (LinkKeyword(linkable, glossary->GlossaryKeywords[k], target)) break;
-        }
-    }
+    glossary->LinkIndex().ForEachOccurringKeyword(linkable, [&](std::size_t r, std::size_t k) {
+        const std::string& reference = glossary->GlossaryReferences[r];
+        if (!selfReference.empty() && reference == selfReference) return false;
+        const std::string target = "Glossary/Glossary_" + text::ReplaceAll(reference, " ", "_");
+        return LinkKeyword(linkable, glossary->GlossaryKeywords[k], target);
+    });
     text = text::ReplaceAll(std::move(linkable).Release(), "\n", "<BR>\n");
     return LinkedObjectDescriptionHTML(objects, text, selfReference, objectFolder);
 }

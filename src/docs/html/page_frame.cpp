@@ -13,14 +13,15 @@ const std::string CommentRule =
     "<!-- ----------------------------------------------------------------------------------- -->";
 
 std::string NavButton(std::string_view prefix, std::string_view name, std::string_view alt) {
+    const std::initializer_list<std::string_view> parts = {
+        "\t<A HREF=\"", prefix, name, ".htm\" OnMouseOver=\"HiButton('", name, "')\" OnMouseOut=\"LoButton('", name,
+        "')\"><IMG WIDTH=80 HEIGHT=20 SRC=\"", prefix, "Images/", name, "_Lo.gif\" ALIGN=TOP NAME=\"", name,
+        "\" ALT='", alt, "' BORDER=0></A>"};
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
     std::string button;
-    for (const std::string_view part :
-         {std::string_view("\t<A HREF=\""), prefix, name, std::string_view(".htm\" OnMouseOver=\"HiButton('"), name,
-          std::string_view("')\" OnMouseOut=\"LoButton('"), name, std::string_view("')\"><IMG WIDTH=80 HEIGHT=20 SRC=\""),
-          prefix, std::string_view("Images/"), name, std::string_view("_Lo.gif\" ALIGN=TOP NAME=\""), name,
-          std::string_view("\" ALT='"), alt, std::string_view("' BORDER=0></A>")}) {
-        button += part;
-    }
+    button.reserve(size);
+    for (const std::string_view part : parts) button += part;
     return button;
 }
 

@@ -1,8 +1,8 @@
-// The member, parameter and flag records of one object as the help and HTML
-// writers show them. Each table is read with one selection per object, of
-// the fields the pages show only, instead of one selection per member or
-// parameter; the rows are grouped in memory by the record they belong to and
-// keep the order the selection gave them.
+// The member, parameter and flag records as the help and HTML writers show
+// them. Each table is read with one selection per object (per run for the
+// lists of names), of the fields shown only, instead of one selection per
+// member or parameter; the rows are grouped in memory by the record they
+// belong to and keep the order the selection gave them.
 #pragma once
 
 #include <array>
@@ -41,7 +41,9 @@ struct MemberRecord {
 
     // Whether the member has a topic and a page of its own: it is published,
     // public or protected.
-    bool Documented() const { return location == "__published:" || location == "public:" || location == "protected:"; }
+    bool Documented() const {
+        return location == "__published:" || location == "public:" || location == "protected:";
+    }
     // The property whose flags a property shows: its own or its duplicate's.
     std::int64_t FlagsOwner() const { return duplicateFlags.empty() ? index : duplicateFlagsIndex; }
 };
@@ -59,8 +61,7 @@ struct FlagRecord {
 };
 
 // Records by the key of the record they belong to, each group in the order
-// the selection gave. A row whose owner key is not an integer belongs to no
-// record, as the selection by that key would not have found it.
+// the selection gave.
 template <class Key, class Record>
 class RecordGroups {
 public:
@@ -84,7 +85,8 @@ void ForEachRow(data::Query& query, const std::vector<std::string>& sql, Read re
 }
 
 // The key in a row's column that names the record the row belongs to; none
-// when the column holds no integer.
+// when the column holds no integer, as a selection by that key would not have
+// found the row.
 std::optional<std::int64_t> OwnerKey(data::Query& row, int column);
 
 // Parameters by their routine's key.

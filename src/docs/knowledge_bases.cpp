@@ -30,7 +30,8 @@ OpmecKnowledgeBase BuildOpmecKnowledgeBase(data::Query& objectsQuery, data::Quer
     OpmecKnowledgeBase base;
     std::vector<std::int64_t> keys;
     data::Requery(objectsQuery,
-                  {"select Object_Index, Object_Name from Objects", " where Do_Not_Generate=0", " order by Object_Index"});
+                  {"select Object_Index, Object_Name from Objects", " where Do_Not_Generate=0",
+                   " order by Object_Index"});
     for (objectsQuery.First(); !objectsQuery.Eof(); objectsQuery.Next()) {
         keys.push_back(objectsQuery.FieldAt(0).AsInteger());
         base.ObjectIndexes.push_back(std::to_string(keys.back()));

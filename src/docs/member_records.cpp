@@ -70,7 +70,8 @@ ListedMembers ReadListedMembers(const generation::RunRecords& run, std::int64_t 
     ListedMembers members;
     for (std::size_t kind = 0; kind < kMemberKinds; ++kind) {
         const std::string& prefix = TableNamesOf(static_cast<MemberKind>(kind)).prefix;
-        const std::string byName = prefix + "_Name" + (order == MemberOrder::NameThenKey ? ", " + prefix + "_Index" : "");
+        const std::string tieBreak = order == MemberOrder::NameThenKey ? ", " + prefix + "_Index" : "";
+        const std::string byName = prefix + "_Name" + tieBreak;
         members[kind] = ReadListedMembers(*queries[kind], static_cast<MemberKind>(kind), objectIndex, byName);
     }
     return members;
@@ -100,7 +101,9 @@ ParameterGroups ReadParameters(data::Query& query, MemberKind kind, std::int64_t
     sql.push_back(" order by " + names.prefix + "_Index, " + order);
     ParameterGroups parameters;
     ForEachRow(query, sql, [&](data::Query& row) {
-        if (const auto routine = OwnerKey(row, 0)) parameters.Add(*routine, {Integer(row, 1), Text(row, 2), Text(row, 3)});
+        if (const auto routine = OwnerKey(row, 0)) {
+            parameters.Add(*routine, {Integer(row, 1), Text(row, 2), Text(row, 3)});
+        }
     });
     return parameters;
 }

@@ -143,7 +143,8 @@ private:
                                  Footnote('$', "Components"), Footnote('>', "Links"), Browse()});
         data::Query& objects = run_.ObjectsQuery;
         data::Requery(objects,
-                      {"select Object_Name from Objects", " where Do_Not_Generate=0", " order by Object_Name, Object_Index"});
+                      {"select Object_Name from Objects", " where Do_Not_Generate=0",
+                       " order by Object_Name, Object_Index"});
         if (!objects.IsEmpty()) {
             objects.First();
             out_.push_back(kSpacer);

@@ -32,7 +32,8 @@ void GenerateObjectHLP(HelpRun& run) {
     lines.insert(lines.end(), {kSpacer, SectionHeading("Description"), kSpacer,
                                BodyParagraph(run.LinkDescription(object.FieldByName("Object_Description").AsString(), o)),
                                kSpacer});
-    const ListedMembers members = ReadListedMembers(run, object.FieldByName("Object_Index").AsInteger(), MemberOrder::NameThenKey);
+    const ListedMembers members =
+        ReadListedMembers(run, object.FieldByName("Object_Index").AsInteger(), MemberOrder::NameThenKey);
     for (ObjectTopicWriter writer :
          {GenerateObjectPropertyLinksHLP, GenerateObjectMethodLinksHLP, GenerateObjectEventLinksHLP,
           GenerateObjectCallbackLinksHLP, GenerateObjectSeeAlsoLinksHLP, GenerateObjectPropertiesHLP,

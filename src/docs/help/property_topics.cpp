@@ -39,8 +39,9 @@ void GenerateObjectPropertiesHLP(HelpRun& run, const ListedMembers& members, Str
     const std::vector<MemberRecord>& properties = members[static_cast<std::size_t>(MemberKind::Property)];
     if (std::none_of(properties.begin(), properties.end(), std::mem_fn(&MemberRecord::Documented))) return;
     const std::string o = run.ObjectsQuery.FieldByName("Object_Name").AsString();
-    const PropertyFlagGroups flags = ReadPropertyFlags(
-        run.FlagsQuery, run.ObjectsQuery.FieldByName("Object_Index").AsInteger(), "PropertyFlag_Name, PropertyFlag_Index");
+    const std::int64_t objectIndex = run.ObjectsQuery.FieldByName("Object_Index").AsInteger();
+    const PropertyFlagGroups flags =
+        ReadPropertyFlags(run.FlagsQuery, objectIndex, "PropertyFlag_Name, PropertyFlag_Index");
     for (const MemberRecord& property : properties) {
         if (!property.Documented()) continue;
         const std::string& p = property.name;

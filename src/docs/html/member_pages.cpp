@@ -30,9 +30,8 @@ bool HasDetails(const MemberRecord& member, MemberKind kind) {
 class PageDetails {
 public:
     PageDetails(const HtmlRun& run, MemberKind kind, const std::vector<const MemberRecord*>& pages) {
-        if (std::none_of(pages.begin(), pages.end(), [&](const MemberRecord* page) { return HasDetails(*page, kind); })) {
-            return;
-        }
+        const auto showsDetails = [&](const MemberRecord* page) { return HasDetails(*page, kind); };
+        if (std::none_of(pages.begin(), pages.end(), showsDetails)) return;
         const std::int64_t objectIndex = run.ObjectsQuery.FieldByName("Object_Index").AsInteger();
         if (kind == MemberKind::Property) {
             propertyFlags_ = ReadPropertyFlags(run.FlagsQuery, objectIndex, "PropertyFlag_Name");

@@ -10,7 +10,7 @@ DefinitionNames::DefinitionNames(text::StringList names) : names_(std::move(name
 
 DefinitionNames DefinitionNames::Read(data::Query& objectsQuery) {
     text::StringList names;
-    data::Requery(objectsQuery, {"select * from Objects", " order by Object_Name, Object_Index"});
+    data::Requery(objectsQuery, {"select Object_Name from Objects", " order by Object_Name, Object_Index"});
     for (objectsQuery.First(); !objectsQuery.Eof(); objectsQuery.Next()) {
         names.push_back(objectsQuery.FieldByName("Object_Name").AsString());
     }

@@ -2,6 +2,7 @@
 // database. Only integer keys and constants stand in the SQL text.
 #include "docs/knowledge_bases.h"
 
+#include "docs/member_records.h"
 #include "generation/code_run.h"
 
 namespace vt::docs {
@@ -25,38 +26,33 @@ GlossaryKnowledgeBase BuildGlossaryKnowledgeBase(data::Query& glossaryQuery) {
     return base;
 }
 
-namespace {
-
-// Appends the names of one object's generated members of one kind.
-void AddMembers(data::Query& membersQuery, const std::string& table, const std::string& nameField,
-                const std::string& objectIndex, text::StringList& names, text::StringList& owners) {
-    data::Requery(membersQuery,
-                  {"select * from " + table + " where Object_Index=" + objectIndex + " and Do_Not_Generate=0"});
-    for (membersQuery.First(); !membersQuery.Eof(); membersQuery.Next()) {
-        names.push_back(membersQuery.FieldByName(nameField).AsString());
-        owners.push_back(objectIndex);
-    }
-    membersQuery.Close();
-}
-
-}  // namespace
-
 OpmecKnowledgeBase BuildOpmecKnowledgeBase(data::Query& objectsQuery, data::Query& membersQuery) {
     OpmecKnowledgeBase base;
-    data::Requery(objectsQuery, {"select * from Objects where Do_Not_Generate=0"});
+    std::vector<std::int64_t> keys;
+    data::Requery(objectsQuery,
+                  {"select Object_Index, Object_Name from Objects", " where Do_Not_Generate=0",
+                   " order by Object_Index"});
     for (objectsQuery.First(); !objectsQuery.Eof(); objectsQuery.Next()) {
-        // The index text goes into the SQL, so it is taken from the integer.
-        const std::string index = std::to_string(objectsQuery.FieldByName("Object_Index").AsInteger());
-        base.ObjectNames.push_back(objectsQuery.FieldByName("Object_Name").AsString());
-        base.ObjectIndexes.push_back(index);
-        AddMembers(membersQuery, "Properties", "Property_Name", index, base.PropertyNames,
-                   base.PropertyObjectIndexes);
-        AddMembers(membersQuery, "Methods", "Method_Name", index, base.MethodNames, base.MethodObjectIndexes);
-        AddMembers(membersQuery, "Events", "Event_Name", index, base.EventNames, base.EventObjectIndexes);
-        AddMembers(membersQuery, "Callbacks", "Callback_Name", index, base.CallbackNames,
-                   base.CallbackObjectIndexes);
+        keys.push_back(objectsQuery.FieldAt(0).AsInteger());
+        base.ObjectIndexes.push_back(std::to_string(keys.back()));
+        base.ObjectNames.push_back(objectsQuery.FieldAt(1).AsString());
     }
     objectsQuery.Close();
+    // Each member table is read once; each object's members then follow in the object's turn.
+    text::StringList* const names[kMemberKinds] = {&base.PropertyNames, &base.MethodNames, &base.EventNames,
+                                                   &base.CallbackNames};
+    text::StringList* const owners[kMemberKinds] = {&base.PropertyObjectIndexes, &base.MethodObjectIndexes,
+                                                    &base.EventObjectIndexes, &base.CallbackObjectIndexes};
+    for (std::size_t kind = 0; kind < kMemberKinds; ++kind) {
+        const MemberKind memberKind = static_cast<MemberKind>(kind);
+        const auto byObject =
+            ReadMemberNamesByObject(membersQuery, memberKind, "", TableNamesOf(memberKind).prefix + "_Index");
+        for (std::size_t o = 0; o < keys.size(); ++o) {
+            const text::StringList& members = byObject.Of(keys[o]);
+            names[kind]->insert(names[kind]->end(), members.begin(), members.end());
+            owners[kind]->insert(owners[kind]->end(), members.size(), base.ObjectIndexes[o]);
+        }
+    }
     return base;
 }
 
@@ -69,6 +65,11 @@ const text::StringList& OpmecKnowledgeBase::MemberOwners(MemberKind kind) const 
     const text::StringList* const lists[kMemberKinds] = {&PropertyObjectIndexes, &MethodObjectIndexes,
                                                          &EventObjectIndexes, &CallbackObjectIndexes};
     return *lists[static_cast<std::size_t>(kind)];
+}
+
+const GlossaryLinkIndex& GlossaryKnowledgeBase::LinkIndex() const {
+    if (!builtLinkIndex) builtLinkIndex = std::make_shared<const GlossaryLinkIndex>(*this);
+    return *builtLinkIndex;
 }
 
 const ObjectLinkIndex& OpmecKnowledgeBase::LinkIndex() const {

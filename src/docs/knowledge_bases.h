@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "docs/glossary_link_index.h"
 #include "docs/object_link_index.h"
 #include "platform/data/dataset.h"
 #include "text/text_helpers.h"
@@ -24,6 +25,12 @@ struct GlossaryKnowledgeBase {
     // nothing but control characters and characters above code 127.
     text::StringList GlossaryKeywords;
     text::StringList GlossaryKeywordIndexes;
+
+    // Built on first use from the lists, which do not change after that.
+    const GlossaryLinkIndex& LinkIndex() const;
+    // LinkIndex's index once built; public only so that the lists above can
+    // be given in braces.
+    mutable std::shared_ptr<const GlossaryLinkIndex> builtLinkIndex = nullptr;
 };
 
 // The objects not marked Do_Not_Generate, in table order, and for each of them
@@ -53,7 +60,7 @@ private:
 // Reads the Glossary table through `glossaryQuery` and leaves it closed.
 GlossaryKnowledgeBase BuildGlossaryKnowledgeBase(data::Query& glossaryQuery);
 
-// Reads the objects through `objectsQuery` and each object's members through
+// Reads the objects through `objectsQuery` and each member table once through
 // `membersQuery`; leaves both closed.
 OpmecKnowledgeBase BuildOpmecKnowledgeBase(data::Query& objectsQuery, data::Query& membersQuery);
 

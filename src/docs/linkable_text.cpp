@@ -9,7 +9,9 @@ namespace vt::docs {
 LinkableText::LinkableText(std::string text) : text_(std::move(text)), lower_(generation::AnsiLowerCase(text_)) {}
 
 std::size_t LinkableText::Find(const std::string& term) const {
-    return lower_.find(generation::AnsiLowerCase(term));
+    lowerTerm_.assign(term);
+    lowerTerm_ = generation::AnsiLowerCase(std::move(lowerTerm_));
+    return lower_.find(lowerTerm_);
 }
 
 void LinkableText::Wrap(std::size_t at, std::size_t length, const std::string& opening, const std::string& closing) {

@@ -31,6 +31,7 @@ public:
 private:
     std::string text_;
     std::string lower_;
+    mutable std::string lowerTerm_;  // Find's scratch, kept for its capacity
     std::size_t changedBegin_ = 0;
     std::size_t changedEnd_ = 0;
 };

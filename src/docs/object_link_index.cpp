@@ -48,4 +48,8 @@ void ObjectLinkIndex::ForEachNamedObject(LinkableText& text, const std::function
     }
 }
 
+bool NamesMembersOf(const LinkableText& text, const std::string& object) {
+    return text.Find(object + "::") != std::string::npos;
+}
+
 }  // namespace vt::docs

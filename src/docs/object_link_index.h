@@ -43,4 +43,9 @@ private:
     std::vector<std::array<std::vector<std::size_t>, kMemberKinds>> members_;
 };
 
+// Whether `object` + "::" occurs in the text ignoring case. Every reference to
+// one of the object's members starts so, and only a member link can bring it
+// in: when it does not occur, none of the object's members is linked.
+bool NamesMembersOf(const LinkableText& text, const std::string& object);
+
 }  // namespace vt::docs

@@ -5,6 +5,7 @@
 namespace vt::docs {
 
 std::size_t TermTrie::Child(std::size_t node, char ch) const {
+    if (node == 0) return rootChildren_[static_cast<unsigned char>(ch)];
     for (const auto& [character, child] : nodes_[node].children) {
         if (character == ch) return child;
     }
@@ -18,7 +19,11 @@ void TermTrie::Add(const std::string& term, std::size_t number) {
         std::size_t child = Child(node, ch);
         if (child == 0) {
             child = nodes_.size();
-            nodes_[node].children.emplace_back(ch, child);
+            if (node == 0) {
+                rootChildren_[static_cast<unsigned char>(ch)] = child;
+            } else {
+                nodes_[node].children.emplace_back(ch, child);
+            }
             nodes_.emplace_back();
         }
         node = child;

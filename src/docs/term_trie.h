@@ -3,6 +3,7 @@
 // the walk goes only as deep as some term begins with what stands there.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <set>
 #include <string>
@@ -26,12 +27,14 @@ public:
 
 private:
     struct Node {
-        std::vector<std::pair<char, std::size_t>> children;  // character, node position
+        std::vector<std::pair<char, std::size_t>> children;  // character, node position; the root's are below
         std::vector<std::size_t> numbers;                    // of the terms that end here
     };
     std::size_t Child(std::size_t node, char ch) const;  // 0 when there is none
 
     std::vector<Node> nodes_;
+    // The root's children by character: most starts in a text go no further.
+    std::array<std::size_t, 256> rootChildren_{};
     std::size_t longest_ = 0;
 };
 

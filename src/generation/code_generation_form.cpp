@@ -32,14 +32,26 @@ void TCodeGenerationForm::FillObjectSelection(const std::set<std::int64_t>& keep
 }
 
 const std::set<std::int64_t>& TCodeGenerationForm::SelectedObjectKeys() const {
+    ReadObjectSelection();
+    return selectedKeys_;
+}
+
+int TCodeGenerationForm::SelectedObjectCount() const {
+    ReadObjectSelection();
+    return selectedCount_;
+}
+
+void TCodeGenerationForm::ReadObjectSelection() const {
     const std::uint64_t revision = SelectObjectsListBox.Revision();
-    if (selectedKeysRevision_ == revision) return selectedKeys_;
+    if (selectedKeysRevision_ == revision) return;
     selectedKeys_.clear();
+    selectedCount_ = 0;
     for (int i = 0; i < SelectObjectsListBox.Items.Count(); ++i) {
-        if (SelectObjectsListBox.Selected(i)) selectedKeys_.insert(SelectObjectsListBox.Items.Key(i));
+        if (!SelectObjectsListBox.Selected(i)) continue;
+        selectedKeys_.insert(SelectObjectsListBox.Items.Key(i));
+        ++selectedCount_;
     }
     selectedKeysRevision_ = revision;
-    return selectedKeys_;
 }
 
 void TCodeGenerationForm::SelectAllObjectsButtonClick() { SelectObjectsListBox.SelectAll(); }

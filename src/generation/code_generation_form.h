@@ -47,6 +47,8 @@ public:
     // processed; the set is read again only when the list has changed since
     // the last call, which also replaces what an earlier result refers to.
     const std::set<std::int64_t>& SelectedObjectKeys() const;
+    // How many entries are selected (SelCount), read alike.
+    int SelectedObjectCount() const;
 
     // Database status page (status_page.cpp).
     void PageControl1Change();
@@ -285,7 +287,10 @@ private:
     vt::docs::help::HelpRun MakeHelpRun();
 
     int runDepth_ = 0;
-    // SelectedObjectKeys' set and the list revision it was read at.
+    // Reads the selection unless the list is at the revision it was read at.
+    void ReadObjectSelection() const;
+    // SelectedObjectKeys' set, SelectedObjectCount and the list revision they were read at.
     mutable std::set<std::int64_t> selectedKeys_;
+    mutable int selectedCount_ = 0;
     mutable std::optional<std::uint64_t> selectedKeysRevision_;
 };

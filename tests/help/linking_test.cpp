@@ -70,6 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a TZStreamEx b TZStream c", "", "a {\\uldb TZStreamEx}{\\v TZStreamEx>Main} b TZStream c"},
         Case{"x TGzFile::Open(a) y", "", "x TGzFile::Open(a) y"}));
 
+// A keyword is looked for in the text as earlier links left it, markup
+// included: here only the first link's jump holds the error code.
+TEST(DescriptionLinkingMarkup, AKeywordThatALinkBringsInIsLinkedThere) {
+    const GlossaryKnowledgeBase glossary{
+        {"ERR_NOMEM Codes", "Error Codes"}, {"1", "2"}, {"codes", "ERR_NOMEM"}, {"1", "2"}};
+    EXPECT_EQ(LinkedGlossaryDescriptionHLP(&glossary, nullptr, "See codes.", ""),
+              "See {\\ul codes}{\\v {\\ul ERR_NOMEM}{\\v Error_Codes}_Codes}.");
+}
+
 TEST(DescriptionLinkingAbsent, MissingKnowledgeBasesLeaveTheTextAlone) {
     const OpmecKnowledgeBase objects = Objects();
     EXPECT_EQ(LinkedGlossaryDescriptionHLP(nullptr, &objects, "a TZStream\nNote: b", ""), "a TZStream\nNote: b");

@@ -90,6 +90,19 @@ TEST(DescriptionLinks, LinksTheFirstDelimitedOccurrenceOfEachName) {
     }
 }
 
+// A keyword is looked for in the text as earlier links left it, markup
+// included: here only the first link's target holds the error code.
+TEST(DescriptionLinks, AKeywordThatALinkBringsInIsLinkedThere) {
+    GlossaryKnowledgeBase glossary;
+    glossary.GlossaryReferences = {"Z_ERR_BUF Codes", "Z Errors"};
+    glossary.GlossaryReferenceIndexes = {"1", "2"};
+    glossary.GlossaryKeywords = {"codes", "Z_ERR_BUF"};
+    glossary.GlossaryKeywordIndexes = {"1", "2"};
+    EXPECT_EQ(LinkedGlossaryDescriptionHTML(&glossary, nullptr, "See codes.", ""),
+              "See <A HREF=\"Glossary/Glossary_<A HREF=\"Glossary/Glossary_Z_Errors.htm\">Z_ERR_BUF</A>_Codes.htm\">"
+              "codes</A>.");
+}
+
 TEST(DescriptionLinks, WithoutKnowledgeBasesTextsComeBackUnchanged) {
     const OpmecKnowledgeBase objects = Objects();
     EXPECT_EQ(LinkedGlossaryDescriptionHTML(nullptr, &objects, "a TFoo b\nc", ""), "a TFoo b\nc");

@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "docs/help/help_topics.h"
 #include "docs/help/help_writers.h"
+#include "docs/member_records.h"
 #include "generation/code_run.h"
 #include "text/clock.h"
 
@@ -11,18 +12,8 @@ namespace vt::docs::help {
 
 namespace {
 
-struct MemberGroup {
-    const char* table;
-    const char* prefix;  // field names: <prefix>_Location, <prefix>_Name, <prefix>_Index
-    const char* book;
-};
-
-const MemberGroup kGroups[] = {
-    {"Properties", "Property", "4 Properties"},
-    {"Methods", "Method", "4 Methods"},
-    {"Events", "Event", "4 Events"},
-    {"Callbacks", "Callback", "4 Callbacks"},
-};
+// The book of each kind of member, by MemberKind.
+const char* const kBooks[kMemberKinds] = {"4 Properties", "4 Methods", "4 Events", "4 Callbacks"};
 
 class ContentsAndProject {
 public:
@@ -66,38 +57,42 @@ public:
 private:
     void AddObjects() {
         data::Query& objects = run_.ObjectsQuery;
-        data::Requery(objects, {"select * from Objects", " order by Object_Name, Object_Index"});
+        data::Requery(objects, {"select Object_Index, Object_Name, Do_Not_Generate from Objects",
+                                " order by Object_Name, Object_Index"});
         if (!objects.IsEmpty()) {
             contents_.insert(contents_.end(), {"2 Components", "2 Components List=Components@" + hlp_ + ">Links"});
             const std::set<std::int64_t> selected = run_.SelectedObjectKeys();
+            const std::array<RecordGroups<std::int64_t, std::string>, kMemberKinds> members = ReadListedNames();
             for (objects.First(); !objects.Eof(); objects.Next()) {
                 const std::string o = objects.FieldByName("Object_Name").AsString();
                 const std::int64_t key = objects.FieldByName("Object_Index").AsInteger();
                 if (selected.count(key) == 0 || objects.FieldByName("Do_Not_Generate").AsBoolean()) continue;
                 project_.push_back(folder_ + o + ".rtf");
                 contents_.insert(contents_.end(), {"3 " + o, "4 " + o + "=" + o + "@" + hlp_ + ">Main"});
-                data::Query* queries[] = {&run_.PropertiesQuery, &run_.MethodsQuery, &run_.EventsQuery,
-                                          &run_.CallbacksQuery};
-                for (int kind = 0; kind < 4; ++kind) {
-                    AddMembers(*queries[kind], kGroups[kind], o, key);
-                }
+                for (std::size_t kind = 0; kind < kMemberKinds; ++kind) AddMembers(members[kind].Of(key), kind, o);
             }
         }
         objects.Close();
     }
 
-    void AddMembers(data::Query& members, const MemberGroup& group, const std::string& o, std::int64_t objectIndex) {
-        const std::string prefix = group.prefix;
-        data::Requery(
-            members, {std::string("select * from ") + group.table, " where Object_Index=" + std::to_string(objectIndex),
-                      " and " + prefix + "_Location<>'private:'", " and Do_Not_Generate=0",
-                      " order by " + prefix + "_Name, " + prefix + "_Index"});
-        if (!members.IsEmpty()) contents_.push_back(group.book);
-        for (members.First(); !members.Eof(); members.Next()) {
-            const std::string m = members.FieldByName(prefix + "_Name").AsString();
+    // The names of every object's members that are neither private nor marked
+    // Do_Not_Generate, each table read once.
+    std::array<RecordGroups<std::int64_t, std::string>, kMemberKinds> ReadListedNames() {
+        std::array<RecordGroups<std::int64_t, std::string>, kMemberKinds> names;
+        for (std::size_t kind = 0; kind < kMemberKinds; ++kind) {
+            const std::string& prefix = TableNamesOf(static_cast<MemberKind>(kind)).prefix;
+            names[kind] = ReadMemberNamesByObject(run_.PropertiesQuery, static_cast<MemberKind>(kind),
+                                                  " and " + prefix + "_Location<>'private:'",
+                                                  prefix + "_Name, " + prefix + "_Index");
+        }
+        return names;
+    }
+
+    void AddMembers(const StringList& members, std::size_t kind, const std::string& o) {
+        if (!members.empty()) contents_.push_back(kBooks[kind]);
+        for (const std::string& m : members) {
             contents_.push_back("5 " + m + "=" + o + "::" + m + "@" + folder_ + hlp_ + ">Main");
         }
-        members.Close();
     }
 
     void AddGlossary() {

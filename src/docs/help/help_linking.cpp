@@ -3,7 +3,6 @@
 // and only when the characters around it mark it as a word of its own.
 #include "docs/help/help_linking.h"
 
-#include <cstdlib>
 
 #include "generation/code_run.h"
 #include "docs/linkable_text.h"
@@ -46,8 +45,6 @@ bool LinkFirst(LinkableText& text, const std::string& term, const std::string& a
     text.Wrap(p, term.size(), opening, closing);
     return true;
 }
-
-long long IndexValue(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
 // A keyword written all in capitals that holds an error-code or status stem
 // is linked wherever it occurs.
@@ -99,17 +96,13 @@ std::string LinkedGlossaryDescriptionHLP(const GlossaryKnowledgeBase* glossary, 
     if (glossary == nullptr) return text;
     const GlossaryKnowledgeBase& g = *glossary;
     LinkableText linkable(std::move(text));
-    for (std::size_t r = 0; r < g.GlossaryReferences.size() && r < g.GlossaryReferenceIndexes.size(); ++r) {
+    g.LinkIndex().ForEachOccurringKeyword(linkable, [&](std::size_t r, std::size_t k) {
         const std::string& reference = g.GlossaryReferences[r];
-        if (!self.empty() && self == reference) continue;
-        const long long index = IndexValue(g.GlossaryReferenceIndexes[r]);
+        if (!self.empty() && self == reference) return false;
+        const std::string& keyword = g.GlossaryKeywords[k];
         const std::string closing = "}{\\v " + text::ReplaceAll(reference, " ", "_") + "}";
-        for (std::size_t k = 0; k < g.GlossaryKeywords.size() && k < g.GlossaryKeywordIndexes.size(); ++k) {
-            if (IndexValue(g.GlossaryKeywordIndexes[k]) != index) continue;
-            const std::string& keyword = g.GlossaryKeywords[k];
-            if (LinkFirst(linkable, keyword, kGlossaryAfter, LinkedAnywhere(keyword), "{\\ul ", closing)) break;
-        }
-    }
+        return LinkFirst(linkable, keyword, kGlossaryAfter, LinkedAnywhere(keyword), "{\\ul ", closing);
+    });
     text = text::ReplaceAll(std::move(linkable).Release(), "Note:", "{\\par }Note:");
     text = text::ReplaceAll(text, "\n", "{\\par}");
     return LinkedObjectDescriptionHLP(objects, text, self);
@@ -124,6 +117,7 @@ std::string LinkedObjectDescriptionHLP(const OpmecKnowledgeBase* objects, std::s
         const std::string& o = kb.ObjectNames[object];
         if (o == self) return;
         LinkObjectReference(linkable, o);
+        if (!NamesMembersOf(linkable, o)) return;
         for (const std::size_t p : index.Members(MemberKind::Property, object)) {
             const std::string reference = o + "::" + kb.PropertyNames[p];
             if (reference != self) LinkObjectReference(linkable, reference);

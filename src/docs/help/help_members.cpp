@@ -45,7 +45,7 @@ void TCodeGenerationForm::GenerateHelpButtonClick() {
                 vt::docs::help::GenerateObjectFiles(
                     run, {[this] { return HLPSubProjectCheckBox.Checked(); },
                           [this] { return HLPGlossaryCheckBox.Checked(); }, [this] { return HLPCheckBox.Checked(); },
-                          [this] { return SelectObjectsListBox.SelCount(); },
+                          [this] { return SelectedObjectCount(); },
                           [] { vt::ui::Application::Instance().ProcessMessages(); }});
             }
         },

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -37,6 +38,10 @@ struct HelpRun : generation::RunRecords {
     std::function<void(const std::string&)> ShowMessage;
     // Whether the run is to write the glossary file ("Help Glossary files").
     std::function<bool()> GlossaryFileChosen;
+    // The logo files' lines by file name, as AppendLogo read them for the
+    // file being built; each object file starts afresh, so that what one
+    // object's topics paste in is not kept for the rest of the run.
+    mutable std::map<std::string, text::StringList> Logos = {};
 };
 
 }  // namespace vt::docs::help

@@ -95,14 +95,16 @@ std::string LogoFolder(const HelpRun& run) {
     return Field(run.ProjectsTable, "Help_Directory") + "\\Veltrane\\TEXT RES files\\";
 }
 
-void AppendLogo(const HelpRun& run, const std::string& fileName, StringList& scratch, StringList& out) {
-    const std::string path = LogoFolder(run) + fileName;
-    scratch.clear();
-    std::optional<std::string> content;
-    if (fs::IsSafeFileName(fileName)) content = fs::ReadFile(path);
-    if (!content) throw std::runtime_error("Cannot open file " + fs::ToLinuxPath(path));
-    scratch = SplitFileLines(*content);
-    out.insert(out.end(), scratch.begin(), scratch.end());
+void AppendLogo(const HelpRun& run, const std::string& fileName, StringList& out) {
+    auto kept = run.Logos.find(fileName);
+    if (kept == run.Logos.end()) {
+        const std::string path = LogoFolder(run) + fileName;
+        std::optional<std::string> content;
+        if (fs::IsSafeFileName(fileName)) content = fs::ReadFile(path);
+        if (!content) throw std::runtime_error("Cannot open file " + fs::ToLinuxPath(path));
+        kept = run.Logos.emplace(fileName, SplitFileLines(*content)).first;
+    }
+    out.insert(out.end(), kept->second.begin(), kept->second.end());
 }
 
 void SaveHelpFile(const HelpRun& run, const StringList& lines, const std::string& fileName) {

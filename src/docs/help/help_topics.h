@@ -47,10 +47,10 @@ void AddBarEnd(StringList& out);
 text::Folder HelpOutputFolder(const HelpRun& run);
 std::string LogoFolder(const HelpRun& run);
 
-// Empties the scratch list, reads the logo file into it and appends its lines
-// to out. A missing or unreadable file, or a name that would leave the logo
-// folder, raises "Cannot open file " + path, which ends the help run.
-void AppendLogo(const HelpRun& run, const std::string& fileName, StringList& scratch, StringList& out);
+// Appends the lines of a logo file, read once per file built (HelpRun::Logos).
+// A missing or unreadable file, or a name that would leave the logo folder,
+// raises "Cannot open file " + path, which ends the help run.
+void AppendLogo(const HelpRun& run, const std::string& fileName, StringList& out);
 
 // Saves a help file in the output folder and reports the status sentence. A
 // name from a record that would leave the folder, or a refused folder, is not written.

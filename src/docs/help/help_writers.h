@@ -3,6 +3,7 @@
 #pragma once
 
 #include "docs/help/help_run.h"
+#include "docs/member_records.h"
 #include "text/text_helpers.h"
 
 namespace vt::docs::help {
@@ -31,15 +32,17 @@ bool GlossaryFileInRun(HelpRun& run);
 // The file of the object on the current row of the objects query.
 void GenerateObjectHLP(HelpRun& run);
 
-// Topic writers that append to the object file's lines; `scratch` reads logo files.
-void GenerateObjectPropertyLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectMethodLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectEventLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectCallbackLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectSeeAlsoLinksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectPropertiesHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectMethodsHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectEventsHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
-void GenerateObjectCallbacksHLP(HelpRun& run, text::StringList& lines, text::StringList& scratch);
+// Topic writers that append to the object file's lines; `members` are the
+// object's listed members (ReadListedMembers, MemberOrder::NameThenKey).
+using ObjectTopicWriter = void (*)(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectPropertyLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectMethodLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectEventLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectCallbackLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectSeeAlsoLinksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectPropertiesHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectMethodsHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectEventsHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
+void GenerateObjectCallbacksHLP(HelpRun& run, const ListedMembers& members, text::StringList& lines);
 
 }  // namespace vt::docs::help

@@ -143,11 +143,12 @@ private:
                                  Footnote('$', "Components"), Footnote('>', "Links"), Browse()});
         data::Query& objects = run_.ObjectsQuery;
         data::Requery(objects,
-                      {"select * from Objects", " where Do_Not_Generate=0", " order by Object_Name, Object_Index"});
+                      {"select Object_Name from Objects", " where Do_Not_Generate=0",
+                       " order by Object_Name, Object_Index"});
         if (!objects.IsEmpty()) {
             objects.First();
             out_.push_back(kSpacer);
-            AppendLogo(run_, objects.FieldByName("Object_Name").AsString() + "_Logo.txt", scratch_, out_);
+            AppendLogo(run_, objects.FieldByName("Object_Name").AsString() + "_Logo.txt", out_);
             out_.push_back("{\\f0\\cf2\\fs35   Components:\\pard\\fs20\\par}");
             out_.push_back(Jump("\\f0\\fs15", name_, "Information", "Main") + " ");
             AddBarEnd(out_);
@@ -170,7 +171,7 @@ private:
                                                                  {"Public_Logo.txt", "public:"},
                                                                  {"Protected_Logo.txt", "protected:"}};
         for (const auto& [logo, label] : locations) {
-            AppendLogo(run_, logo, scratch_, out_);
+            AppendLogo(run_, logo, out_);
             out_.push_back(std::string("    ") + label + "{\\par}");
         }
     }
@@ -179,7 +180,6 @@ private:
     std::string name_;
     std::string version_;
     StringList out_;
-    StringList scratch_;
     int counter_ = 0;
 };
 

@@ -3,10 +3,10 @@
 
 namespace vt::docs::help {
 
-void AddListTopicHead(const HelpRun& run, const ListTopic& topic, StringList& scratch, StringList& out) {
+void AddListTopicHead(const HelpRun& run, const ListTopic& topic, StringList& out) {
     out.insert(out.end(), {kPageBreak, "", Footnote('@', topic.section), Footnote('#', topic.context),
                            Footnote('$', topic.title), Footnote('>', topic.window), kSpacer});
-    AppendLogo(run, run.ObjectsQuery.FieldByName("Object_Name").AsString() + "_Logo.txt", scratch, out);
+    AppendLogo(run, run.ObjectsQuery.FieldByName("Object_Name").AsString() + "_Logo.txt", out);
     out.push_back(TitleLine(topic.heading));
     out.insert(out.end(), topic.backLines.begin(), topic.backLines.end());
     AddBarEnd(out);

@@ -20,7 +20,7 @@ struct ListTopic {
 
 // Page break, empty line, footnotes, spacer, the object's logo, title line,
 // the back lines and the bar's end.
-void AddListTopicHead(const HelpRun& run, const ListTopic& topic, StringList& scratch, StringList& out);
+void AddListTopicHead(const HelpRun& run, const ListTopic& topic, StringList& out);
 
 // One row per non-empty line of a see-also text, each made by `row` from the
 // line as written and its target (every "()" removed).

@@ -5,11 +5,11 @@
 
 namespace vt::docs::help {
 
-void AddMemberTopic(const HelpRun& run, const MemberTopic& topic, StringList& scratch, StringList& out) {
+void AddMemberTopic(const HelpRun& run, const MemberTopic& topic, StringList& out) {
     out.insert(out.end(), {"", "", kPageBreak, Footnote('@', topic.section), Footnote('K', topic.keywords),
                            Footnote('A', topic.aKeywords), Footnote('#', topic.context), Footnote('$', topic.title),
                            Footnote('>', "Main"), Footnote('+', topic.browse), kSpacer});
-    AppendLogo(run, run.ObjectsQuery.FieldByName("Object_Name").AsString() + "_Logo.txt", scratch, out);
+    AppendLogo(run, run.ObjectsQuery.FieldByName("Object_Name").AsString() + "_Logo.txt", out);
     out.push_back(TitleLine(topic.heading));
     NavigationBar bar;
     bar.components = topic.components;
@@ -24,8 +24,8 @@ void AddMemberTopic(const HelpRun& run, const MemberTopic& topic, StringList& sc
     out.insert(out.end(), {SectionHeading("Description"), kSpacer, BodyParagraph(topic.description), kSpacer});
 }
 
-void AddMemberSeeAlso(const HelpRun& run, const MemberSeeAlso& list, StringList& scratch, StringList& out) {
-    AddListTopicHead(run, {list.section, list.context, list.title, "Links", "See Also:", {list.backLine}}, scratch,
+void AddMemberSeeAlso(const HelpRun& run, const MemberSeeAlso& list, StringList& out) {
+    AddListTopicHead(run, {list.section, list.context, list.title, "Links", "See Also:", {list.backLine}},
                      out);
     AddSeeAlsoRows(list.seeAlso, list.row, out);
 }

@@ -24,7 +24,7 @@ struct MemberTopic {
     std::string description;    // converted
 };
 
-void AddMemberTopic(const HelpRun& run, const MemberTopic& topic, StringList& scratch, StringList& out);
+void AddMemberTopic(const HelpRun& run, const MemberTopic& topic, StringList& out);
 
 struct MemberSeeAlso {
     std::string section;  // the "@" footnote's text
@@ -35,7 +35,7 @@ struct MemberSeeAlso {
     std::string (*row)(const std::string& line, const std::string& target);
 };
 
-void AddMemberSeeAlso(const HelpRun& run, const MemberSeeAlso& list, StringList& scratch, StringList& out);
+void AddMemberSeeAlso(const HelpRun& run, const MemberSeeAlso& list, StringList& out);
 
 // The browse footnote's text of the next member topic of a group; raises the counter.
 std::string NextBrowse(const HelpRun& run, const std::string& group);

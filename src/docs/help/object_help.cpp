@@ -10,14 +10,14 @@ void GenerateObjectHLP(HelpRun& run) {
     const std::string o = object.FieldByName("Object_Name").AsString();
     const std::string ancestor = object.FieldByName("Object_Ancestor").AsString();
     const std::string seeAlso = object.FieldByName("See_Also").AsString();
+    run.Logos.clear();
     StringList lines;
-    StringList scratch;
     AddObjectFileHeader(lines);
     lines.insert(lines.end(), {Footnote('@', "[SECTION: Object: " + o + "]"), Footnote('K', o),
                                Footnote('A', o + "_Object;" + o), Footnote('#', o), Footnote('$', o + " Component"),
                                Footnote('>', "Main"), Footnote('+', "Objects:" + BrowseNumber(run.HelpObjectOrdinal)),
                                kSpacer});
-    AppendLogo(run, o + "_Logo.txt", scratch, lines);
+    AppendLogo(run, o + "_Logo.txt", lines);
     lines.push_back(TitleLine(o));
     NavigationBar bar;
     if (!seeAlso.empty()) bar.seeAlsoTarget = o + "_See_Also";
@@ -32,10 +32,13 @@ void GenerateObjectHLP(HelpRun& run) {
     lines.insert(lines.end(), {kSpacer, SectionHeading("Description"), kSpacer,
                                BodyParagraph(run.LinkDescription(object.FieldByName("Object_Description").AsString(), o)),
                                kSpacer});
-    for (auto writer : {GenerateObjectPropertyLinksHLP, GenerateObjectMethodLinksHLP, GenerateObjectEventLinksHLP,
-                        GenerateObjectCallbackLinksHLP, GenerateObjectSeeAlsoLinksHLP, GenerateObjectPropertiesHLP,
-                        GenerateObjectMethodsHLP, GenerateObjectEventsHLP, GenerateObjectCallbacksHLP}) {
-        writer(run, lines, scratch);
+    const ListedMembers members =
+        ReadListedMembers(run, object.FieldByName("Object_Index").AsInteger(), MemberOrder::NameThenKey);
+    for (ObjectTopicWriter writer :
+         {GenerateObjectPropertyLinksHLP, GenerateObjectMethodLinksHLP, GenerateObjectEventLinksHLP,
+          GenerateObjectCallbackLinksHLP, GenerateObjectSeeAlsoLinksHLP, GenerateObjectPropertiesHLP,
+          GenerateObjectMethodsHLP, GenerateObjectEventsHLP, GenerateObjectCallbacksHLP}) {
+        writer(run, members, lines);
     }
     lines.push_back("}");
     SaveHelpFile(run, lines, o + ".rtf");

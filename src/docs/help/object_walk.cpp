@@ -9,7 +9,8 @@ namespace vt::docs::help {
 void GenerateObjectFiles(HelpRun& run, const HelpOptions& options) {
     using ui::colors::Green;
     data::Query& objects = run.ObjectsQuery;
-    data::Requery(objects, {"select * from Objects", " order by Object_Name, Object_Index"});
+    data::Requery(objects, {std::string("select ") + kObjectPageFields, " from Objects",
+                            " order by Object_Name, Object_Index"});
     if (!objects.IsEmpty()) {
         objects.First();
         int position = 0;

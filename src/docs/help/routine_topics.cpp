@@ -1,27 +1,24 @@
 // The method, event and callback topics of an object: one topic per documented
 // member with its parameters and their flags, and the member's see-also list.
 // The three kinds share one writer; the table of each kind holds what differs.
+#include <algorithm>
+
 #include "docs/help/help_writers.h"
 #include "docs/help/list_topics.h"
 #include "docs/help/member_topics.h"
-#include "generation/code_run.h"
 
 namespace vt::docs::help {
 
 namespace {
 
 struct RoutineKind {
-    const char* table;        // "Methods"
-    const char* prefix;       // "Method": field names Method_Index, Method_Name, ...
-    const char* paramPrefix;  // "MethodParam": MethodParam_Index, MethodParam_Name, ...
+    MemberKind kind;
     const char* titleKind;    // "Method", "Event", "Callback"
     const char* aKeywordKind; // the middle A-keyword's suffix
-    const char* descriptionField;
-    std::vector<std::string> definitionFields;
+    bool originalDefinition;  // the topic shows Original_Function_Defn after H_Definition
     std::string components;        // the bar's first entry
     const char* seeAlsoBackEnd;    // after the see-also list's back jump
     std::string (*seeAlsoRow)(const std::string&, const std::string&);
-    bool mustBeFilter;             // method parameters with a fixed value are left out
     const char* paramGroupOpen;
     const char* flagEnd;
 };
@@ -30,74 +27,60 @@ std::string CallbackSeeAlsoRow(const std::string& line, const std::string& targe
     return "{\\f0\\fs20" + Jump("", line, target, "Main") + "\\par}";
 }
 
-std::string Text(data::Query& query, const std::string& field) { return query.FieldByName(field).AsString(); }
-std::string Number(data::Query& query, const std::string& field) {
-    return std::to_string(query.FieldByName(field).AsInteger());
-}
-
-void AddParameterFlags(HelpRun& run, const RoutineKind& kind, const StringList& where, const std::string& self,
-                       StringList& out) {
-    const std::string flag = std::string(kind.paramPrefix) + "Flag";
-    data::Query& flags = run.FlagsQuery;
-    StringList sql = {"select * from " + std::string(kind.prefix) + "ParameterFlags"};
-    sql.insert(sql.end(), where.begin(), where.end());
-    sql.insert(sql.end(), {" and Do_Not_Generate=0", " order by " + flag + "_Name, " + flag + "_Index"});
-    data::Requery(flags, sql);
-    if (!flags.IsEmpty()) {
-        out.insert(out.end(), {kSpacer, "{\\pard\\li600\\widctlpar", SectionHeading("Flags")});
-        for (flags.First(); !flags.Eof(); flags.Next()) {
-            out.insert(out.end(), {kSpacer, "{\\f0\\fs20\\b " + Text(flags, flag + "_Name") + "\\par}", "{\\f0\\fs20 ",
-                                   run.LinkDescription(Text(flags, flag + "_Desc"), self), kind.flagEnd});
-        }
-        out.push_back("}");
+// The parameters of the object's routines of one kind with their flags, each
+// table read once for the object, and only when a topic shows parameters.
+class RoutineParameters {
+public:
+    RoutineParameters(HelpRun& run, MemberKind kind, const std::vector<MemberRecord>& routines) : run_(run) {
+        const auto shown = [](const MemberRecord& routine) { return routine.Documented() && routine.parameters > 0; };
+        if (std::none_of(routines.begin(), routines.end(), shown)) return;
+        const std::int64_t objectIndex = run.ObjectsQuery.FieldByName("Object_Index").AsInteger();
+        const std::string& param = TableNamesOf(kind).paramPrefix;
+        parameters_ = ReadParameters(run.ParamsQuery, kind, objectIndex, "LinkedParam_Index, " + param + "_Index");
+        flags_ = ReadParameterFlags(run.FlagsQuery, kind, objectIndex, param + "Flag_Name, " + param + "Flag_Index");
     }
-    flags.Close();
-}
 
-void AddParameters(HelpRun& run, const RoutineKind& kind, data::Query& routine, const std::string& objectIndex,
-                   const std::string& self, StringList& out) {
-    if (routine.FieldByName("Num_Parameters").AsInteger() <= 0) return;
-    const std::string param = kind.paramPrefix;
-    const std::string ownerKey = std::string(kind.prefix) + "_Index";
-    const std::string routineWhere = " and " + ownerKey + "=" + Number(routine, ownerKey);
-    data::Query& params = run.ParamsQuery;
-    StringList sql = {"select * from " + std::string(kind.prefix) + "Parameters", " where Object_Index=" + objectIndex,
-                      routineWhere, " and Do_Not_Generate=0"};
-    if (kind.mustBeFilter) sql.push_back(" and Must_Be=0");
-    sql.push_back(" order by LinkedParam_Index, " + param + "_Index");
-    data::Requery(params, sql);
-    if (!params.IsEmpty()) {
+    void Add(const RoutineKind& kind, const MemberRecord& routine, const std::string& self, StringList& out) const {
+        if (routine.parameters <= 0) return;
+        const std::vector<ParameterRecord>& parameters = parameters_.Of(routine.index);
+        if (parameters.empty()) return;
         out.insert(out.end(), {kSpacer, SectionHeading("Parameters"), kind.paramGroupOpen});
-        for (params.First(); !params.Eof(); params.Next()) {
-            out.insert(out.end(), {kSpacer, "{\\f0\\fs20\\b " + Text(params, param + "_Name") + "\\par}", "{\\f0\\fs20 ",
-                                   run.LinkDescription(Text(params, param + "_Desc"), self), "\\par}"});
-            AddParameterFlags(run, kind,
-                              {" where Object_Index=" + objectIndex, routineWhere,
-                               " and " + param + "_Index=" + Number(params, param + "_Index")},
-                              self, out);
+        for (const ParameterRecord& parameter : parameters) {
+            out.insert(out.end(), {kSpacer, "{\\f0\\fs20\\b " + parameter.name + "\\par}", "{\\f0\\fs20 ",
+                                   run_.LinkDescription(parameter.description, self), "\\par}"});
+            AddFlags(kind, flags_.Of({routine.index, parameter.index}), self, out);
         }
         out.push_back("}");
     }
-    params.Close();
-}
 
-void AddRoutineTopics(HelpRun& run, data::Query& routine, const RoutineKind& kind, StringList& lines,
-                      StringList& scratch) {
+private:
+    void AddFlags(const RoutineKind& kind, const std::vector<FlagRecord>& flags, const std::string& self,
+                  StringList& out) const {
+        if (flags.empty()) return;
+        out.insert(out.end(), {kSpacer, "{\\pard\\li600\\widctlpar", SectionHeading("Flags")});
+        for (const FlagRecord& flag : flags) {
+            out.insert(out.end(), {kSpacer, "{\\f0\\fs20\\b " + flag.name + "\\par}", "{\\f0\\fs20 ",
+                                   run_.LinkDescription(flag.description, self), kind.flagEnd});
+        }
+        out.push_back("}");
+    }
+
+    HelpRun& run_;
+    ParameterGroups parameters_;
+    ParameterFlagGroups flags_;
+};
+
+void AddRoutineTopics(HelpRun& run, const ListedMembers& members, const RoutineKind& kind, StringList& lines) {
     run.HelpTopicCounter = 0;
+    const std::vector<MemberRecord>& routines = members[static_cast<std::size_t>(kind.kind)];
+    const RoutineParameters parameters(run, kind.kind, routines);
     const std::string o = run.ObjectsQuery.FieldByName("Object_Name").AsString();
-    const std::string objectIndex = std::to_string(run.ObjectsQuery.FieldByName("Object_Index").AsInteger());
-    const std::string prefix = kind.prefix;
-    const std::string location = prefix + "_Location";
-    data::Requery(
-        routine,
-        {"select * from " + std::string(kind.table), " where Object_Index=" + objectIndex, " and Do_Not_Generate=0",
-         " and (" + location + "='__published:' or " + location + "='public:' or " + location + "='protected:')",
-         " order by " + prefix + "_Name, " + prefix + "_Index"});
-    for (routine.First(); !routine.Eof(); routine.Next()) {
-        const std::string n = Text(routine, prefix + "_Name");
+    const std::string& table = TableNamesOf(kind.kind).table;
+    for (const MemberRecord& routine : routines) {
+        if (!routine.Documented()) continue;
+        const std::string& n = routine.name;
         const std::string context = o + "::" + n;
         const std::string self = context + "()";
-        const std::string seeAlso = Text(routine, "See_Also");
         const std::string seeAlsoContext = o + "_" + n + "_See_Also";
         const std::string kindName = kind.titleKind;
         MemberTopic topic;
@@ -106,53 +89,48 @@ void AddRoutineTopics(HelpRun& run, data::Query& routine, const RoutineKind& kin
         topic.aKeywords = o + "_" + n + ";" + n + kind.aKeywordKind + ";" + n;
         topic.context = context;
         topic.title = self + " " + kindName;
-        topic.browse = NextBrowse(run, o + "_" + std::string(kind.table));
+        topic.browse = NextBrowse(run, o + "_" + table);
         topic.heading = self;
         topic.components = kind.components;
-        if (!seeAlso.empty()) topic.seeAlsoTarget = seeAlsoContext;
-        topic.location = Text(routine, location);
-        for (const std::string& field : kind.definitionFields) {
-            topic.definitions.push_back(run.LinkDefinition(Text(routine, field)));
-        }
-        topic.description = run.LinkDescription(Text(routine, kind.descriptionField), self);
-        AddMemberTopic(run, topic, scratch, lines);
-        AddParameters(run, kind, routine, objectIndex, self, lines);
-        if (!seeAlso.empty()) {
+        if (!routine.seeAlso.empty()) topic.seeAlsoTarget = seeAlsoContext;
+        topic.location = routine.location;
+        topic.definitions.push_back(run.LinkDefinition(routine.definition));
+        if (kind.originalDefinition) topic.definitions.push_back(run.LinkDefinition(routine.originalDefinition));
+        topic.description = run.LinkDescription(routine.description, self);
+        AddMemberTopic(run, topic, lines);
+        parameters.Add(kind, routine, self, lines);
+        if (!routine.seeAlso.empty()) {
             AddMemberSeeAlso(run,
                              {"[SECTION: Object " + kindName + " See-Also: " + self + "]", seeAlsoContext,
                               self + " See Also", Jump("\\f0\\fs20", n, context, "Main") + kind.seeAlsoBackEnd,
-                              seeAlso, kind.seeAlsoRow},
-                             scratch, lines);
+                              routine.seeAlso, kind.seeAlsoRow}, lines);
         }
     }
-    routine.Close();
 }
 
 const std::string kComponents = "{\\f0\\fs15\\uldb Components}{\\v Components>Links}    ";
 
 }  // namespace
 
-void GenerateObjectMethodsHLP(HelpRun& run, StringList& lines, StringList& scratch) {
-    AddRoutineTopics(run, run.MethodsQuery,
-                     {"Methods", "Method", "MethodParam", "Method", "_Method", "Method_Description", {"H_Definition"},
-                      kComponents, " ", SeeAlsoRow, true, "{\\pard\\li300\\widctlpar", "\\par}"},
-                     lines, scratch);
+void GenerateObjectMethodsHLP(HelpRun& run, const ListedMembers& members, StringList& lines) {
+    AddRoutineTopics(run, members,
+                     {MemberKind::Method, "Method", "_Method", false, kComponents, " ", SeeAlsoRow,
+                      "{\\pard\\li300\\widctlpar", "\\par}"},
+                     lines);
 }
 
-void GenerateObjectEventsHLP(HelpRun& run, StringList& lines, StringList& scratch) {
-    AddRoutineTopics(run, run.EventsQuery,
-                     {"Events", "Event", "EventParam", "Event", "_Event", "Event_Description",
-                      {"H_Definition", "Original_Function_Defn"}, kComponents + " ", " ", SeeAlsoRow, false,
+void GenerateObjectEventsHLP(HelpRun& run, const ListedMembers& members, StringList& lines) {
+    AddRoutineTopics(run, members,
+                     {MemberKind::Event, "Event", "_Event", true, kComponents + " ", " ", SeeAlsoRow,
                       "{\\pard\\li300\\widctlpar ", "\\par}"},
-                     lines, scratch);
+                     lines);
 }
 
-void GenerateObjectCallbacksHLP(HelpRun& run, StringList& lines, StringList& scratch) {
-    AddRoutineTopics(run, run.CallbacksQuery,
-                     {"Callbacks", "Callback", "CallbackParam", "Callback", "_Event", "Callback_Description",
-                      {"H_Definition", "Original_Function_Defn"}, kComponents, "", CallbackSeeAlsoRow, false,
+void GenerateObjectCallbacksHLP(HelpRun& run, const ListedMembers& members, StringList& lines) {
+    AddRoutineTopics(run, members,
+                     {MemberKind::Callback, "Callback", "_Event", true, kComponents, "", CallbackSeeAlsoRow,
                       "{\\pard\\li300\\widctlpar ", "\\par\\par}"},
-                     lines, scratch);
+                     lines);
 }
 
 }  // namespace vt::docs::help

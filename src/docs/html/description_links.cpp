@@ -74,16 +74,12 @@ std::string LinkedGlossaryDescriptionHTML(const GlossaryKnowledgeBase* glossary,
                                           const std::string& objectFolder) {
     if (glossary == nullptr) return text;
     LinkableText linkable(std::move(text));
-    const auto& references = glossary->GlossaryReferences;
-    for (std::size_t r = 0; r < references.size(); ++r) {
-        if (!selfReference.empty() && references[r] == selfReference) continue;
-        const std::string target = "Glossary/Glossary_" + text::ReplaceAll(references[r], " ", "_");
-        const long long index = std::stoll(glossary->GlossaryReferenceIndexes[r]);
-        for (std::size_t k = 0; k < glossary->GlossaryKeywords.size(); ++k) {
-            if (std::stoll(glossary->GlossaryKeywordIndexes[k]) != index) continue;
-            if (LinkKeyword(linkable, glossary->GlossaryKeywords[k], target)) break;
-        }
-    }
+    glossary->LinkIndex().ForEachOccurringKeyword(linkable, [&](std::size_t r, std::size_t k) {
+        const std::string& reference = glossary->GlossaryReferences[r];
+        if (!selfReference.empty() && reference == selfReference) return false;
+        const std::string target = "Glossary/Glossary_" + text::ReplaceAll(reference, " ", "_");
+        return LinkKeyword(linkable, glossary->GlossaryKeywords[k], target);
+    });
     text = text::ReplaceAll(std::move(linkable).Release(), "\n", "<BR>\n");
     return LinkedObjectDescriptionHTML(objects, text, selfReference, objectFolder);
 }
@@ -97,6 +93,7 @@ std::string LinkedObjectDescriptionHTML(const OpmecKnowledgeBase* objects, std::
         const std::string& object = objects->ObjectNames[o];
         if (object == selfReference) return;
         LinkDelimited(linkable, object, objectFolder + object);
+        if (!NamesMembersOf(linkable, object)) return;
         for (const std::size_t p : index.Members(MemberKind::Property, o)) {
             const std::string reference = object + "::" + objects->PropertyNames[p];
             if (reference != selfReference) {

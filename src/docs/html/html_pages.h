@@ -5,9 +5,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "docs/definition_links.h"
 #include "docs/knowledge_bases.h"
+#include "docs/member_records.h"
 #include "generation/run_records.h"
 #include "platform/data/dataset.h"
 #include "text/file_helpers.h"
@@ -53,7 +55,10 @@ void GenerateSubProjectHTML(const HtmlRun& run);
 void GenerateGlossaryHTML(const HtmlRun& run);
 // The page of the object at the current record of ObjectsQuery, then its member pages.
 void GenerateObjectHTML(const HtmlRun& run);
-// The pages of one kind of member of the current object, built one after the other in `lines`.
-void GenerateMemberPagesHTML(const HtmlRun& run, MemberKind kind, text::StringList& lines);
+// The pages of the current object's members of one kind that are published,
+// public or protected, out of its listed `members` in name order, built one
+// after the other in `lines`.
+void GenerateMemberPagesHTML(const HtmlRun& run, MemberKind kind, const std::vector<MemberRecord>& members,
+                             text::StringList& lines);
 
 }  // namespace vt::docs::html

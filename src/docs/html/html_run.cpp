@@ -63,7 +63,8 @@ void TCodeGenerationForm::GenerateHTMLButtonClick() {
 // selection and the options are read afresh at every step, since the
 // window's controls stay live while messages are processed.
 void TCodeGenerationForm::GenerateSelectedObjectPages(const HtmlRun& run) {
-    vt::data::Requery(ObjectsQuery, {"select * from Objects", " order by Object_Name"});
+    vt::data::Requery(ObjectsQuery, {std::string("select ") + vt::docs::kObjectPageFields, " from Objects",
+                                     " order by Object_Name"});
     if (ObjectsQuery.RecordCount() > 0) {
         ObjectsQuery.First();
         int visited = 0;

@@ -1,13 +1,14 @@
 // The pages of an object's properties, methods, events and callbacks: one
 // page per listed member with its declaration, linked description, flags or
 // parameters with their flags, see-also links and links to its neighbours.
+#include <algorithm>
+
 #include "app/settings.h"
 #include "docs/html/description_links.h"
 #include "docs/html/html_pages.h"
 #include "docs/html/member_kinds.h"
 #include "docs/html/neighbours.h"
 #include "docs/html/page_frame.h"
-#include "generation/code_run.h"
 #include "text/line_wrap.h"
 
 namespace vt::docs::html {
@@ -18,48 +19,71 @@ const std::string Rule = "\t<BR><HR WIDTH=100% COLOR=\"0030D0\">";
 const std::string Gap = "&nbsp;&nbsp;&nbsp;&nbsp;";
 const std::string Code = "                ";
 
-std::string Decimal(data::DataSet& set, const std::string& field) {
-    return std::to_string(set.FieldByName(field).AsInteger());
+// Whether a member's page has a Flags or Parameters section.
+bool HasDetails(const MemberRecord& member, MemberKind kind) {
+    if (kind == MemberKind::Property) return member.flags > 0 || !member.duplicateFlags.empty();
+    return member.parameters > 0;
 }
 
-// One member's page, built from the current record of the kind's query.
-class MemberPage {
+// The flags and parameters an object's member pages of one kind show, each
+// table read once for the object, and only when a page shows it.
+class PageDetails {
 public:
-    MemberPage(const HtmlRun& run, const MemberKindNames& kind, text::StringList& lines)
-        : run_(run), kind_(kind), lines_(lines), member_(MemberQuery(run, kind.Kind)),
-          object_(run.Field(run.ObjectsQuery, "Object_Name")),
-          objectIndex_(Decimal(run.ObjectsQuery, "Object_Index")), name_(Field(kind.Prefix + "_Name")),
-          brackets_(kind.HasBrackets ? "()" : ""), self_(object_ + "::" + name_ + brackets_),
-          seeAlso_(Field("See_Also")) {
-        if (IsProperty()) {
-            hasDetails_ = member_.FieldByName("Num_Flags").AsInteger() > 0 || !Field("Duplicate_Flags").empty();
-        } else {
-            hasDetails_ = member_.FieldByName("Num_Parameters").AsInteger() > 0;
+    PageDetails(const HtmlRun& run, MemberKind kind, const std::vector<const MemberRecord*>& pages) {
+        const auto showsDetails = [&](const MemberRecord* page) { return HasDetails(*page, kind); };
+        if (std::none_of(pages.begin(), pages.end(), showsDetails)) return;
+        const std::int64_t objectIndex = run.ObjectsQuery.FieldByName("Object_Index").AsInteger();
+        if (kind == MemberKind::Property) {
+            propertyFlags_ = ReadPropertyFlags(run.FlagsQuery, objectIndex, "PropertyFlag_Name");
+            return;
         }
-        detailsAnchor_ = IsProperty() ? "Flags" : "Parameters";
+        parameters_ = ReadParameters(run.ParamsQuery, kind, objectIndex, NamesOf(kind).ParamOrder);
+        parameterFlags_ =
+            ReadParameterFlags(run.FlagsQuery, kind, objectIndex, TableNamesOf(kind).paramPrefix + "Flag_Name");
     }
 
+    const std::vector<FlagRecord>& PropertyFlags(std::int64_t property) const { return propertyFlags_.Of(property); }
+    const std::vector<ParameterRecord>& Parameters(std::int64_t routine) const { return parameters_.Of(routine); }
+    const std::vector<FlagRecord>& ParameterFlags(std::int64_t routine, std::int64_t parameter) const {
+        return parameterFlags_.Of({routine, parameter});
+    }
+
+private:
+    PropertyFlagGroups propertyFlags_;
+    ParameterGroups parameters_;
+    ParameterFlagGroups parameterFlags_;
+};
+
+// One member's page.
+class MemberPage {
+public:
+    MemberPage(const HtmlRun& run, const MemberKindNames& kind, const MemberRecord& member,
+               const Neighbours& neighbours, const PageDetails& details, text::StringList& lines)
+        : run_(run), kind_(kind), member_(member), neighbours_(neighbours), details_(details), lines_(lines),
+          object_(run.Field(run.ObjectsQuery, "Object_Name")), brackets_(kind.HasBrackets ? "()" : ""),
+          self_(object_ + "::" + member.name + brackets_), hasDetails_(HasDetails(member, kind.Kind)),
+          detailsAnchor_(IsProperty() ? "Flags" : "Parameters") {}
+
     void Write() {
-        const Neighbours neighbours = FindNeighbours(member_, kind_.Prefix + "_Name");
-        const FrameItems items{object_ + "_" + name_ + ".htm", self_ + "  Reference", "noindex,nofollow", "../../",
+        const std::string& name = member_.name;
+        const FrameItems items{object_ + "_" + name + ".htm", self_ + "  Reference", "noindex,nofollow", "../../",
                                "", "0030D0"};
         lines_.clear();
         AddPageHead(lines_, items);
         AddTitleCell();
         AddContentStart(lines_, items);
-        AddHeader(neighbours);
+        AddHeader();
         AddDescription();
         if (hasDetails_ && IsProperty()) AddFlags();
         if (hasDetails_ && !IsProperty()) AddParameters();
-        if (!seeAlso_.empty()) AddSeeAlso();
+        if (!member_.seeAlso.empty()) AddSeeAlso();
         AddPageFoot(lines_, items);
-        run_.Save(lines_, run_.SubProjectFolder(), object_ + "_" + name_ + ".htm");
+        run_.Save(lines_, run_.SubProjectFolder(), object_ + "_" + name + ".htm");
     }
 
 private:
     bool IsProperty() const { return kind_.Kind == MemberKind::Property; }
-    std::string Field(const std::string& name) const { return run_.Field(member_, name); }
-    void Add(std::initializer_list<std::string> lines) { lines_.insert(lines_.end(), lines); }
+    void Add(std::initializer_list<std::string_view> lines) { AddLines(lines_, lines); }
 
     void AddTitleCell() {
         Add({"\t\t\t    <FONT SIZE=-1>C</FONT>OMPONENT", "\t\t\t    <FONT SIZE=-1>R</FONT>EFERENCE", "\t\t\t</B></FONT>",
@@ -70,26 +94,25 @@ private:
              "\t\t\t" + SmallCapsText(self_), "            </B></FONT>", "\t\t\t<P>", "\t\t</TD>"});
     }
 
-    void AddHeader(const Neighbours& neighbours) {
+    void AddHeader() {
         Add({"\t\t\t[ <A HREF=\"" + object_ + ".htm#" + kind_.Anchor + "\">" + object_ + "</A> ]" + Gap});
-        if (!neighbours.Next.empty()) {
-            Add({"        [ next: <A HREF=\"" + object_ + "_" + neighbours.Next + ".htm\">" + neighbours.Next +
+        if (!neighbours_.Next.empty()) {
+            Add({"        [ next: <A HREF=\"" + object_ + "_" + neighbours_.Next + ".htm\">" + neighbours_.Next +
                  brackets_ + "</A> ]" + Gap});
         }
-        if (!neighbours.Previous.empty()) {
-            Add({"        [ prev: <A HREF=\"" + object_ + "_" + neighbours.Previous + ".htm\">" +
-                 neighbours.Previous + brackets_ + "</A> ]"});
+        if (!neighbours_.Previous.empty()) {
+            Add({"        [ prev: <A HREF=\"" + object_ + "_" + neighbours_.Previous + ".htm\">" +
+                 neighbours_.Previous + brackets_ + "</A> ]"});
         }
-        const std::string definition = Field(IsProperty() ? "Property_Definition" : "H_Definition");
-        Add({"\t\t\t<P>", "\t\t\t<FONT COLOR=\"NAVY\">", Code + Field(kind_.Prefix + "_Location") + "<BR>",
-             Code + "&nbsp;&nbsp;&nbsp;&nbsp;", Code + run_.LinkedDefinition(definition),
+        Add({"\t\t\t<P>", "\t\t\t<FONT COLOR=\"NAVY\">", Code + member_.location + "<BR>",
+             Code + "&nbsp;&nbsp;&nbsp;&nbsp;", Code + run_.LinkedDefinition(member_.definition),
              "\t\t\t</FONT>", "", "\t\t\t<BR>", "\t\t\t<UL TYPE=circle>",
              "\t\t            <LI><A HREF=\"#Description\">Description</A></LI>"});
         if (hasDetails_) {
             Add({(IsProperty() ? "                    " : "            ") + std::string("<LI><A HREF=\"#") +
                  detailsAnchor_ + "\">" + detailsAnchor_ + "</A></LI>"});
         }
-        if (!seeAlso_.empty()) {
+        if (!member_.seeAlso.empty()) {
             Add({(IsProperty() ? "\t\t            " : "            ") +
                  std::string("<LI><A HREF=\"#SeeAlso\">See Also</A></LI>")});
         }
@@ -113,8 +136,8 @@ private:
     }
 
     void AddDescription() {
-        AddSectionHead("Description", "Description", "DESCRIPTION", hasDetails_, !seeAlso_.empty(), Gap);
-        const std::string description = run_.Linked(Field(kind_.Prefix + "_Description"), self_);
+        AddSectionHead("Description", "Description", "DESCRIPTION", hasDetails_, !member_.seeAlso.empty(), Gap);
+        const std::string description = run_.Linked(member_.description, self_);
         // Property pages keep each line of the text on one page line; the
         // others write one word per line.
         if (IsProperty()) {
@@ -126,7 +149,8 @@ private:
     }
 
     void AddDetailsHead() {
-        AddSectionHead(detailsAnchor_, detailsAnchor_, AnsiUpperCase(detailsAnchor_), false, !seeAlso_.empty());
+        AddSectionHead(detailsAnchor_, detailsAnchor_, AnsiUpperCase(detailsAnchor_), false,
+                       !member_.seeAlso.empty());
         Add({"        <UL>"});
     }
 
@@ -134,59 +158,37 @@ private:
 
     void AddFlags() {
         AddDetailsHead();
-        const std::string owner =
-            Field("Duplicate_Flags").empty() ? Decimal(member_, "Property_Index") : Decimal(member_, "Duplicate_Flags_Index");
-        data::Query& flags = run_.FlagsQuery;
-        data::Requery(flags, {"select * from PropertyFlags", " where Object_Index=" + objectIndex_,
-                              " and Property_Index=" + owner, " and Do_Not_Generate=0", " order by PropertyFlag_Name"});
-        for (flags.First(); !flags.Eof(); flags.Next()) {
-            Add({"        <B><FONT COLOR=\"0030D0\">" + run_.Field(flags, "PropertyFlag_Name") + "</FONT></B><BR>",
-                 run_.Linked(run_.Field(flags, "PropertyFlag_Description"), self_), "        <P>"});
+        for (const FlagRecord& flag : details_.PropertyFlags(member_.FlagsOwner())) {
+            Add({"        <B><FONT COLOR=\"0030D0\">" + flag.name + "</FONT></B><BR>",
+                 run_.Linked(flag.description, self_), "        <P>"});
         }
-        flags.Close();
         AddDetailsEnd();
     }
 
     void AddParameters() {
         AddDetailsHead();
-        const std::string& param = kind_.ParamPrefix;
-        const std::string memberIndex = " and " + kind_.Prefix + "_Index=" + Decimal(member_, kind_.Prefix + "_Index");
-        text::StringList sql = {"select * from " + kind_.Prefix + "Parameters", " where Object_Index=" + objectIndex_,
-                                memberIndex, " and Do_Not_Generate=0"};
-        if (kind_.Kind == MemberKind::Method) sql.push_back(" and Must_Be=0");
-        sql.push_back(" order by " + kind_.ParamOrder);
-        data::Query& params = run_.ParamsQuery;
-        data::Requery(params, sql);
-        for (params.First(); !params.Eof(); params.Next()) {
-            Add({"    <B><FONT COLOR=\"0030D0\">" + run_.Field(params, param + "_Name") + "</FONT></B><BR>",
-                 run_.Linked(run_.Field(params, param + "_Desc"), self_), "    <P>"});
-            AddParameterFlags(memberIndex, Decimal(params, param + "_Index"));
+        for (const ParameterRecord& parameter : details_.Parameters(member_.index)) {
+            Add({"    <B><FONT COLOR=\"0030D0\">" + parameter.name + "</FONT></B><BR>",
+                 run_.Linked(parameter.description, self_), "    <P>"});
+            AddParameterFlags(details_.ParameterFlags(member_.index, parameter.index));
         }
-        params.Close();
         AddDetailsEnd();
     }
 
-    void AddParameterFlags(const std::string& memberIndex, const std::string& paramIndex) {
-        const std::string flag = kind_.ParamPrefix + "Flag";
-        data::Query& flags = run_.FlagsQuery;
-        data::Requery(flags, {"select * from " + kind_.Prefix + "ParameterFlags", " where Object_Index=" + objectIndex_,
-                              memberIndex, " and " + kind_.ParamPrefix + "_Index=" + paramIndex,
-                              " and Do_Not_Generate=0", " order by " + flag + "_Name"});
-        if (flags.RecordCount() > 0) {
-            Add({"    <UL>"});
-            for (flags.First(); !flags.Eof(); flags.Next()) {
-                Add({"    <B><FONT COLOR=\"0030D0\">" + run_.Field(flags, flag + "_Name") + "</FONT></B><BR>",
-                     text::ReplaceAll(run_.Field(flags, flag + "_Desc"), "\n", "<BR>\n"), "    <P>"});
-            }
-            Add({"    </UL>"});
+    void AddParameterFlags(const std::vector<FlagRecord>& flags) {
+        if (flags.empty()) return;
+        Add({"    <UL>"});
+        for (const FlagRecord& flag : flags) {
+            Add({"    <B><FONT COLOR=\"0030D0\">" + flag.name + "</FONT></B><BR>",
+                 text::ReplaceAll(flag.description, "\n", "<BR>\n"), "    <P>"});
         }
-        flags.Close();
+        Add({"    </UL>"});
     }
 
     void AddSeeAlso() {
         AddSectionHead("See Also", "SeeAlso", "SEE ALSO", hasDetails_, false);
         Add({"        <UL>"});
-        for (const std::string& line : text::TextToLines(seeAlso_).value_or(text::StringList{})) {
+        for (const std::string& line : text::TextToLines(member_.seeAlso).value_or(text::StringList{})) {
             if (line.empty()) continue;
             const std::string target = text::ReplaceAll(text::ReplaceAll(line + ".htm", "::", "_"), "()", "");
             Add({"         <A HREF=\"" + target + "\">" + line + "</A><BR>"});
@@ -196,26 +198,29 @@ private:
 
     const HtmlRun& run_;
     const MemberKindNames& kind_;
+    const MemberRecord& member_;
+    const Neighbours& neighbours_;
+    const PageDetails& details_;
     text::StringList& lines_;
-    data::Query& member_;
-    std::string object_, objectIndex_, name_, brackets_, self_, seeAlso_;
-    bool hasDetails_ = false;
+    std::string object_, brackets_, self_;
+    bool hasDetails_;
     std::string detailsAnchor_;
 };
 
 }  // namespace
 
-void GenerateMemberPagesHTML(const HtmlRun& run, MemberKind kind, text::StringList& lines) {
-    const MemberKindNames& names = NamesOf(kind);
-    const std::string location = names.Prefix + "_Location";
-    data::Query& query = MemberQuery(run, kind);
-    data::Requery(
-        query, {"select * from " + names.Table, " where Object_Index=" + Decimal(run.ObjectsQuery, "Object_Index"),
-                " and Do_Not_Generate=0",
-                " and (" + location + "='__published:' or " + location + "='public:' or " + location + "='protected:')",
-                " order by " + names.Prefix + "_Name"});
-    for (query.First(); !query.Eof(); query.Next()) MemberPage(run, names, lines).Write();
-    query.Close();
+void GenerateMemberPagesHTML(const HtmlRun& run, MemberKind kind, const std::vector<MemberRecord>& members,
+                             text::StringList& lines) {
+    std::vector<const MemberRecord*> documented;
+    for (const MemberRecord& member : members) {
+        if (member.Documented()) documented.push_back(&member);
+    }
+    const PageDetails details(run, kind, documented);
+    for (std::size_t at = 0; at < documented.size(); ++at) {
+        const Neighbours neighbours{at > 0 ? documented[at - 1]->name : "",
+                                    at + 1 < documented.size() ? documented[at + 1]->name : ""};
+        MemberPage(run, NamesOf(kind), *documented[at], neighbours, details, lines).Write();
+    }
 }
 
 }  // namespace vt::docs::html

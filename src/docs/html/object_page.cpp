@@ -6,7 +6,6 @@
 #include "docs/html/member_kinds.h"
 #include "docs/html/neighbours.h"
 #include "docs/html/page_frame.h"
-#include "generation/code_run.h"
 #include "text/line_wrap.h"
 
 namespace vt::docs::html {
@@ -48,23 +47,16 @@ void AddSectionHead(text::StringList& lines, const std::string& comment, const s
 
 const text::StringList SectionEnd = {"", "    </FONT>", "    <BR>", "    <BR>", ""};
 
-void AddMemberList(const HtmlRun& run, const MemberKindNames& kind, const std::string& objectName,
-                   const std::string& objectIndex, text::StringList& lines) {
-    data::Query& query = MemberQuery(run, kind.Kind);
-    data::Requery(query, {"select * from " + kind.Table, " where Object_Index=" + objectIndex,
-                          " and " + kind.Prefix + "_Location<>'private:'", " and Do_Not_Generate=0",
-                          " order by " + kind.Prefix + "_Name"});
+void AddMemberList(const MemberKindNames& kind, const std::vector<MemberRecord>& members,
+                   const std::string& objectName, text::StringList& lines) {
     const std::string nameEnd = kind.Kind == MemberKind::Property ? "</A>" : "</A> ";
-    for (query.First(); !query.Eof(); query.Next()) {
-        const std::string name = run.Field(query, kind.Prefix + "_Name");
-        const std::string location = run.Field(query, kind.Prefix + "_Location");
-        const std::string page = objectName + "_" + name + ".htm";
+    for (const MemberRecord& member : members) {
+        const std::string page = objectName + "_" + member.name + ".htm";
         lines.insert(lines.end(), {"    &nbsp;&nbsp;<A HREF=\"" + page + "\"><IMG SRC=\"../../Images/" +
-                                       LocationWord(location) + "_Logo.gif\" BORDER=0 ALIGN=TEXTTOP ALT=\"" +
-                                       location + "\"></A>",
-                                   "    &nbsp;<A HREF=\"" + page + "\">" + name + nameEnd, "    <BR>"});
+                                       LocationWord(member.location) + "_Logo.gif\" BORDER=0 ALIGN=TEXTTOP ALT=\"" +
+                                       member.location + "\"></A>",
+                                   "    &nbsp;<A HREF=\"" + page + "\">" + member.name + nameEnd, "    <BR>"});
     }
-    query.Close();
 }
 
 void AddTitleCell(text::StringList& lines, const std::string& name) {
@@ -83,7 +75,8 @@ void GenerateObjectHTML(const HtmlRun& run) {
     data::Query& object = run.ObjectsQuery;
     const Neighbours neighbours = FindNeighbours(object, "Object_Name");
     const std::string name = run.Field(object, "Object_Name");
-    const std::string index = std::to_string(object.FieldByName("Object_Index").AsInteger());
+    const ListedMembers members =
+        ReadListedMembers(run, object.FieldByName("Object_Index").AsInteger(), MemberOrder::Name);
     const std::string subProject = run.SubProjectName();
     const std::string seeAlso = run.Field(object, "See_Also");
     const Sections sections{{object.FieldByName("Num_Properties").AsInteger() > 0,
@@ -133,7 +126,7 @@ void GenerateObjectHTML(const HtmlRun& run) {
         if (!sections.Has[static_cast<int>(kind.Kind)]) continue;
         AddSectionHead(lines, kind.Singular + " Links", kind.Anchor, AnsiUpperCase(kind.Anchor), sections);
         lines.push_back("");
-        AddMemberList(run, kind, name, index, lines);
+        AddMemberList(kind, members[static_cast<int>(kind.Kind)], name, lines);
         lines.insert(lines.end(), SectionEnd.begin(), SectionEnd.end());
     }
     if (sections.HasSeeAlso) {
@@ -150,7 +143,9 @@ void GenerateObjectHTML(const HtmlRun& run) {
     run.Save(lines, run.SubProjectFolder(), name + ".htm");
 
     for (const MemberKindNames& kind : MemberKinds) {
-        if (run.MemberPagesWanted(kind.Kind)) GenerateMemberPagesHTML(run, kind.Kind, lines);
+        if (run.MemberPagesWanted(kind.Kind)) {
+            GenerateMemberPagesHTML(run, kind.Kind, members[static_cast<int>(kind.Kind)], lines);
+        }
     }
 }
 

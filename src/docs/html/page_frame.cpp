@@ -12,14 +12,17 @@ namespace {
 const std::string CommentRule =
     "<!-- ----------------------------------------------------------------------------------- -->";
 
-void AddAll(text::StringList& lines, std::initializer_list<std::string> more) {
-    lines.insert(lines.end(), more.begin(), more.end());
-}
-
-std::string NavButton(const std::string& prefix, const std::string& name, const std::string& alt) {
-    return "\t<A HREF=\"" + prefix + name + ".htm\" OnMouseOver=\"HiButton('" + name + "')\" OnMouseOut=\"LoButton('" +
-           name + "')\"><IMG WIDTH=80 HEIGHT=20 SRC=\"" + prefix + "Images/" + name + "_Lo.gif\" ALIGN=TOP NAME=\"" +
-           name + "\" ALT='" + alt + "' BORDER=0></A>";
+std::string NavButton(std::string_view prefix, std::string_view name, std::string_view alt) {
+    const std::initializer_list<std::string_view> parts = {
+        "\t<A HREF=\"", prefix, name, ".htm\" OnMouseOver=\"HiButton('", name, "')\" OnMouseOut=\"LoButton('", name,
+        "')\"><IMG WIDTH=80 HEIGHT=20 SRC=\"", prefix, "Images/", name, "_Lo.gif\" ALIGN=TOP NAME=\"", name,
+        "\" ALT='", alt, "' BORDER=0></A>"};
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    std::string button;
+    button.reserve(size);
+    for (const std::string_view part : parts) button += part;
+    return button;
 }
 
 struct TextLink {
@@ -38,10 +41,15 @@ void AddTextLinkRow(text::StringList& lines, const std::string& prefix, const Te
 
 }  // namespace
 
+void AddLines(text::StringList& lines, std::initializer_list<std::string_view> more) {
+    lines.reserve(lines.size() + more.size());
+    for (const std::string_view line : more) lines.emplace_back(line);
+}
+
 void AddPageHead(text::StringList& lines, const FrameItems& items) {
     const std::string& prefix = items.PathPrefix;
     const std::string& site = app::SiteName;
-    AddAll(lines, {"<HTML>", "", CommentRule, "<!-- File:        " + items.PageFileName + " -->",
+    AddLines(lines, {"<HTML>", "", CommentRule, "<!-- File:        " + items.PageFileName + " -->",
                    "<!-- Copyright:   (c) " + text::CurrentYearText() + " " + app::CompanyLine + ". -->",
                    "<!--              All Rights Reserved.                                                   -->",
                    CommentRule, "", "<HEAD>", "", "\t<TITLE>" + items.PageTitle + " - " + site + "</TITLE>", "",
@@ -51,7 +59,7 @@ void AddPageHead(text::StringList& lines, const FrameItems& items) {
                    "\t\t    CONTENT\t\t= \"" + app::AuthorName + ", " + app::ProgramTitle + "\">", "",
                    "\t<META \tHTTP-EQUIV\t= \"keywords\"", "\t\t    CONTENT\t\t= \"" + app::SiteKeywords[0]});
     for (int i = 1; i < 9; ++i) lines.push_back(app::SiteKeywords[i]);
-    AddAll(lines,
+    AddLines(lines,
            {app::SiteKeywords[9] + "\">", "", "\t<STYLE>", "\t<--",
             "\t\ta:link { color: #0030D0; font: 7.5pt arial; font-weight: none; text-decoration: underlined}",
             "\t\ta:visited { color: #0030D0; font: 7.5pt arial; font-weight: none; text-decoration: underlined }",
@@ -94,7 +102,7 @@ void AddPageHead(text::StringList& lines, const FrameItems& items) {
 
 void AddContentStart(text::StringList& lines, const FrameItems& items) {
     const std::string& prefix = items.PathPrefix;
-    AddAll(lines, {"\t\t<TD WIDTH=25% ALIGN=LEFT VALIGN=TOP>",
+    AddLines(lines, {"\t\t<TD WIDTH=25% ALIGN=LEFT VALIGN=TOP>",
                    "\t\t\t<A HREF=\"" + prefix + "Welcome.htm\"><IMG WIDTH=200 HEIGHT=62 SRC=\"" + prefix +
                        "Images/Splash/Harrowmark_Splash_2.jpg\" BORDERCOLOR=\"0030D0\" BORDER=0  "
                        "ALT=\"Go to the Welcome Page\" ALIGN=CENTER></A>",
@@ -115,7 +123,7 @@ void AddPageFoot(text::StringList& lines, const FrameItems& items) {
                                          {"Links.htm", "Links"},
                                          {"Site_Info.htm", "Site Information"}};
     const std::string& prefix = items.PathPrefix;
-    AddAll(lines, {"\t<!-- -------------- -->", "\t<!-- End of Content -->", "\t<!-- -------------- -->",
+    AddLines(lines, {"\t<!-- -------------- -->", "\t<!-- End of Content -->", "\t<!-- -------------- -->",
                    "    <BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR><BR>",
                    "\t</B></FONT>", "\t</TD>", "\t</TR>", "\t</TABLE>", "", "</UL></TD>", "",
                    "<!-- ------------------------ -->", "<!-- End of Entire Page Table -->",
@@ -128,7 +136,7 @@ void AddPageFoot(text::StringList& lines, const FrameItems& items) {
     lines.push_back("\t\t<BR>");
     AddTextLinkRow(lines, prefix, secondRow);
     const std::string trademarks = "<A HREF=\"" + prefix + "Copyright.htm#Trademarks\">Trademarks</A> of <A HREF=\"";
-    AddAll(lines, {"\t</FONT>", "", "\t<!-- --------- -->", "\t<!-- Copyright -->", "\t<!-- --------- -->",
+    AddLines(lines, {"\t</FONT>", "", "\t<!-- --------- -->", "\t<!-- Copyright -->", "\t<!-- --------- -->",
                    "\t<HR WIDTH=90% COLOR=\"0030D0\">", "\t<FONT FACE=\"ARIAL\" SIZE=-3 COLOR=\"NAVY\">",
                    "\t\tThis page is <A HREF=\"" + prefix + "Copyright.htm\">Copyright</A> &copy; " +
                        text::CurrentYearText() + " " + app::CompanyLine + ". All Rights Reserved.",

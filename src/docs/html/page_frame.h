@@ -3,7 +3,9 @@
 // (ContentStart) and the footer (PageFoot), plus the small-capitals headings.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "text/text_helpers.h"
 
@@ -18,6 +20,9 @@ struct FrameItems {
     std::string OnLoadExtra;
     std::string ContentColour = "0030D0";
 };
+
+// Appends the lines; each is copied once, also one made for the call.
+void AddLines(text::StringList& lines, std::initializer_list<std::string_view> more);
 
 // Ends with the opening font line of the page's title cell.
 void AddPageHead(text::StringList& lines, const FrameItems& items);

@@ -7,13 +7,13 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "docs/object_link_index.h"
+#include "generation/record_groups.h"
 #include "generation/run_records.h"
 #include "platform/data/dataset.h"
 
@@ -60,21 +60,7 @@ struct FlagRecord {
     bool offeredInInspector = false;  // No_IDE_Access=0; read for property flags only
 };
 
-// Records by the key of the record they belong to, each group in the order
-// the selection gave.
-template <class Key, class Record>
-class RecordGroups {
-public:
-    void Add(const Key& key, Record record) { groups_[key].push_back(std::move(record)); }
-    const std::vector<Record>& Of(const Key& key) const {
-        static const std::vector<Record> none;
-        const auto found = groups_.find(key);
-        return found == groups_.end() ? none : found->second;
-    }
-
-private:
-    std::map<Key, std::vector<Record>> groups_;
-};
+using generation::RecordGroups;
 
 // Runs the selection through `query`, hands each row to `read` and closes it.
 template <class Read>

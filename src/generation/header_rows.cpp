@@ -81,14 +81,8 @@ RowGroups::RowGroups(const Rows& rows, std::string_view field, std::string_view 
             if (!secondKey.IsInteger()) continue;
             second = secondKey.AsInteger();
         }
-        groups_[{key.AsInteger(), second}].push_back(row);
+        groups_.Add({key.AsInteger(), second}, row);
     }
-}
-
-const Rows& RowGroups::Of(std::int64_t key, std::int64_t secondKey) const {
-    static const Rows kNone;
-    const auto found = groups_.find({key, secondKey});
-    return found == groups_.end() ? kNone : found->second;
 }
 
 }  // namespace vt::generation

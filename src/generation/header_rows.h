@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "generation/code_run.h"
+#include "generation/record_groups.h"
 #include "platform/data/value.h"
 
 namespace vt::generation {
@@ -73,10 +73,10 @@ public:
     RowGroups() = default;
     RowGroups(const Rows& rows, std::string_view field, std::string_view secondField = {});
     // The group's rows; none when no row has the key.
-    const Rows& Of(std::int64_t key, std::int64_t secondKey = 0) const;
+    const Rows& Of(std::int64_t key, std::int64_t secondKey = 0) const { return groups_.Of({key, secondKey}); }
 
 private:
-    std::map<std::pair<std::int64_t, std::int64_t>, Rows> groups_;
+    RecordGroups<std::pair<std::int64_t, std::int64_t>, Row> groups_;
 };
 
 }  // namespace vt::generation

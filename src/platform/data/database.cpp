@@ -8,6 +8,7 @@
 #include <cctype>
 #include <optional>
 
+#include "platform/data/checkpointer.h"
 #include "platform/data/sql_text.h"
 #include "platform/data/statement.h"
 #include "platform/fs/paths.h"
@@ -86,6 +87,15 @@ OpenTarget OpenTargetFor(const std::string& folder, const std::string& file, boo
     return {"file:" + UriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX};
 }
 
+// Whether the connection keeps a write-ahead log: not so for a read-only file
+// or the in-memory stand-in.
+bool InWriteAheadLogMode(sqlite3* db) {
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || !*file || sqlite3_db_readonly(db, "main") != 0 || !sqlite3_threadsafe()) return false;
+    Statement mode(db, "pragma journal_mode");
+    return mode.Step() && mode.ColumnValue(0).AsString() == "wal";
+}
+
 }  // namespace
 
 sqlite3* Database::OpenHandle(const std::string& path) {
@@ -124,21 +134,31 @@ sqlite3* Database::OpenHandle(const std::string& path) {
     return db;
 }
 
+void Database::Adopt(sqlite3* db) {
+    checkpointer_.reset();
+    if (db_) {
+        statements_->Clear();
+        tableNamesVersion_ = -1;
+        sqlite3_close_v2(db_);  // rolls back an unfinished transaction
+    }
+    db_ = db;
+    writes_.Restart();
+    if (db_ && InWriteAheadLogMode(db_)) {
+        checkpointer_ = std::make_unique<Checkpointer>(db_, sqlite3_db_filename(db_, "main"));
+    }
+}
+
 void Database::Open() {
     if (Connected()) return;
     const std::string path = path_.empty() ? AliasPath() : path_;
-    db_ = OpenHandle(path);
-    writes_.Restart();
+    Adopt(OpenHandle(path));
     path_ = path;
 }
 
 void Database::Close() {
     if (!db_) return;
     EndWork();
-    statements_->Clear();
-    tableNamesVersion_ = -1;
-    sqlite3_close_v2(db_);  // rolls back an unfinished transaction
-    db_ = nullptr;
+    Adopt(nullptr);
     inTransaction_ = false;
 }
 
@@ -158,11 +178,7 @@ void Database::SetDirectory(const std::string& directory) {
         } catch (const DatabaseError& e) {
             throw fail(e.what());
         }
-        statements_->Clear();
-        tableNamesVersion_ = -1;
-        sqlite3_close_v2(db_);
-        db_ = opened;
-        writes_.Restart();
+        Adopt(opened);
     }
     directory_ = directory;
     path_ = path;

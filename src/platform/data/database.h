@@ -37,6 +37,7 @@ public:
     static bool Has(const std::string& alias);
 };
 
+class Checkpointer;
 class DataSet;
 class StatementCache;
 
@@ -125,6 +126,8 @@ private:
     // Opens the database file of a directory, or an empty in-memory database
     // when the directory holds none (the tool creates no database).
     static sqlite3* OpenHandle(const std::string& path);
+    // Makes `db` the connection (closing the one before, if any).
+    void Adopt(sqlite3* db);
     // Whether the connection reads a database file, not the empty stand-in.
     bool HasFile() const;
     // The error for a table that is not there, saying when the whole file is missing.
@@ -135,6 +138,8 @@ private:
     std::string directory_;
     std::string path_;
     sqlite3* db_ = nullptr;
+    // Copies the write-ahead log back into the file; none without a log.
+    std::unique_ptr<Checkpointer> checkpointer_;
     std::unique_ptr<StatementCache> statements_;
     WriteLog writes_;
     // The table names as read at the schema version noted; -1: not read on this connection.

@@ -35,6 +35,9 @@ void Database::EndWork() {
 
 void Database::CommitWork() {
     if (!workOpen_ || inTransaction_ || !db_) return;
+    // Nothing read or written since the last commit: the unit's transaction
+    // holds nothing yet, so it is left as it is.
+    if (!sqlite3_get_autocommit(db_) && sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_NONE) return;
     if (!sqlite3_get_autocommit(db_)) ExecSQL("commit");
     ExecSQL("begin");
 }

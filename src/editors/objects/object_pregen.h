@@ -45,7 +45,8 @@ struct StandardMember {
     std::string name;   // as stored: "ErrorValue", "Clear"
     std::string scope;  // "ALL", "WRAPPER", "MULTIWRAPPER", ...
     FieldValues insertAlso = {};
-    // Whether the one record found is rewritten; unset means always.
+    // Whether the one record found is rewritten; unset means always. A new
+    // record is asked before it is written, holding what insertAlso set.
     std::function<bool(data::DataSet& record)> rewriteWhen = {};
     // The standard fields, built when they are written (they may read other records).
     std::function<FieldValues()> fields = {};
@@ -81,6 +82,9 @@ private:
     void OpenMember(const StandardMember& member);
     // Rewrites the record the scratch query stands on when the member allows it.
     void RewriteCurrent(const StandardMember& member);
+    // Inserts the member, with its standard fields when it is to be rewritten,
+    // and raises the object's counter.
+    void Insert(const StandardMember& member);
 
     data::Query& query_;
     data::Query& second_;

@@ -24,7 +24,7 @@ KindLines InterfacePropertyLines(std::int64_t objectIndex, data::Query& query) {
     KindLines lines;
     query.Close();
     query.ClearSQL();
-    query.AddSQL("select * from Properties");
+    query.AddSQL("select Constructor_Code, Destructor_Code from Properties");
     query.AddSQL(" where Object_Index=" + std::to_string(objectIndex));
     query.AddSQL(" and Do_Not_Generate=0");
     query.AddSQL(" order by Property_Index");

@@ -31,6 +31,11 @@ const TableTraits& TraitsOf(MemberTable table) {
     return kProperties;
 }
 
+// Whether the member's standard fields are written into the record.
+bool Rewrites(const StandardMember& member, data::DataSet& record) {
+    return !member.rewriteWhen || member.rewriteWhen(record);
+}
+
 }  // namespace
 
 void WriteFields(data::DataSet& record, const FieldValues& values) {
@@ -61,11 +66,27 @@ void StandardMemberWriter::OpenMember(const StandardMember& member) {
 }
 
 void StandardMemberWriter::RewriteCurrent(const StandardMember& member) {
-    if (member.rewriteWhen && !member.rewriteWhen(query_)) return;
+    if (!Rewrites(member, query_)) return;
     query_.Edit();
     if (member.fields) WriteFields(query_, member.fields());
     query_.Post();
     if (member.afterRewrite) member.afterRewrite(query_);
+}
+
+void StandardMemberWriter::Insert(const StandardMember& member) {
+    const TableTraits& traits = TraitsOf(member.table);
+    query_.Append();
+    query_.FieldByName("Object_Index").SetAsInteger(facts_.index);
+    query_.FieldByName(traits.nameField).SetAsString(member.name);
+    WriteFields(query_, member.insertAlso);
+    // A new member's standard fields go into its insertion: the same record
+    // as an insertion followed by a rewrite.
+    const bool rewritten = Rewrites(member, query_);
+    if (rewritten && member.fields) WriteFields(query_, member.fields());
+    query_.Post();
+    data::Field& counter = object_.FieldByName(traits.counter);
+    counter.SetAsInteger(counter.AsInteger() + 1);
+    if (rewritten && member.afterRewrite) member.afterRewrite(query_);
 }
 
 void StandardMemberWriter::Handle(const StandardMember& member) {
@@ -76,16 +97,8 @@ void StandardMemberWriter::Handle(const StandardMember& member) {
     if (query_.IsEmpty()) {
         ui::ShowMessage(std::string("Adding ") + traits.kindWord + ":  '" + shownName + " [" + member.scope +
                         "]' to database");
-        query_.Append();
-        query_.FieldByName("Object_Index").SetAsInteger(facts_.index);
-        query_.FieldByName(traits.nameField).SetAsString(member.name);
-        WriteFields(query_, member.insertAlso);
-        query_.Post();
-        data::Field& counter = object_.FieldByName(traits.counter);
-        counter.SetAsInteger(counter.AsInteger() + 1);
-    }
-
-    if (query_.RecordCount() == 1) {
+        Insert(member);
+    } else if (query_.RecordCount() == 1) {
         query_.First();
         RewriteCurrent(member);
     } else {

@@ -74,17 +74,33 @@ std::string MemberReference(const std::string& objectType, const std::string& st
     return "f" + structureName + "." + member;
 }
 
-int CountMemberProperties(data::Query& query, std::int64_t objectIndex, const StructureMember& member) {
-    query.Close();
-    query.ClearSQL();
-    query.AddSQL("select Property_Index from Properties where Object_Index=" + std::to_string(objectIndex));
-    query.AddSQL(" and (Property_Name=:PropertyName or Member_Name=:MemberName)");
-    query.ParamByName("PropertyName").SetAsString(member.propertyName);
-    query.ParamByName("MemberName").SetAsString(member.name);
-    query.Open();
-    const int count = query.RecordCount();
-    query.Close();
-    return count;
+MemberProperties::MemberProperties(data::Query& query, std::int64_t objectIndex) {
+    data::Requery(query, {"select Property_Name, Member_Name from Properties where Object_Index=" +
+                          std::to_string(objectIndex)});
+    for (const std::vector<data::Value>& row : query.TakeRowsAndClose()) {
+        // A null name equals nothing, as in the engine's comparison.
+        const std::string* name = row[0].Text();
+        const std::string* member = row[1].Text();
+        if (name) ++byName_[*name];
+        if (member) ++byMember_[*member];
+        if (name && member) ++byBoth_[{*name, *member}];
+    }
+}
+
+int MemberProperties::Count(const StructureMember& member) const {
+    auto countOf = [](const auto& counts, const auto& key) {
+        const auto found = counts.find(key);
+        return found == counts.end() ? 0 : found->second;
+    };
+    // Records named after the member and bound to it are counted once.
+    return countOf(byName_, member.propertyName) + countOf(byMember_, member.name) -
+           countOf(byBoth_, std::pair{member.propertyName, member.name});
+}
+
+void MemberProperties::NoteInserted(const StructureMember& member) {
+    ++byName_[member.propertyName];
+    ++byMember_[member.name];
+    ++byBoth_[{member.propertyName, member.name}];
 }
 
 void InsertRecord(data::Query& query, const std::string& table, const FieldValues& fields) {
@@ -110,10 +126,11 @@ void TObjectsForm::AddPropertiesButtonClick() {
     const std::int64_t objectIndex = ObjectsTable.FieldByName("Object_Index").AsInteger();
     const std::string objectName = ObjectsTable.FieldByName("Object_Name").AsString();
     const std::string structureName = ObjectsTable.FieldByName("Structure_Name").AsString();
+    MemberProperties properties(TempQuery, objectIndex);
     for (const StructureMember& member :
          ScanStructureMembers(ObjectsTable.FieldByName("Structure_Defn").AsString(), ReservedRule::AutoInsert)) {
         const std::string what = "[" + objectName + "] '" + member.type + " " + member.name + "'";
-        const int found = CountMemberProperties(TempQuery, objectIndex, member);
+        const int found = properties.Count(member);
         if (found > 1) {
             vt::ui::ShowMessage("Error: Found multiple property records for the member: " + what);
         } else if (found == 0) {
@@ -127,6 +144,7 @@ void TObjectsForm::AddPropertiesButtonClick() {
                           {"Member_Name", member.name},
                           {"Member_Type", member.type},
                           {"Member_Reference", MemberReference(type, structureName, member.name)}});
+            properties.NoteInserted(member);
             vt::ui::ShowMessage("inserted a property record for the member: " + what);
         }
     }
@@ -137,8 +155,9 @@ void TObjectsForm::VerifyButtonClick() {
     if (!IsWrapperKind(ObjectsTable.FieldByName("Object_Type").AsString())) return;
     const std::int64_t objectIndex = ObjectsTable.FieldByName("Object_Index").AsInteger();
     PropertiesValid = true;
+    const MemberProperties properties(TempQuery, objectIndex);
     for (const StructureMember& member :
          ScanStructureMembers(ObjectsTable.FieldByName("Structure_Defn").AsString(), ReservedRule::Verify)) {
-        if (CountMemberProperties(TempQuery, objectIndex, member) == 0) PropertiesValid = false;
+        if (properties.Count(member) == 0) PropertiesValid = false;
     }
 }

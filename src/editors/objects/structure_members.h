@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,8 +36,21 @@ bool IsWrapperKind(const std::string& objectType);
 std::string MemberReference(const std::string& objectType, const std::string& structureName,
                             const std::string& memberName);
 
-// The object's properties named after the member or bound to it.
-int CountMemberProperties(data::Query& query, std::int64_t objectIndex, const StructureMember& member);
+// The names and bound members of an object's properties, read once, so that
+// a scan over the structure counts each member's properties without a query.
+class MemberProperties {
+public:
+    MemberProperties(data::Query& query, std::int64_t objectIndex);
+    // The object's properties named after the member or bound to it.
+    int Count(const StructureMember& member) const;
+    // Takes in a property inserted for the member (its name and member name).
+    void NoteInserted(const StructureMember& member);
+
+private:
+    std::unordered_map<std::string, int> byName_;        // Property_Name
+    std::unordered_map<std::string, int> byMember_;      // Member_Name
+    std::map<std::pair<std::string, std::string>, int> byBoth_;
+};
 
 // Appends one record with the given fields, every value bound.
 using FieldValues = std::vector<std::pair<std::string, data::Value>>;

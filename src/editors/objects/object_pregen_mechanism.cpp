@@ -58,8 +58,9 @@ void StandardMemberWriter::OpenMember(const StandardMember& member) {
     query_.Close();
     query_.ClearSQL();
     query_.AddSQL(std::string("select * from ") + traits.table);
-    query_.AddSQL(" where Object_Index=" + std::to_string(facts_.index));
+    query_.AddSQL(" where Object_Index=:Object");
     query_.AddSQL(std::string(" and ") + traits.nameField + "=:Name");
+    query_.ParamByName("Object").SetAsInteger(facts_.index);
     query_.ParamByName("Name").SetAsString(member.name);
     query_.RequestLive = true;
     query_.Open();

@@ -194,8 +194,10 @@ void HandleClearParameter(const ObjectFacts& f, data::DataSet& method, data::Que
     params.Close();
     params.ClearSQL();
     params.AddSQL("select * from MethodParameters");
-    params.AddSQL(" where Object_Index=" + std::to_string(objectIndex));
-    params.AddSQL(" and Method_Index=" + std::to_string(methodIndex));
+    params.AddSQL(" where Object_Index=:Object");
+    params.AddSQL(" and Method_Index=:Method");
+    params.ParamByName("Object").SetAsInteger(objectIndex);
+    params.ParamByName("Method").SetAsInteger(methodIndex);
     params.RequestLive = true;
     params.Open();
     if (params.IsEmpty()) {

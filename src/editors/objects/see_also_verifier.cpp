@@ -24,27 +24,17 @@ std::optional<std::int64_t> FindObjectIndex(data::Query& query, const std::strin
     return index;
 }
 
-// Whether the object has a property of the name, and whether it has a method,
-// an event or a callback of the name, read with one selection.
-struct MemberKinds {
-    bool property = false;
-    bool callable = false;
-};
-
-MemberKinds FindMemberKinds(data::Query& query, std::int64_t objectIndex, const std::string& name) {
-    const std::string object = std::to_string(objectIndex);
-    auto exists = [&object](const std::string& table, const std::string& nameField) {
-        return "exists (select 1 from " + table + " where Object_Index=" + object + " and " + nameField + "=:Name)";
-    };
-    data::Requery(query,
-                  {"select " + exists("Properties", "Property_Name") + " as Property,",
-                   " (" + exists("Methods", "Method_Name") + " or " + exists("Events", "Event_Name") + " or " +
-                       exists("Callbacks", "Callback_Name") + ") as Callable"},
-                  {{"Name", name}});
-    const MemberKinds kinds{query.FieldByName("Property").AsInteger() != 0,
-                            query.FieldByName("Callable").AsInteger() != 0};
+bool HasMember(data::Query& query, const std::string& table, const std::string& nameField,
+               std::int64_t objectIndex, const std::string& name) {
     query.Close();
-    return kinds;
+    query.ClearSQL();
+    query.AddSQL("select " + nameField + " from " + table + " where Object_Index=:Object and " + nameField + "=:Name");
+    query.ParamByName("Object").SetAsInteger(objectIndex);
+    query.ParamByName("Name").SetAsString(name);
+    query.Open();
+    const bool found = !query.IsEmpty();
+    query.Close();
+    return found;
 }
 
 }  // namespace
@@ -67,7 +57,10 @@ SeeAlsoCheck CheckSeeAlsoLines(data::Query& query, const text::StringList& lines
 
         const bool paren = memberPart.find_first_of("()") != std::string::npos;
         if (paren) memberPart = text::RemoveChars(memberPart, "()");
-        const auto [property, callable] = FindMemberKinds(query, *objectIndex, memberPart);
+        const bool property = HasMember(query, "Properties", "Property_Name", *objectIndex, memberPart);
+        const bool callable = HasMember(query, "Methods", "Method_Name", *objectIndex, memberPart) ||
+                              HasMember(query, "Events", "Event_Name", *objectIndex, memberPart) ||
+                              HasMember(query, "Callbacks", "Callback_Name", *objectIndex, memberPart);
         if (!property && !callable) {
             check.report += "ERROR: no property, method, event or callback exists\nThe_Object='" + objectPart +
                             "'\nThe_Rest='" + memberPart + "'\n\n" + (paren ? "()" : "");

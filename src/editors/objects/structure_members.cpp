@@ -75,8 +75,8 @@ std::string MemberReference(const std::string& objectType, const std::string& st
 }
 
 MemberProperties::MemberProperties(data::Query& query, std::int64_t objectIndex) {
-    data::Requery(query, {"select Property_Name, Member_Name from Properties where Object_Index=" +
-                          std::to_string(objectIndex)});
+    data::Requery(query, {"select Property_Name, Member_Name from Properties where Object_Index=:Object"},
+                  {{"Object", objectIndex}});
     for (const std::vector<data::Value>& row : query.TakeRowsAndClose()) {
         // A null name equals nothing, as in the engine's comparison.
         const std::string* name = row[0].Text();

@@ -4,9 +4,11 @@
 // One instance, ObjectsForm, is created at start-up (app/forms.h).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "editors/common/record_list.h"
+#include "editors/objects/structure_members.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
@@ -275,6 +277,9 @@ private:
     void OpenMemberEditor(vt::ui::Form& editor, std::string& editorSelectName, const vt::ui::ListBox& names);
     // ObjectsTable is open and its kind view holds a record.
     bool HasObjects() const;
+
+    // The last verdict of Verify Properties (structure_members.cpp).
+    std::optional<vt::editors::objects::StructureVerdict> lastVerdict_;
 
     // The object's name when one of the name edits was entered.
     std::string OldName;

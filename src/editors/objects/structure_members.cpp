@@ -103,6 +103,13 @@ void MemberProperties::NoteInserted(const StructureMember& member) {
     ++byBoth_[{member.propertyName, member.name}];
 }
 
+StructureVerdict::Source VerdictSource(data::Query& query, std::int64_t objectIndex, std::string structureDefn) {
+    static const std::vector<std::string> kCounted = {"Object_Index", "Property_Name", "Member_Name"};
+    data::Database& database = *query.GetDatabase();
+    database.Open();
+    return {&database, objectIndex, std::move(structureDefn), database.ChangeStamp("Properties", kCounted)};
+}
+
 void InsertRecord(data::Query& query, const std::string& table, const FieldValues& fields) {
     std::string names, markers;
     for (const auto& [name, value] : fields) {
@@ -154,10 +161,17 @@ void TObjectsForm::VerifyButtonClick() {
     using namespace vt::editors::objects;
     if (!IsWrapperKind(ObjectsTable.FieldByName("Object_Type").AsString())) return;
     const std::int64_t objectIndex = ObjectsTable.FieldByName("Object_Index").AsInteger();
-    PropertiesValid = true;
-    const MemberProperties properties(TempQuery, objectIndex);
-    for (const StructureMember& member :
-         ScanStructureMembers(ObjectsTable.FieldByName("Structure_Defn").AsString(), ReservedRule::Verify)) {
-        if (properties.Count(member) == 0) PropertiesValid = false;
+    // Pre-generation verifies each object before and after its member steps;
+    // the second time usually nothing it reads has changed.
+    StructureVerdict::Source source =
+        VerdictSource(TempQuery, objectIndex, ObjectsTable.FieldByName("Structure_Defn").AsString());
+    if (!lastVerdict_ || lastVerdict_->source != source) {
+        bool valid = true;
+        const MemberProperties properties(TempQuery, objectIndex);
+        for (const StructureMember& member : ScanStructureMembers(source.structureDefn, ReservedRule::Verify)) {
+            if (properties.Count(member) == 0) valid = false;
+        }
+        lastVerdict_ = StructureVerdict{std::move(source), valid};
     }
+    PropertiesValid = lastVerdict_->valid;
 }

@@ -52,6 +52,24 @@ private:
     std::map<std::pair<std::string, std::string>, int> byBoth_;
 };
 
+// A verdict of Verify Properties and what it was drawn from: it holds again
+// while the object, its structure definition and its properties' names and
+// bound members are unchanged.
+struct StructureVerdict {
+    struct Source {
+        data::Database* database = nullptr;
+        std::int64_t objectIndex = 0;
+        std::string structureDefn;
+        data::Database::Stamp properties;  // of the columns a count reads
+        bool operator==(const Source&) const = default;
+    };
+    Source source;
+    bool valid = false;
+};
+
+// What the verdict on the object of `query`'s database rests on now.
+StructureVerdict::Source VerdictSource(data::Query& query, std::int64_t objectIndex, std::string structureDefn);
+
 // Appends one record with the given fields, every value bound.
 using FieldValues = std::vector<std::pair<std::string, data::Value>>;
 void InsertRecord(data::Query& query, const std::string& table, const FieldValues& fields);

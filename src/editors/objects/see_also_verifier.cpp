@@ -43,8 +43,9 @@ SeeAlsoCheck CheckSeeAlsoLines(data::Query& query, const text::StringList& lines
     SeeAlsoCheck check{true, false, lines, reportHead};
     for (std::size_t i = 0; i < check.lines.size(); ++i) {
         std::string& line = check.lines[i];
-        const std::string objectPart = text::TextPart(line, "::", 0);
-        std::string memberPart = text::TextPart(line, "::", 1);
+        const text::StringList parts = text::SplitText(line, "::").value_or(text::StringList{});
+        const std::string objectPart = parts.empty() ? "" : parts[0];
+        std::string memberPart = parts.size() < 2 ? "" : parts[1];
         check.report += "#" + std::to_string(i) + ": " + line + "\n";
 
         const std::optional<std::int64_t> objectIndex = FindObjectIndex(query, objectPart);

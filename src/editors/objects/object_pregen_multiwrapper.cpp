@@ -200,15 +200,18 @@ void HandleClearParameter(const ObjectFacts& f, data::DataSet& method, data::Que
     params.ParamByName("Method").SetAsInteger(methodIndex);
     params.RequestLive = true;
     params.Open();
-    if (params.IsEmpty()) {
-        params.Append();
-        params.FieldByName("Object_Index").SetAsInteger(objectIndex);
-        params.FieldByName("Method_Index").SetAsInteger(methodIndex);
-        params.Post();
-    }
-    if (params.RecordCount() == 1) {
-        params.First();
-        params.Edit();
+    if (params.RecordCount() > 1) {
+        ui::ShowMessage("ERROR: Multiple method params detected: " + f.name + "::Clear()");
+    } else {
+        // A missing parameter is inserted whole.
+        if (params.IsEmpty()) {
+            params.Append();
+            params.FieldByName("Object_Index").SetAsInteger(objectIndex);
+            params.FieldByName("Method_Index").SetAsInteger(methodIndex);
+        } else {
+            params.First();
+            params.Edit();
+        }
         WriteFields(params, {
             {"MethodParam_Name", "ArrayIndex"},
             {"MethodParam_Type", "dword"},
@@ -223,8 +226,6 @@ void HandleClearParameter(const ObjectFacts& f, data::DataSet& method, data::Que
         method.Edit();
         method.FieldByName("Num_Parameters").SetAsInteger(1);
         method.Post();
-    } else {
-        ui::ShowMessage("ERROR: Multiple method params detected: " + f.name + "::Clear()");
     }
     params.Close();
     params.RequestLive = false;

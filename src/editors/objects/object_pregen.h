@@ -69,9 +69,10 @@ public:
     // The second scratch query, free while a member is being handled.
     data::Query& SecondQuery() const { return second_; }
 
-    // Looks the member up by the object's key and its name; inserts it with a
-    // notice and raises the object's counter when there is none; rewrites it
-    // when exactly one record exists; reports duplicates and leaves them.
+    // Looks the member up by the object's key and its name; when there is none,
+    // inserts it with a notice, already rewritten, and raises the object's
+    // counter; rewrites it when exactly one record exists; reports duplicates
+    // and leaves them.
     void Handle(const StandardMember& member);
     // Rewrites the member when exactly one record exists; inserts nothing and
     // tells nothing.

@@ -166,12 +166,17 @@ void TObjectsForm::VerifyButtonClick() {
     StructureVerdict::Source source =
         VerdictSource(TempQuery, objectIndex, ObjectsTable.FieldByName("Structure_Defn").AsString());
     if (!lastVerdict_ || lastVerdict_->source != source) {
+        // The member steps write properties, seldom the definition.
+        std::vector<StructureMember> members =
+            lastVerdict_ && lastVerdict_->source.structureDefn == source.structureDefn
+                ? std::move(lastVerdict_->members)
+                : ScanStructureMembers(source.structureDefn, ReservedRule::Verify);
         bool valid = true;
         const MemberProperties properties(TempQuery, objectIndex);
-        for (const StructureMember& member : ScanStructureMembers(source.structureDefn, ReservedRule::Verify)) {
+        for (const StructureMember& member : members) {
             if (properties.Count(member) == 0) valid = false;
         }
-        lastVerdict_ = StructureVerdict{std::move(source), valid};
+        lastVerdict_ = StructureVerdict{std::move(source), std::move(members), valid};
     }
     PropertiesValid = lastVerdict_->valid;
 }

@@ -64,6 +64,7 @@ struct StructureVerdict {
         bool operator==(const Source&) const = default;
     };
     Source source;
+    std::vector<StructureMember> members;  // of the definition, as Verify scans it
     bool valid = false;
 };
 

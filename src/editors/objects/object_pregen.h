@@ -56,14 +56,26 @@ struct StandardMember {
     std::string duplicateWord = {};
 };
 
+// The live queries on standard members, one per member table: each keeps its
+// fields from one member and object to the next, where one query for all
+// tables would make them anew at every member.
+class MemberQueries {
+public:
+    explicit MemberQueries(data::Database* database);
+    data::Query& Of(MemberTable table);
+
+private:
+    data::Query properties_, methods_, events_;
+};
+
 // A rewrite condition that never holds: the member keeps what its insertion wrote.
 bool NeverRewrite(data::DataSet& record);
 
-// Handles standard members one at a time on the object editor's scratch query.
+// Handles standard members one at a time on the object editor's member queries.
 class StandardMemberWriter {
 public:
-    StandardMemberWriter(data::Query& query, data::Query& secondQuery, data::DataSet& object, ObjectFacts facts)
-        : query_(query), second_(secondQuery), object_(object), facts_(std::move(facts)) {}
+    StandardMemberWriter(MemberQueries& queries, data::Query& secondQuery, data::DataSet& object, ObjectFacts facts)
+        : queries_(queries), second_(secondQuery), object_(object), facts_(std::move(facts)) {}
 
     const ObjectFacts& Facts() const { return facts_; }
     // The second scratch query, free while a member is being handled.
@@ -79,15 +91,15 @@ public:
     void Rewrite(const StandardMember& member);
 
 private:
-    // Opens the scratch query live on the object's records of the member.
-    void OpenMember(const StandardMember& member);
-    // Rewrites the record the scratch query stands on when the member allows it.
-    void RewriteCurrent(const StandardMember& member);
+    // Opens the member's table query on the object's records of the member.
+    data::Query& OpenMember(const StandardMember& member);
+    // Rewrites the record the query stands on when the member allows it.
+    void RewriteCurrent(const StandardMember& member, data::Query& query);
     // Inserts the member, with its standard fields when it is to be rewritten,
     // and raises the object's counter.
-    void Insert(const StandardMember& member);
+    void Insert(const StandardMember& member, data::Query& query);
 
-    data::Query& query_;
+    MemberQueries& queries_;
     data::Query& second_;
     data::DataSet& object_;
     ObjectFacts facts_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editors/common/record_list.h"
+#include "editors/objects/object_pregen.h"
 #include "editors/objects/structure_members.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/controls.h"
@@ -120,6 +121,8 @@ public:
     vt::data::Table ObjectsTable;
     vt::data::Query TempQuery;
     vt::data::Query TempQuery1;
+    // The standard members' queries of object pre-generation.
+    vt::editors::pregen::MemberQueries StandardMemberQueries;
 
     // An object name that the next list refill selects; emptied by every refill.
     std::string SelectName;

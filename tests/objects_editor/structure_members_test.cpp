@@ -137,6 +137,54 @@ TEST_F(StructureCommandsTest, AutoInsertReportsDuplicatesAndOtherKindsAreLeftAlo
     }
 }
 
+// A verdict is kept between runs only while what it read stays the same: the
+// object, its definition and its properties' names and bound members, however
+// they were written.
+TEST_F(StructureCommandsTest, VerifyReadsAgainAfterEveryChangeOfWhatItCompares) {
+    Exec("update Objects set Structure_Defn='struct S {\nDWORD dwSize;\n};', Structure_Name='S' "
+         "where Object_Name='TZStream'");
+    Exec("insert into Properties (Object_Index, Property_Name, Member_Name) select Object_Index, 'Length', "
+         "'dwSize' from Objects where Object_Name='TZStream'");
+    Open("TZStream");
+    auto verify = [this] {
+        form().PropertiesValid = !form().PropertiesValid;
+        form().VerifyButtonClick();
+        return form().PropertiesValid;
+    };
+    // Renames the property through a dataset, as the editors write.
+    auto rename = [](const std::string& field, const std::string& from, const std::string& to) {
+        data::Query properties(&SubProjectDatabase());
+        properties.RequestLive = true;
+        data::Requery(properties, {"select * from Properties where " + field + "=:Name"}, {{"Name", from}});
+        properties.Edit();
+        properties.FieldByName(field).SetAsString(to);
+        properties.Post();
+    };
+    EXPECT_TRUE(verify()) << "bound by its member name";
+    EXPECT_TRUE(verify()) << "the same verdict again";
+
+    rename("Member_Name", "dwSize", "dwLength");
+    EXPECT_FALSE(verify()) << "the member name changed";
+    rename("Property_Name", "Length", "Size");
+    EXPECT_TRUE(verify()) << "named after the member";
+    Exec("update Properties set Property_Name='Other' where Property_Name='Size'");
+    EXPECT_FALSE(verify()) << "changed by a statement";
+
+    form().ObjectsTable.Edit();
+    form().ObjectsTable.FieldByName("Structure_Defn").SetAsString("struct S {\nDWORD dwLength;\n};");
+    EXPECT_TRUE(verify()) << "the definition being edited is the one compared";
+    form().ObjectsTable.Cancel();
+
+    Exec("update Objects set Structure_Defn='struct S {\nDWORD dwOther;\n};' where Object_Name='TGzFile'");
+    form().NextButtonClick();
+    ASSERT_NE(Current("Object_Name"), "TZStream");
+    form().ObjectsTable.Edit();
+    form().ObjectsTable.FieldByName("Object_Type").SetAsString("Wrapper");
+    form().ObjectsTable.FieldByName("Structure_Defn").SetAsString("struct S {\nDWORD dwLength;\n};");
+    EXPECT_FALSE(verify()) << "another object with the same definition";
+    form().ObjectsTable.Cancel();
+}
+
 class GetSetTest : public StructureCommandsTest {
 protected:
     // A generated one-parameter method of TGzFile whose parameter has the type.

@@ -94,14 +94,14 @@ void TObjectsForm::PreGenerateButtonClick() {
     const TCodeGenerationForm& settings = *CodeGenerationForm;
     const std::string kind = ObjectsTable.FieldByName("Object_Type").AsString();
     if (settings.PreGenObjects.Checked() && settings.PreGenFirstPass) {
-        StandardMemberWriter writer(TempQuery, TempQuery1, ObjectsTable, ReadObjectFacts(ObjectsTable));
+        StandardMemberWriter writer(StandardMemberQueries, TempQuery1, ObjectsTable, ReadObjectFacts(ObjectsTable));
         HandleStandardMembers(writer, kind);
     }
     if (kind != "Custom" && !settings.PreGenFirstPass) {
         const ObjectFacts facts = ReadObjectFacts(ObjectsTable);
         // The property pass has written the lines Clear() is built from.
         if (kind == "Wrapper") {
-            StandardMemberWriter writer(TempQuery, TempQuery1, ObjectsTable, facts);
+            StandardMemberWriter writer(StandardMemberQueries, TempQuery1, ObjectsTable, facts);
             RewriteWrapperClear(writer);
         }
         RebuildConstructorAndDestructor(ObjectsTable, TempQuery, facts);

@@ -45,7 +45,8 @@ struct StandardMember {
     std::string name;   // as stored: "ErrorValue", "Clear"
     std::string scope;  // "ALL", "WRAPPER", "MULTIWRAPPER", ...
     FieldValues insertAlso = {};
-    // Whether the one record found is rewritten; unset means always.
+    // Whether the one record found is rewritten; unset means always. A new
+    // record is asked before it is written, holding what insertAlso set.
     std::function<bool(data::DataSet& record)> rewriteWhen = {};
     // The standard fields, built when they are written (they may read other records).
     std::function<FieldValues()> fields = {};
@@ -55,34 +56,50 @@ struct StandardMember {
     std::string duplicateWord = {};
 };
 
+// The live queries on standard members, one per member table: each keeps its
+// fields from one member and object to the next, where one query for all
+// tables would make them anew at every member.
+class MemberQueries {
+public:
+    explicit MemberQueries(data::Database* database);
+    data::Query& Of(MemberTable table);
+
+private:
+    data::Query properties_, methods_, events_;
+};
+
 // A rewrite condition that never holds: the member keeps what its insertion wrote.
 bool NeverRewrite(data::DataSet& record);
 
-// Handles standard members one at a time on the object editor's scratch query.
+// Handles standard members one at a time on the object editor's member queries.
 class StandardMemberWriter {
 public:
-    StandardMemberWriter(data::Query& query, data::Query& secondQuery, data::DataSet& object, ObjectFacts facts)
-        : query_(query), second_(secondQuery), object_(object), facts_(std::move(facts)) {}
+    StandardMemberWriter(MemberQueries& queries, data::Query& secondQuery, data::DataSet& object, ObjectFacts facts)
+        : queries_(queries), second_(secondQuery), object_(object), facts_(std::move(facts)) {}
 
     const ObjectFacts& Facts() const { return facts_; }
     // The second scratch query, free while a member is being handled.
     data::Query& SecondQuery() const { return second_; }
 
-    // Looks the member up by the object's key and its name; inserts it with a
-    // notice and raises the object's counter when there is none; rewrites it
-    // when exactly one record exists; reports duplicates and leaves them.
+    // Looks the member up by the object's key and its name; when there is none,
+    // inserts it with a notice, already rewritten, and raises the object's
+    // counter; rewrites it when exactly one record exists; reports duplicates
+    // and leaves them.
     void Handle(const StandardMember& member);
     // Rewrites the member when exactly one record exists; inserts nothing and
     // tells nothing.
     void Rewrite(const StandardMember& member);
 
 private:
-    // Opens the scratch query live on the object's records of the member.
-    void OpenMember(const StandardMember& member);
-    // Rewrites the record the scratch query stands on when the member allows it.
-    void RewriteCurrent(const StandardMember& member);
+    // Opens the member's table query on the object's records of the member.
+    data::Query& OpenMember(const StandardMember& member);
+    // Rewrites the record the query stands on when the member allows it.
+    void RewriteCurrent(const StandardMember& member, data::Query& query);
+    // Inserts the member, with its standard fields when it is to be rewritten,
+    // and raises the object's counter.
+    void Insert(const StandardMember& member, data::Query& query);
 
-    data::Query& query_;
+    MemberQueries& queries_;
     data::Query& second_;
     data::DataSet& object_;
     ObjectFacts facts_;

@@ -24,10 +24,12 @@ KindLines InterfacePropertyLines(std::int64_t objectIndex, data::Query& query) {
     KindLines lines;
     query.Close();
     query.ClearSQL();
-    query.AddSQL("select * from Properties");
-    query.AddSQL(" where Object_Index=" + std::to_string(objectIndex));
-    query.AddSQL(" and Do_Not_Generate=0");
+    query.AddSQL("select Constructor_Code, Destructor_Code from Properties");
+    query.AddSQL(" where Object_Index=:Object");
+    query.AddSQL(" and Do_Not_Generate=:No");
     query.AddSQL(" order by Property_Index");
+    query.ParamByName("Object").SetAsInteger(objectIndex);
+    query.ParamByName("No").SetAsInteger(0);
     query.RequestLive = false;
     query.Open();
     for (query.First(); !query.Eof(); query.Next()) {

@@ -31,6 +31,11 @@ const TableTraits& TraitsOf(MemberTable table) {
     return kProperties;
 }
 
+// Whether the member's standard fields are written into the record.
+bool Rewrites(const StandardMember& member, data::DataSet& record) {
+    return !member.rewriteWhen || member.rewriteWhen(record);
+}
+
 }  // namespace
 
 void WriteFields(data::DataSet& record, const FieldValues& values) {
@@ -48,62 +53,84 @@ std::string JoinLines(const std::vector<std::string>& lines, bool lineFeedAfterL
 
 bool NeverRewrite(data::DataSet&) { return false; }
 
-void StandardMemberWriter::OpenMember(const StandardMember& member) {
-    const TableTraits& traits = TraitsOf(member.table);
-    query_.Close();
-    query_.ClearSQL();
-    query_.AddSQL(std::string("select * from ") + traits.table);
-    query_.AddSQL(" where Object_Index=" + std::to_string(facts_.index));
-    query_.AddSQL(std::string(" and ") + traits.nameField + "=:Name");
-    query_.ParamByName("Name").SetAsString(member.name);
-    query_.RequestLive = true;
-    query_.Open();
+MemberQueries::MemberQueries(data::Database* database)
+    : properties_(database), methods_(database), events_(database) {
+    for (data::Query* query : {&properties_, &methods_, &events_}) query->RequestLive = true;
 }
 
-void StandardMemberWriter::RewriteCurrent(const StandardMember& member) {
-    if (member.rewriteWhen && !member.rewriteWhen(query_)) return;
-    query_.Edit();
-    if (member.fields) WriteFields(query_, member.fields());
-    query_.Post();
-    if (member.afterRewrite) member.afterRewrite(query_);
+data::Query& MemberQueries::Of(MemberTable table) {
+    switch (table) {
+        case MemberTable::Properties: return properties_;
+        case MemberTable::Methods: return methods_;
+        case MemberTable::Events: return events_;
+    }
+    return properties_;
+}
+
+data::Query& StandardMemberWriter::OpenMember(const StandardMember& member) {
+    const TableTraits& traits = TraitsOf(member.table);
+    data::Query& query = queries_.Of(member.table);
+    query.Close();
+    query.ClearSQL();
+    query.AddSQL(std::string("select * from ") + traits.table);
+    query.AddSQL(" where Object_Index=:Object");
+    query.AddSQL(std::string(" and ") + traits.nameField + "=:Name");
+    query.ParamByName("Object").SetAsInteger(facts_.index);
+    query.ParamByName("Name").SetAsString(member.name);
+    query.Open();
+    return query;
+}
+
+void StandardMemberWriter::RewriteCurrent(const StandardMember& member, data::Query& query) {
+    if (!Rewrites(member, query)) return;
+    query.Edit();
+    if (member.fields) WriteFields(query, member.fields());
+    query.Post();
+    if (member.afterRewrite) member.afterRewrite(query);
+}
+
+void StandardMemberWriter::Insert(const StandardMember& member, data::Query& query) {
+    const TableTraits& traits = TraitsOf(member.table);
+    query.Append();
+    query.FieldByName("Object_Index").SetAsInteger(facts_.index);
+    query.FieldByName(traits.nameField).SetAsString(member.name);
+    WriteFields(query, member.insertAlso);
+    // A new member's standard fields go into its insertion: the same record
+    // as an insertion followed by a rewrite.
+    const bool rewritten = Rewrites(member, query);
+    if (rewritten && member.fields) WriteFields(query, member.fields());
+    query.Post();
+    data::Field& counter = object_.FieldByName(traits.counter);
+    counter.SetAsInteger(counter.AsInteger() + 1);
+    if (rewritten && member.afterRewrite) member.afterRewrite(query);
 }
 
 void StandardMemberWriter::Handle(const StandardMember& member) {
     const TableTraits& traits = TraitsOf(member.table);
     const std::string shownName = facts_.name + "::" + member.name + traits.nameSuffix;
 
-    OpenMember(member);
-    if (query_.IsEmpty()) {
+    data::Query& query = OpenMember(member);
+    if (query.IsEmpty()) {
         ui::ShowMessage(std::string("Adding ") + traits.kindWord + ":  '" + shownName + " [" + member.scope +
                         "]' to database");
-        query_.Append();
-        query_.FieldByName("Object_Index").SetAsInteger(facts_.index);
-        query_.FieldByName(traits.nameField).SetAsString(member.name);
-        WriteFields(query_, member.insertAlso);
-        query_.Post();
-        data::Field& counter = object_.FieldByName(traits.counter);
-        counter.SetAsInteger(counter.AsInteger() + 1);
-    }
-
-    if (query_.RecordCount() == 1) {
-        query_.First();
-        RewriteCurrent(member);
+        Insert(member, query);
+    } else if (query.RecordCount() == 1) {
+        query.First();
+        RewriteCurrent(member, query);
     } else {
         const std::string word = member.duplicateWord.empty() ? traits.noticeWord : member.duplicateWord;
         ui::ShowMessage("ERROR: Multiple " + word + " detected: " + shownName);
     }
-    query_.Close();
-    query_.RequestLive = false;  // the editor's other uses of the query read only
+    query.Close();
 }
 
 void StandardMemberWriter::Rewrite(const StandardMember& member) {
-    OpenMember(member);
-    if (query_.RecordCount() == 1) {
-        query_.First();
-        RewriteCurrent(member);
+    data::Query& query = OpenMember(member);
+    if (query.RecordCount() == 1) {
+        query.First();
+        RewriteCurrent(member, query);
     }
-    query_.Close();
-    query_.RequestLive = false;
+    query.Close();
 }
 
 }  // namespace vt::editors::pregen

@@ -194,19 +194,24 @@ void HandleClearParameter(const ObjectFacts& f, data::DataSet& method, data::Que
     params.Close();
     params.ClearSQL();
     params.AddSQL("select * from MethodParameters");
-    params.AddSQL(" where Object_Index=" + std::to_string(objectIndex));
-    params.AddSQL(" and Method_Index=" + std::to_string(methodIndex));
+    params.AddSQL(" where Object_Index=:Object");
+    params.AddSQL(" and Method_Index=:Method");
+    params.ParamByName("Object").SetAsInteger(objectIndex);
+    params.ParamByName("Method").SetAsInteger(methodIndex);
     params.RequestLive = true;
     params.Open();
-    if (params.IsEmpty()) {
-        params.Append();
-        params.FieldByName("Object_Index").SetAsInteger(objectIndex);
-        params.FieldByName("Method_Index").SetAsInteger(methodIndex);
-        params.Post();
-    }
-    if (params.RecordCount() == 1) {
-        params.First();
-        params.Edit();
+    if (params.RecordCount() > 1) {
+        ui::ShowMessage("ERROR: Multiple method params detected: " + f.name + "::Clear()");
+    } else {
+        // A missing parameter is inserted whole.
+        if (params.IsEmpty()) {
+            params.Append();
+            params.FieldByName("Object_Index").SetAsInteger(objectIndex);
+            params.FieldByName("Method_Index").SetAsInteger(methodIndex);
+        } else {
+            params.First();
+            params.Edit();
+        }
         WriteFields(params, {
             {"MethodParam_Name", "ArrayIndex"},
             {"MethodParam_Type", "dword"},
@@ -221,8 +226,6 @@ void HandleClearParameter(const ObjectFacts& f, data::DataSet& method, data::Que
         method.Edit();
         method.FieldByName("Num_Parameters").SetAsInteger(1);
         method.Post();
-    } else {
-        ui::ShowMessage("ERROR: Multiple method params detected: " + f.name + "::Clear()");
     }
     params.Close();
     params.RequestLive = false;

@@ -12,10 +12,12 @@ std::string WrapperClearBody(const ObjectFacts& f, data::Query& properties) {
     std::string code = "void __fastcall " + f.name + "::Clear()\n{\n";
     properties.Close();
     properties.ClearSQL();
-    properties.AddSQL("select * from Properties");
-    properties.AddSQL(" where Object_Index=" + std::to_string(f.index));
-    properties.AddSQL(" and Do_Not_Generate=0");
+    properties.AddSQL("select Constructor_Code from Properties");
+    properties.AddSQL(" where Object_Index=:Object");
+    properties.AddSQL(" and Do_Not_Generate=:No");
     properties.AddSQL(" order by Property_Name, Property_Index");
+    properties.ParamByName("Object").SetAsInteger(f.index);
+    properties.ParamByName("No").SetAsInteger(0);
     properties.RequestLive = false;
     properties.Open();
     for (properties.First(); !properties.Eof(); properties.Next()) {

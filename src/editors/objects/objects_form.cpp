@@ -23,7 +23,8 @@ TObjectsForm::TObjectsForm()
     : vt::ui::Form("ObjectsForm"),
       ObjectsTable(&ProjectForm->SubProjectDatabase, "Objects.DB"),
       TempQuery(&ProjectForm->SubProjectDatabase),
-      TempQuery1(&ProjectForm->SubProjectDatabase) {
+      TempQuery1(&ProjectForm->SubProjectDatabase),
+      StandardMemberQueries(&ProjectForm->SubProjectDatabase) {
     BuildLayout();
     WireHandlers();
 }

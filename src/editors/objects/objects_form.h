@@ -4,9 +4,12 @@
 // One instance, ObjectsForm, is created at start-up (app/forms.h).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "editors/common/record_list.h"
+#include "editors/objects/object_pregen.h"
+#include "editors/objects/structure_members.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
@@ -118,6 +121,8 @@ public:
     vt::data::Table ObjectsTable;
     vt::data::Query TempQuery;
     vt::data::Query TempQuery1;
+    // The standard members' queries of object pre-generation.
+    vt::editors::pregen::MemberQueries StandardMemberQueries;
 
     // An object name that the next list refill selects; emptied by every refill.
     std::string SelectName;
@@ -275,6 +280,9 @@ private:
     void OpenMemberEditor(vt::ui::Form& editor, std::string& editorSelectName, const vt::ui::ListBox& names);
     // ObjectsTable is open and its kind view holds a record.
     bool HasObjects() const;
+
+    // The last verdict of Verify Properties (structure_members.cpp).
+    std::optional<vt::editors::objects::StructureVerdict> lastVerdict_;
 
     // The object's name when one of the name edits was entered.
     std::string OldName;

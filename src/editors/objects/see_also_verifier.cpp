@@ -28,8 +28,8 @@ bool HasMember(data::Query& query, const std::string& table, const std::string& 
                std::int64_t objectIndex, const std::string& name) {
     query.Close();
     query.ClearSQL();
-    query.AddSQL("select " + nameField + " from " + table + " where Object_Index=" + std::to_string(objectIndex) +
-                 " and " + nameField + "=:Name");
+    query.AddSQL("select " + nameField + " from " + table + " where Object_Index=:Object and " + nameField + "=:Name");
+    query.ParamByName("Object").SetAsInteger(objectIndex);
     query.ParamByName("Name").SetAsString(name);
     query.Open();
     const bool found = !query.IsEmpty();
@@ -43,8 +43,9 @@ SeeAlsoCheck CheckSeeAlsoLines(data::Query& query, const text::StringList& lines
     SeeAlsoCheck check{true, false, lines, reportHead};
     for (std::size_t i = 0; i < check.lines.size(); ++i) {
         std::string& line = check.lines[i];
-        const std::string objectPart = text::TextPart(line, "::", 0);
-        std::string memberPart = text::TextPart(line, "::", 1);
+        const text::StringList parts = text::SplitText(line, "::").value_or(text::StringList{});
+        const std::string objectPart = parts.empty() ? "" : parts[0];
+        std::string memberPart = parts.size() < 2 ? "" : parts[1];
         check.report += "#" + std::to_string(i) + ": " + line + "\n";
 
         const std::optional<std::int64_t> objectIndex = FindObjectIndex(query, objectPart);

@@ -74,17 +74,40 @@ std::string MemberReference(const std::string& objectType, const std::string& st
     return "f" + structureName + "." + member;
 }
 
-int CountMemberProperties(data::Query& query, std::int64_t objectIndex, const StructureMember& member) {
-    query.Close();
-    query.ClearSQL();
-    query.AddSQL("select Property_Index from Properties where Object_Index=" + std::to_string(objectIndex));
-    query.AddSQL(" and (Property_Name=:PropertyName or Member_Name=:MemberName)");
-    query.ParamByName("PropertyName").SetAsString(member.propertyName);
-    query.ParamByName("MemberName").SetAsString(member.name);
-    query.Open();
-    const int count = query.RecordCount();
-    query.Close();
-    return count;
+MemberProperties::MemberProperties(data::Query& query, std::int64_t objectIndex) {
+    data::Requery(query, {"select Property_Name, Member_Name from Properties where Object_Index=:Object"},
+                  {{"Object", objectIndex}});
+    for (const std::vector<data::Value>& row : query.TakeRowsAndClose()) {
+        // A null name equals nothing, as in the engine's comparison.
+        const std::string* name = row[0].Text();
+        const std::string* member = row[1].Text();
+        if (name) ++byName_[*name];
+        if (member) ++byMember_[*member];
+        if (name && member) ++byBoth_[{*name, *member}];
+    }
+}
+
+int MemberProperties::Count(const StructureMember& member) const {
+    auto countOf = [](const auto& counts, const auto& key) {
+        const auto found = counts.find(key);
+        return found == counts.end() ? 0 : found->second;
+    };
+    // Records named after the member and bound to it are counted once.
+    return countOf(byName_, member.propertyName) + countOf(byMember_, member.name) -
+           countOf(byBoth_, std::pair{member.propertyName, member.name});
+}
+
+void MemberProperties::NoteInserted(const StructureMember& member) {
+    ++byName_[member.propertyName];
+    ++byMember_[member.name];
+    ++byBoth_[{member.propertyName, member.name}];
+}
+
+StructureVerdict::Source VerdictSource(data::Query& query, std::int64_t objectIndex, std::string structureDefn) {
+    static const std::vector<std::string> kCounted = {"Object_Index", "Property_Name", "Member_Name"};
+    data::Database& database = *query.GetDatabase();
+    database.Open();
+    return {&database, objectIndex, std::move(structureDefn), database.ChangeStamp("Properties", kCounted)};
 }
 
 void InsertRecord(data::Query& query, const std::string& table, const FieldValues& fields) {
@@ -110,10 +133,11 @@ void TObjectsForm::AddPropertiesButtonClick() {
     const std::int64_t objectIndex = ObjectsTable.FieldByName("Object_Index").AsInteger();
     const std::string objectName = ObjectsTable.FieldByName("Object_Name").AsString();
     const std::string structureName = ObjectsTable.FieldByName("Structure_Name").AsString();
+    MemberProperties properties(TempQuery, objectIndex);
     for (const StructureMember& member :
          ScanStructureMembers(ObjectsTable.FieldByName("Structure_Defn").AsString(), ReservedRule::AutoInsert)) {
         const std::string what = "[" + objectName + "] '" + member.type + " " + member.name + "'";
-        const int found = CountMemberProperties(TempQuery, objectIndex, member);
+        const int found = properties.Count(member);
         if (found > 1) {
             vt::ui::ShowMessage("Error: Found multiple property records for the member: " + what);
         } else if (found == 0) {
@@ -127,6 +151,7 @@ void TObjectsForm::AddPropertiesButtonClick() {
                           {"Member_Name", member.name},
                           {"Member_Type", member.type},
                           {"Member_Reference", MemberReference(type, structureName, member.name)}});
+            properties.NoteInserted(member);
             vt::ui::ShowMessage("inserted a property record for the member: " + what);
         }
     }
@@ -136,9 +161,22 @@ void TObjectsForm::VerifyButtonClick() {
     using namespace vt::editors::objects;
     if (!IsWrapperKind(ObjectsTable.FieldByName("Object_Type").AsString())) return;
     const std::int64_t objectIndex = ObjectsTable.FieldByName("Object_Index").AsInteger();
-    PropertiesValid = true;
-    for (const StructureMember& member :
-         ScanStructureMembers(ObjectsTable.FieldByName("Structure_Defn").AsString(), ReservedRule::Verify)) {
-        if (CountMemberProperties(TempQuery, objectIndex, member) == 0) PropertiesValid = false;
+    // Pre-generation verifies each object before and after its member steps;
+    // the second time usually nothing it reads has changed.
+    StructureVerdict::Source source =
+        VerdictSource(TempQuery, objectIndex, ObjectsTable.FieldByName("Structure_Defn").AsString());
+    if (!lastVerdict_ || lastVerdict_->source != source) {
+        // The member steps write properties, seldom the definition.
+        std::vector<StructureMember> members =
+            lastVerdict_ && lastVerdict_->source.structureDefn == source.structureDefn
+                ? std::move(lastVerdict_->members)
+                : ScanStructureMembers(source.structureDefn, ReservedRule::Verify);
+        bool valid = true;
+        const MemberProperties properties(TempQuery, objectIndex);
+        for (const StructureMember& member : members) {
+            if (properties.Count(member) == 0) valid = false;
+        }
+        lastVerdict_ = StructureVerdict{std::move(source), std::move(members), valid};
     }
+    PropertiesValid = lastVerdict_->valid;
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,8 +36,40 @@ bool IsWrapperKind(const std::string& objectType);
 std::string MemberReference(const std::string& objectType, const std::string& structureName,
                             const std::string& memberName);
 
-// The object's properties named after the member or bound to it.
-int CountMemberProperties(data::Query& query, std::int64_t objectIndex, const StructureMember& member);
+// The names and bound members of an object's properties, read once, so that
+// a scan over the structure counts each member's properties without a query.
+class MemberProperties {
+public:
+    MemberProperties(data::Query& query, std::int64_t objectIndex);
+    // The object's properties named after the member or bound to it.
+    int Count(const StructureMember& member) const;
+    // Takes in a property inserted for the member (its name and member name).
+    void NoteInserted(const StructureMember& member);
+
+private:
+    std::unordered_map<std::string, int> byName_;        // Property_Name
+    std::unordered_map<std::string, int> byMember_;      // Member_Name
+    std::map<std::pair<std::string, std::string>, int> byBoth_;
+};
+
+// A verdict of Verify Properties and what it was drawn from: it holds again
+// while the object, its structure definition and its properties' names and
+// bound members are unchanged.
+struct StructureVerdict {
+    struct Source {
+        data::Database* database = nullptr;
+        std::int64_t objectIndex = 0;
+        std::string structureDefn;
+        data::Database::Stamp properties;  // of the columns a count reads
+        bool operator==(const Source&) const = default;
+    };
+    Source source;
+    std::vector<StructureMember> members;  // of the definition, as Verify scans it
+    bool valid = false;
+};
+
+// What the verdict on the object of `query`'s database rests on now.
+StructureVerdict::Source VerdictSource(data::Query& query, std::int64_t objectIndex, std::string structureDefn);
 
 // Appends one record with the given fields, every value bound.
 using FieldValues = std::vector<std::pair<std::string, data::Value>>;

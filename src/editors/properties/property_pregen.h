@@ -41,7 +41,7 @@ MemberLine SplitMemberLine(const std::string& line);
 
 bool IsWrapperKind(const std::string& objectType);
 
-// The field's text of the record, and setting it.
+// The field's text of the record, and setting it (a text it holds already is not set again).
 std::string Get(data::DataSet& record, std::string_view field);
 void Set(data::DataSet& record, std::string_view field, const std::string& value);
 

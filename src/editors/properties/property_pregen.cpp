@@ -115,7 +115,7 @@ void TPropertiesForm::PreGenerateButtonClick() {
         BuildCustom(PropertiesTable, owner);
     } else if (mode == "Member") {
         MemberWork work = ResetMember(PropertiesTable);
-        if (!TranslateByTable(PropertiesTable, owner, work)) TranslateByObjects(TempQuery, PropertiesTable, owner, work);
+        if (!TranslateByTable(PropertiesTable, owner, work)) TranslateByObjects(Candidates, PropertiesTable, owner, work);
         if (!ReportUntranslated(PropertiesTable, owner)) BuildMemberCode(PropertiesTable, owner, work);
     }
     RunClosingChecks(*this);

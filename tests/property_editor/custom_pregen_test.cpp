@@ -62,6 +62,26 @@ TEST_F(PropertyEditorTest, CustomTextsFollowAccessAndKeepHandEdits) {
     EXPECT_EQ(P("FGet_Code"), "");
 }
 
+// A second pre-generation finds every text as it would make it, the see-also
+// list included: the record is posted without being written again.
+TEST_F(PropertyEditorTest, PreGeneratingAnUnchangedPropertyAgainWritesNothing) {
+    CodeGenerationForm->PreGenSeeAlso.SetChecked(true);
+    Make({{"Property_Name", "Width"}, {"Property_Default_Value", "default=5"}});
+    const std::string definition = P("Property_Definition");
+    const std::string seeAlso = P("See_Also");
+    ASSERT_EQ(seeAlso, "TZStream\n");
+    const std::int64_t writes = ProjectForm->SubProjectDatabase.TotalChanges();
+    PropertiesForm->PreGenerateButtonClick();
+    EXPECT_EQ(ProjectForm->SubProjectDatabase.TotalChanges(), writes);
+    EXPECT_EQ(P("Property_Definition"), definition);
+    EXPECT_EQ(P("See_Also"), seeAlso);
+
+    // A change the pre-generation follows is written.
+    Update({{"Property_Access", "readonly"}});
+    EXPECT_EQ(P("Property_Definition"), "__property dword Width = { read=FGetWidth, default=5 };");
+    EXPECT_EQ(P("FSet_Code"), "");
+}
+
 TEST_F(PropertyEditorTest, OtherModesGetOnlyTheDefaults) {
     Make({{"Property_Mode", "Auto"}, {"Property_Type", ""}, {"Property_Definition", "kept"}});
     EXPECT_EQ(P("Property_Mode"), "Auto");

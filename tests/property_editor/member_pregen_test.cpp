@@ -127,6 +127,33 @@ TEST_F(PropertyEditorTest, MemberOfAnotherObjectsStructureHoldsThatComponent) {
               std::string::npos);
 }
 
+// The objects a member type names are remembered between properties; a change
+// of the objects' structure names, written by statement or by a dataset, is seen.
+TEST_F(PropertyEditorTest, WrapperSearchSeesChangedStructureNames) {
+    MakeMember("Header", "lpHeader", "LPgz_header", "fz_stream.lpHeader");
+    ASSERT_EQ(P("Property_Type"), "TGzHeaderList*");
+
+    Exec("update Objects set Structure_Name='gz_header_old' where Object_Name='TGzHeaderList'");
+    Exec("update Objects set Structure_Name='gz_header' where Object_Name='TZDictionary'");
+    PropertiesForm->PreGenerateButtonClick();
+    EXPECT_EQ(P("Property_Type"), "TZDictionary*");
+    EXPECT_EQ(P("H_Includes"), "#include \"TZDictionary.H\"");
+
+    const auto setStructure = [](const std::string& objectName, const std::string& structure) {
+        data::Query object(&ProjectForm->SubProjectDatabase);
+        object.RequestLive = true;
+        object.AddSQL("select * from Objects where Object_Name='" + objectName + "'");
+        object.Open();
+        object.Edit();
+        object.FieldByName("Structure_Name").SetAsString(structure);
+        object.Post();
+    };
+    setStructure("TZDictionary", "z_dictionary");
+    setStructure("TGzHeaderList", "gz_header");
+    PropertiesForm->PreGenerateButtonClick();
+    EXPECT_EQ(P("Property_Type"), "TGzHeaderList*");
+}
+
 TEST_F(PropertyEditorTest, UntranslatedMemberIsReportedAndKeepsItsType) {
     AnswerNo();  // do not go on
     MakeMember("Opaque", "opaque", "voidpf", "fz_stream.opaque");

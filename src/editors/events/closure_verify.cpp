@@ -38,7 +38,9 @@ bool VerifyClosureParams(const ClosureVerifyShape& shape, data::Query& paramsQue
     }
     paramsQuery.Close();
     paramsQuery.ClearSQL();
-    paramsQuery.AddSQL("select * from " + shape.paramTable);
+    // The fields the row search and the link check read; the rows also hold long descriptions.
+    paramsQuery.AddSQL("select " + shape.paramPrefix + "_Name, LinkedParam_Name, LinkedParam_Index from " +
+                       shape.paramTable);
     paramsQuery.AddSQL(" where Object_Index=" + std::to_string(objectIndex));
     paramsQuery.AddSQL(" and " + shape.memberKey + "=" + std::to_string(memberIndex));
     paramsQuery.Open();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editors/common/owned_records.h"
+#include "editors/properties/wrapper_candidates.h"
 #include "platform/data/dataset.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/data_controls.h"
@@ -81,6 +82,8 @@ public:
     vt::data::Table PropertiesTable;
     vt::data::Query TempQuery;
     vt::data::Query TempQuery1;
+    // Pre-generation's search for the objects that wrap a member type, through TempQuery.
+    vt::editors::properties::WrapperCandidates Candidates{TempQuery};
     // A property name that the next list refill selects; set by an opener.
     std::string SelectName;
     // The view: 0 all properties, 1 "Custom" only, 2 "Member" only; kept between openings.

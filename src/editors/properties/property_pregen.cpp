@@ -13,8 +13,14 @@ namespace vt::editors::properties {
 
 std::string Get(data::DataSet& record, std::string_view field) { return record.FieldByName(field).AsString(); }
 
+// A text that the field holds already is not set again: the post then
+// writes only what changed, and nothing when nothing did.
 void Set(data::DataSet& record, std::string_view field, const std::string& value) {
-    record.FieldByName(field).SetAsString(value);
+    data::Field& target = record.FieldByName(field);
+    const bool text = target.Kind() == data::FieldKind::Text || target.Kind() == data::FieldKind::Memo;
+    const std::string* held = target.Text();
+    if (text && held && *held == value) return;
+    target.SetAsString(value);
 }
 
 OwnerFacts ReadOwner(data::DataSet& object) {
@@ -109,7 +115,7 @@ void TPropertiesForm::PreGenerateButtonClick() {
         BuildCustom(PropertiesTable, owner);
     } else if (mode == "Member") {
         MemberWork work = ResetMember(PropertiesTable);
-        if (!TranslateByTable(PropertiesTable, owner, work)) TranslateByObjects(TempQuery, PropertiesTable, owner, work);
+        if (!TranslateByTable(PropertiesTable, owner, work)) TranslateByObjects(Candidates, PropertiesTable, owner, work);
         if (!ReportUntranslated(PropertiesTable, owner)) BuildMemberCode(PropertiesTable, owner, work);
     }
     RunClosingChecks(*this);

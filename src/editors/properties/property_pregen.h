@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "editors/properties/wrapper_candidates.h"
 #include "platform/data/dataset.h"
 
 class TPropertiesForm;
@@ -41,7 +42,7 @@ MemberLine SplitMemberLine(const std::string& line);
 
 bool IsWrapperKind(const std::string& objectType);
 
-// The field's text of the record, and setting it.
+// The field's text of the record, and setting it (a text it holds already is not set again).
 std::string Get(data::DataSet& record, std::string_view field);
 void Set(data::DataSet& record, std::string_view field, const std::string& value);
 
@@ -55,7 +56,8 @@ MemberWork ResetMember(data::DataSet& property);
 // The member type table; false when no row's key matches the member type.
 bool TranslateByTable(data::DataSet& property, const OwnerFacts& owner, MemberWork& work);
 // The search among the sub-project's objects for the member's structure or interface.
-void TranslateByObjects(data::Query& query, data::DataSet& property, const OwnerFacts& owner, MemberWork& work);
+void TranslateByObjects(WrapperCandidates& candidates, data::DataSet& property, const OwnerFacts& owner,
+                        MemberWork& work);
 // Reports a still untranslated member and keeps its type; true when it did.
 bool ReportUntranslated(data::DataSet& property, const OwnerFacts& owner);
 // Location, definition, accessors, constructor and destructor code.

@@ -6,7 +6,6 @@
 
 #include "app/forms.h"
 #include "editors/common/pregen_checks.h"
-#include "editors/common/wrapper_lookup.h"
 #include "editors/properties/property_pregen.h"
 #include "platform/ui/application.h"
 
@@ -95,16 +94,6 @@ Match MatchOf(const std::string& memberType, const std::string& objectType, Cand
     return Match::Interface;
 }
 
-// The names a member type can be built on (see MatchOf): the type itself and
-// the type without an "LP" or "LPC" prefix.
-std::vector<std::string> MemberTypeBases(const std::string& memberType) {
-    std::vector<std::string> names{memberType};
-    for (const std::string prefix : {"LP", "LPC"}) {
-        if (memberType.rfind(prefix, 0) == 0) names.push_back(memberType.substr(prefix.size()));
-    }
-    return names;
-}
-
 void WriteMatchFields(data::DataSet& property, Match match, const std::string& objectName) {
     const char* label = match == Match::Structure ? "Structure In Structure"
                         : match == Match::Pointer ? "Pointer to Structure"
@@ -150,25 +139,16 @@ bool WriteMatchTexts(data::DataSet& property, Match match, const OwnerFacts& own
 
 }  // namespace
 
-void TranslateByObjects(data::Query& query, data::DataSet& property, const OwnerFacts& owner, MemberWork& work) {
-    query.Close();
-    query.ClearSQL();
+void TranslateByObjects(WrapperCandidates& candidates, data::DataSet& property, const OwnerFacts& owner,
+                        MemberWork& work) {
     const std::string memberType = Get(property, "Member_Type");
-    const WrapperLookup lookup(MemberTypeBases(memberType));
-    // The fields a candidate is matched and written by: the rows also hold the objects' long texts.
-    query.AddSQL("select Object_Name, Object_Type, Structure_Name, Interface_Type from Objects");
-    query.AddSQL(lookup.Condition("where"));
-    query.AddSQL(" order by Object_Name");
-    lookup.Bind(query);
-    query.Open();
-    for (query.First(); !query.Eof(); query.Next()) {
-        Candidate candidate{Get(query, "Object_Name"), Get(query, "Structure_Name"), Get(query, "Interface_Type"), ""};
-        const Match match = MatchOf(memberType, Get(query, "Object_Type"), candidate);
+    for (const WrapperCandidate& object : candidates.For(memberType)) {
+        Candidate candidate{object.objectName, object.structureName, object.interfaceType, ""};
+        const Match match = MatchOf(memberType, object.objectType, candidate);
         if (match == Match::None) continue;
         WriteMatchFields(property, match, candidate.objectName);
         if (WriteMatchTexts(property, match, owner, candidate, work)) break;
     }
-    query.Close();
 }
 
 bool ReportUntranslated(data::DataSet& property, const OwnerFacts& owner) {

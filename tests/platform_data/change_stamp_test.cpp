@@ -109,5 +109,17 @@ TEST_F(StorageTest, AStampMovesForWhatARowWriteSetOffElsewhere) {
     EXPECT_NE(db_.ChangeStamp("Objects", kRead), before);
 }
 
+// What a reader took in between a write and its rollback was never stored.
+TEST_F(StorageTest, AStampTakenBeforeARollbackDiffersFromEveryStampAfterIt) {
+    Table objects(&db_, "Objects");
+    objects.Open();
+    AddObject(objects, "A");
+    db_.StartTransaction();
+    SetName(objects, "B");
+    const Database::Stamp during = db_.ChangeStamp("Objects", kRead);
+    db_.Rollback();
+    EXPECT_NE(db_.ChangeStamp("Objects", kRead), during);
+}
+
 }  // namespace
 }  // namespace vt::data::testing

@@ -234,6 +234,7 @@ void Database::Rollback() {
     if (db_ && !sqlite3_get_autocommit(db_)) {
         ExecSQL(workOpen_ ? "rollback to vt_transaction; release vt_transaction" : "rollback");
     }
+    writes_.RolledBack();
     inTransaction_ = false;
 }
 

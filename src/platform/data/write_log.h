@@ -21,6 +21,9 @@ public:
     // A new connection: its change count starts again at 0, and a stamp
     // taken on an earlier one must never equal a later one.
     void Restart();
+    // The connection rolled back: what it noted may not be stored, so a stamp
+    // taken before must never equal a later one.
+    void RolledBack() { ++epoch_; }
     // One row of `table` written alone (the connection's change count grew by
     // exactly one): its `columns`, or the whole row when columns is empty (an
     // insert or a delete).

@@ -97,21 +97,24 @@ void TMethodsForm::WriteGeneratedBody(const Prototype& proto) {
                "    return false;\n    }\n");
     }
 
-    OpenParams({" and Do_Not_Generate=0", " and Must_Be=0", " and Cannot_Be=1", " order by LinkedParam_Index"});
-    if (!ParamsQuery.IsEmpty()) {
-        append("\n// Check Parameters for Accuracy\n");
-        for (ParamsQuery.First(); !ParamsQuery.Eof(); ParamsQuery.Next()) {
-            const std::string name = Text(ParamsQuery, "MethodParam_Name");
-            const std::string value = Text(ParamsQuery, "Cannot_Be_Value");
-            append("if (p" + name + "==" + value + ")\n    {\n    fErrorValue = ULQ_BADPARAMS;\n" +
-                   "    if (FOnError) FOnError( this, Name+\"::" + method + "()\", \"ULQ_BADPARAMS\", \"'p" + name +
-                   "' cannot be '" + value + "'\");\n    return false;\n    }\n");
-        }
+    const std::vector<vt::editors::MethodParamRow>& rows = ParamRowsByLink();
+    std::string checks;
+    for (const vt::editors::MethodParamRow& row : rows) {
+        if (!row.generated || !row.notMustBe || !row.cannotBeSet) continue;
+        const std::string& name = row.name;
+        const std::string& value = row.cannotBeValue;
+        checks += "if (p" + name + "==" + value + ")\n    {\n    fErrorValue = ULQ_BADPARAMS;\n" +
+                  "    if (FOnError) FOnError( this, Name+\"::" + method + "()\", \"ULQ_BADPARAMS\", \"'p" + name +
+                  "' cannot be '" + value + "'\");\n    return false;\n    }\n";
     }
+    if (!checks.empty()) append("\n// Check Parameters for Accuracy\n" + checks);
 
-    OpenParams({" and Do_Not_Generate=0", " order by LinkedParam_Index"});
+    // A copy: translation may search and report, and the rows must stay as read.
+    std::vector<vt::editors::MethodParamRow> generated;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(generated),
+                 [](const vt::editors::MethodParamRow& row) { return row.generated; });
     const vt::editors::CallArguments args =
-        vt::editors::TranslateArguments(ParamsQuery, Table, {SubProjectsQuery, SubProjectDBs});
+        vt::editors::TranslateArguments(generated, Table, {SubProjectsQuery, SubProjectDBs});
     if (!args.preCall.empty()) append("\n// Translate Parameters before calling Original Function\n" + args.preCall);
     // The owner variable the source writer declares for the linked callback.
     const std::string linkedCallback = Field("Callback_Link_Name");
@@ -149,7 +152,6 @@ void TMethodsForm::WriteGeneratedBody(const Prototype& proto) {
         append(returns.failure + "    }\n");
     }
     append("\n// Success!\n" + returns.success + "}\n");
-    ParamsQuery.Close();
     Table.Post();
 }
 

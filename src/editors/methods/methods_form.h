@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editors/common/member_editor_form.h"
+#include "editors/methods/method_param_rows.h"
 #include "editors/methods/subproject_search.h"
 #include "platform/data/database.h"
 
@@ -137,6 +138,11 @@ private:
     void OfferParamRepair(const std::string& autoQuestion);
     // The verifying half of the see-also builder.
     void VerifySeeAlso();
-    // Opens the parameter query on the method's rows with the extra condition lines.
-    void OpenParams(std::initializer_list<const char*> conditions);
+    // The current method's parameter rows (method_verify.cpp), by link position or by key.
+    const std::vector<vt::editors::MethodParamRow>& ParamRowsByLink();
+    const std::vector<vt::editors::MethodParamRow>& ParamRowsByKey();
+    void HoldVerifiedRows();
+
+    vt::editors::MethodParamRows ParamRows;
+    vt::editors::HeldRows VerifiedRows;
 };

@@ -54,34 +54,27 @@ MethodParamRow RowOf(std::vector<data::Value>& values) {
 
 }  // namespace
 
-MethodParamRows::MethodParamRows(data::Database* database) : query_(database) {}
+MethodParamRows::MethodParamRows(data::Database* database)
+    : query_(database), kept_("MethodParameters", kReadColumns) {}
 
 const std::vector<MethodParamRow>& MethodParamRows::ByLink(std::int64_t object, std::int64_t method) {
-    Hold(object, method);
-    return byLink_;
+    return Held(object, method).byLink;
 }
 
 const std::vector<MethodParamRow>& MethodParamRows::ByKey(std::int64_t object, std::int64_t method) {
-    Hold(object, method);
-    return byKey_;
+    return Held(object, method).byKey;
 }
 
-void MethodParamRows::Hold(std::int64_t object, std::int64_t method) {
-    data::Database& database = *query_.GetDatabase();
-    database.Open();
-    const data::Database::Stamp stamp = database.ChangeStamp("MethodParameters", kReadColumns);
-    if (held_ && object == object_ && method == method_ && stamp == stamp_) return;
-    held_ = false;
-    data::Requery(query_, kSelection, {{"Object", object}, {"Method", method}});
-    byLink_.clear();
-    for (std::vector<data::Value>& values : query_.TakeRowsAndClose()) byLink_.push_back(RowOf(values));
-    byKey_ = byLink_;
-    std::sort(byKey_.begin(), byKey_.end(),
-              [](const MethodParamRow& a, const MethodParamRow& b) { return a.key < b.key; });
-    object_ = object;
-    method_ = method;
-    stamp_ = stamp;
-    held_ = true;
+const MethodParamRows::Rows& MethodParamRows::Held(std::int64_t object, std::int64_t method) {
+    return kept_.Get(*query_.GetDatabase(), {object, method}, [&] {
+        Rows rows;
+        data::Requery(query_, kSelection, {{"Object", object}, {"Method", method}});
+        for (std::vector<data::Value>& values : query_.TakeRowsAndClose()) rows.byLink.push_back(RowOf(values));
+        rows.byKey = rows.byLink;
+        std::sort(rows.byKey.begin(), rows.byKey.end(),
+                  [](const MethodParamRow& a, const MethodParamRow& b) { return a.key < b.key; });
+        return rows;
+    });
 }
 
 void HeldRows::OpenOn(std::vector<data::FieldInfo> fields, std::vector<std::vector<data::Value>> rows) {

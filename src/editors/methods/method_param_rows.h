@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "editors/methods/kept_read.h"
 #include "platform/data/database.h"
 #include "platform/data/dataset.h"
 
@@ -40,13 +42,13 @@ public:
     const std::vector<MethodParamRow>& ByKey(std::int64_t object, std::int64_t method);
 
 private:
-    void Hold(std::int64_t object, std::int64_t method);
+    struct Rows {
+        std::vector<MethodParamRow> byLink, byKey;
+    };
+    const Rows& Held(std::int64_t object, std::int64_t method);
 
     data::Query query_;
-    bool held_ = false;
-    std::int64_t object_ = 0, method_ = 0;
-    data::Database::Stamp stamp_;
-    std::vector<MethodParamRow> byLink_, byKey_;
+    KeptRead<std::pair<std::int64_t, std::int64_t>, Rows> kept_;
 };
 
 // A read-only dataset over rows read before, for the shared helpers that walk a dataset.

@@ -47,14 +47,13 @@ std::string ErrorCall(const std::string& method, const std::string& what) {
     return "    if (FOnError) FOnError( this, Name+\"::" + method + "()\", " + what + ");\n";
 }
 
-// Whether the current object has the Created property whose variable the
+// Whether the object has the Created property whose variable the
 // not-created guard tests (object pre-generation gives it to Interfaces).
-bool ObjectHasCreatedProperty(vt::data::Query& query) {
+bool HasCreatedProperty(vt::data::Query& query, std::int64_t object) {
     query.Close();
     query.ClearSQL();
     query.AddSQL("select Property_Index from Properties");
-    query.AddSQL(" where Object_Index=" +
-                 std::to_string(ObjectsForm->ObjectsTable.FieldByName("Object_Index").AsInteger()));
+    query.AddSQL(" where Object_Index=" + std::to_string(object));
     query.AddSQL(" and Property_Name='Created'");
     query.AddSQL(" and Do_Not_Generate=0");
     query.Open();
@@ -89,7 +88,9 @@ void TMethodsForm::WriteGeneratedBody(const Prototype& proto) {
         append("error: couldn't allocate memory for original defn\n");
     }
 
-    if (ObjectHasCreatedProperty(TempQuery1)) {
+    const std::int64_t objectKey = ObjectsForm->ObjectsTable.FieldByName("Object_Index").AsInteger();
+    if (CreatedProperty.Get(*TempQuery1.GetDatabase(), objectKey,
+                            [&] { return HasCreatedProperty(TempQuery1, objectKey); })) {
         append("\n// if the component internals are not already created, exit\nif (!fCreated)\n    {\n"
                "    fErrorValue = ULQ_NOTCREATED;\n" +
                ErrorCall(method,

@@ -11,7 +11,7 @@
 
 void TMethodsForm::VerifyButtonClick() {
     ParamsValid = false;
-    const std::vector<vt::text::Declaration> params = vt::editors::DeclaredParams(Field("Original_Function_Defn"), 1);
+    const std::vector<vt::text::Declaration>& params = OriginalParams();
     if (params.empty()) {
         ParamsValid = true;
         ParamsQuery.Close();
@@ -44,6 +44,15 @@ void TMethodsForm::VerifyButtonClick() {
     }
     VerifiedRows.Close();
     ParamsValid = ok;
+}
+
+const std::vector<vt::text::Declaration>& TMethodsForm::OriginalParams() {
+    const std::string definition = Field("Original_Function_Defn");
+    if (definition != ParsedDefinition) {
+        ParsedParams = vt::editors::DeclaredParams(definition, 1);
+        ParsedDefinition = definition;
+    }
+    return ParsedParams;
 }
 
 // The rows verification walks, in the order of a selection without an order clause.

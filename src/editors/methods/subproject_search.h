@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "editors/methods/kept_read.h"
 #include "platform/data/database.h"
 #include "platform/data/dataset.h"
 #include "platform/fs/paths.h"
@@ -43,9 +44,13 @@ public:
     // when it cannot be opened.
     Connection& On(const std::string& directory, data::Database& editing,
                    const std::optional<fs::FileIdentity>& editingFile);
+    // The sub-projects' names in table order, read through `subProjects`
+    // (left closed) unless the names are unchanged since the last call.
+    const std::vector<std::string>& SubProjectNames(data::Query& subProjects);
 
 private:
     std::map<std::string, Connection> connections_;
+    KeptRead<data::Database*, std::vector<std::string>> names_{"SubProjects", {"SubProject_Name"}};
 };
 
 struct SubProjectSearch {

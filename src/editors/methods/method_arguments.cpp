@@ -102,7 +102,7 @@ constexpr std::array<Kind, 7> kKinds{{
 
 bool FindComponent(const Param& p, CallArguments& out, const SubProjectSearch& search) {
     return SearchSubProjects(
-        search, {" where Object_Name = :Name"},
+        search, [] { return std::vector<std::string>{" where Object_Name = :Name"}; },
         [&](data::Query& q) { q.ParamByName("Name").SetAsString(text::RemoveChars(p.type, "*")); },
         [&](data::Query& row) {
             for (const Kind& kind : kKinds) {

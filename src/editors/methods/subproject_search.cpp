@@ -87,10 +87,10 @@ std::optional<std::int64_t> Offer(data::Query& objects, const std::function<bool
 }
 
 // Walks one sub-project's objects.
-std::optional<std::int64_t> SearchOne(data::Query& objects, const std::vector<std::string>& conditions,
+std::optional<std::int64_t> SearchOne(data::Query& objects, const SearchConditions& conditions,
                                       const std::function<void(data::Query&)>& bind,
                                       const std::function<bool(data::Query&)>& match) {
-    Select(objects, conditions);
+    Select(objects, conditions());
     if (bind) bind(objects);
     return Offer(objects, match);
 }
@@ -103,7 +103,7 @@ bool OfferAgain(data::Query& objects, std::int64_t answer, const std::function<b
 }
 
 // Searches one sub-project, or answers from what its connection remembers.
-bool SearchIn(SubProjectConnections::Connection& connection, const std::vector<std::string>& conditions,
+bool SearchIn(SubProjectConnections::Connection& connection, const SearchConditions& conditions,
               const std::function<void(data::Query&)>& bind, const std::function<bool(data::Query&)>& match,
               const std::string& question) {
     data::Query& objects = *connection.query;
@@ -120,7 +120,7 @@ bool SearchIn(SubProjectConnections::Connection& connection, const std::vector<s
 
 }  // namespace
 
-bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::string>& conditions,
+bool SearchSubProjects(const SubProjectSearch& search, const SearchConditions& conditions,
                        const std::function<void(data::Query&)>& bind,
                        const std::function<bool(data::Query&)>& match, const std::string& question) {
     // The run's work is pending on the editors' connection only, and the

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-
 #include <vector>
 
 #include "editors/methods/method_param_rows.h"

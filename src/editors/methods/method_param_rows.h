@@ -58,7 +58,7 @@ public:
     void OpenOn(std::vector<data::FieldInfo> fields, std::vector<std::vector<data::Value>> rows);
 
 protected:
-    Result Load() override { return {fields_, std::move(rows_), {}}; }
+    Result Load() override { return {fields_, rows_, {}}; }
     std::string WriteTable() const override { return ""; }
 
 private:

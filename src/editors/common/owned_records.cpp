@@ -36,7 +36,7 @@ void OwnedRecords::FillOwnerKeys() {
 
 void OwnedRecords::Open(std::string& selectName) {
     table_.Open();
-    List.Refill(selectName);
+    List.RefillFromOpenedTable(selectName);
 }
 
 void OwnedRecords::Close() {

@@ -36,28 +36,55 @@ std::int64_t RecordList::CurrentKey() const {
 void RecordList::Refill() {
     list_.Items.Clear();
     list_.SetItemIndex(-1);
-    if (!table_.Active()) return;
-
-    const std::int64_t current = CurrentKey();
-    query_.Close();
-    query_.ClearSQL();
-    const std::string tableName = table_.GetDatabase()->ResolveTableName(table_.TableName());
-    query_.AddSQL("select " + keyField_ + ", " + nameField_ + " from " + tableName);
-    if (table_.Filtered && !table_.Filter.empty()) query_.AddSQL(" where (" + table_.Filter + ")");
-    query_.AddSQL(" order by " + keyField_);
-    query_.Open();
-    int position = -1;
-    for (query_.First(); !query_.Eof(); query_.Next()) {
-        if (query_.FieldByName(keyField_).AsInteger() == current) position = list_.Items.Count();
-        list_.Items.Add(query_.FieldByName(nameField_).AsString());
-    }
-    query_.Close();
-    list_.SetItemIndex(position);
-    list_.Click();
+    if (table_.Active()) Fill(CurrentKey(), false);
 }
 
 void RecordList::Refill(std::string& selectName) {
     Refill();
+    SelectNamed(selectName);
+}
+
+void RecordList::RefillFromOpenedTable(std::string& selectName) {
+    list_.Items.Clear();
+    list_.SetItemIndex(-1);
+    if (!table_.Active()) return;
+    // Row ids order the table; a key that is the row id orders the list alike.
+    const data::Field* key = table_.FindField(keyField_);
+    const data::Field* name = table_.FindField(nameField_);
+    Fill(CurrentKey(), key && key->Kind() == data::FieldKind::Key && name && name->Kind() != data::FieldKind::Logical);
+    SelectNamed(selectName);
+}
+
+void RecordList::Fill(std::int64_t current, bool fromTable) {
+    int position = -1;
+    const auto add = [&](std::int64_t key, const std::string& name) {
+        if (key == current) position = list_.Items.Count();
+        list_.Items.Add(name);
+    };
+    if (fromTable) {
+        const int keyField = table_.FieldByName(keyField_).Index();
+        const int nameField = table_.FieldByName(nameField_).Index();
+        for (int record = 0; record < table_.RecordCount(); ++record) {
+            add(table_.RecordValue(record, keyField).AsInteger(), table_.RecordValue(record, nameField).AsString());
+        }
+    } else {
+        query_.Close();
+        query_.ClearSQL();
+        const std::string tableName = table_.GetDatabase()->ResolveTableName(table_.TableName());
+        query_.AddSQL("select " + keyField_ + ", " + nameField_ + " from " + tableName);
+        if (table_.Filtered && !table_.Filter.empty()) query_.AddSQL(" where (" + table_.Filter + ")");
+        query_.AddSQL(" order by " + keyField_);
+        query_.Open();
+        for (query_.First(); !query_.Eof(); query_.Next()) {
+            add(query_.FieldByName(keyField_).AsInteger(), query_.FieldByName(nameField_).AsString());
+        }
+        query_.Close();
+    }
+    list_.SetItemIndex(position);
+    list_.Click();
+}
+
+void RecordList::SelectNamed(std::string& selectName) {
     if (!selectName.empty()) {
         const int index = list_.Items.IndexOf(selectName);
         if (index >= 0) Select(index);

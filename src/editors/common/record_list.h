@@ -33,6 +33,10 @@ public:
     // The same, then selects the first entry equal to `selectName` (when it is
     // not empty) and runs the click handler again; `selectName` is emptied.
     void Refill(std::string& selectName);
+    // Refill(selectName) right after the table was opened: its rows, as just
+    // read, are what the list's own selection would read (keyed by row id,
+    // in key order), so the names are taken from them.
+    void RefillFromOpenedTable(std::string& selectName);
 
     // Posts a pending edit and moves the table to the selected entry (to its
     // first record with none selected), the bound controls refreshed once.
@@ -51,6 +55,10 @@ public:
 
 private:
     void Select(int index);
+    // Lists the names, selects the entry of key `current` and clicks.
+    void Fill(std::int64_t current, bool fromTable);
+    // Selects the first entry named `selectName`, if any, and empties it.
+    void SelectNamed(std::string& selectName);
 
     data::Table& table_;
     ui::ListBox& list_;

@@ -72,6 +72,9 @@ public:
     int RecordCount() const { return static_cast<int>(rows_.size()); }
     bool IsEmpty() const { return rows_.empty(); }
     int RecNo() const { return rows_.empty() ? 0 : current_ + 1; }  // 1-based, 0 when empty
+    // A field of record `record` (0-based) as stored, the cursor left where it
+    // is; a pending edit of that record is not in it.
+    const Value& RecordValue(int record, int field) const { return rows_.at(record).at(field); }
 
     DataSetState State() const { return state_; }
     bool Editing() const { return state_ == DataSetState::Edit || state_ == DataSetState::Insert; }

@@ -79,13 +79,19 @@ void DataSet::Post() {
 }
 
 void DataSet::WriteRecord() {
+    std::vector<std::size_t> written;  // the changed fields, bound in this order
     std::vector<std::string> columns;
-    std::vector<Value> values;
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         if (!changed_[i]) continue;
+        written.push_back(i);
         columns.push_back(fields_[i]->FieldName());
-        values.push_back(buffer_[i]);
     }
+    // The edit buffer's values are bound where they are, memos and all.
+    const auto bindWritten = [&](Statement& statement, const Value* rowId) {
+        int parameter = 1;
+        for (const std::size_t i : written) statement.Bind(parameter++, buffer_[i]);
+        if (rowId) statement.Bind(parameter, *rowId);
+    };
     const std::string table = QuoteIdentifier(WriteTable());
     sqlite3* db = Connection();
     const std::int64_t changesBefore = database_->TotalChanges();
@@ -99,7 +105,7 @@ void DataSet::WriteRecord() {
             for (std::size_t i = 1; i < columns.size(); ++i) sql += ", ?";
             sql += ")";
         }
-        ExecuteAll(db, sql, values, Statements());
+        ExecuteAll(db, sql, [&](Statement& statement) { bindWritten(statement, nullptr); }, Statements());
         database_->NoteRowWrite(WriteTable(), {}, changesBefore);
         const std::int64_t rowId = database_->LastInsertKey();
         // Tables show the new row in key order, that is last; a live query
@@ -112,9 +118,14 @@ void DataSet::WriteRecord() {
     }
     if (!columns.empty()) {
         std::string sql = "update " + table + " set ";
-        for (std::size_t i = 0; i < columns.size(); ++i) sql += (i ? ", " : "") + QuoteIdentifier(columns[i]) + " = ?";
-        values.push_back(rowIds_.at(current_));
-        ExecuteAll(db, sql + " where rowid = ?", values, Statements());
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (i) sql += ", ";
+            sql += QuoteIdentifier(columns[i]);
+            sql += " = ?";
+        }
+        sql += " where rowid = ?";
+        const Value rowId(rowIds_.at(current_));
+        ExecuteAll(db, sql, [&](Statement& statement) { bindWritten(statement, &rowId); }, Statements());
         database_->NoteRowWrite(WriteTable(), columns, changesBefore);
     }
     rows_[current_] = std::move(buffer_);

@@ -5,6 +5,8 @@
 // they were written.
 #include "platform/data/lifted_literals.h"
 
+#include <array>
+
 #include "platform/data/sql_text.h"
 
 namespace vt::data {
@@ -13,10 +15,26 @@ namespace {
 constexpr std::string_view kPrefix = "__";
 constexpr std::size_t kNoToken = std::string_view::npos;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsNameChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || IsDigit(c) || c == '_' || c == '$'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool IsOperatorChar(char c) { return c == '=' || c == '<' || c == '>' || c == '!'; }
+// Character classes, looked up: every character of every selection is classed.
+enum CharClass : unsigned char { kOther = 0, kDigit = 1, kLetter = 2, kBlank = 4, kOperator = 8 };
+
+constexpr std::array<unsigned char, 256> MakeClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (int c = '0'; c <= '9'; ++c) classes[c] = kDigit;
+    for (int c = 'A'; c <= 'Z'; ++c) classes[c] = kLetter;
+    for (int c = 'a'; c <= 'z'; ++c) classes[c] = kLetter;
+    classes['_'] = classes['$'] = kLetter;
+    for (const char c : {' ', '\t', '\n', '\r', '\f', '\v'}) classes[static_cast<unsigned char>(c)] = kBlank;
+    for (const char c : {'=', '<', '>', '!'}) classes[static_cast<unsigned char>(c)] = kOperator;
+    return classes;
+}
+constexpr std::array<unsigned char, 256> kClasses = MakeClasses();
+
+bool Is(char c, unsigned char classes) { return (kClasses[static_cast<unsigned char>(c)] & classes) != 0; }
+bool IsDigit(char c) { return Is(c, kDigit); }
+bool IsNameChar(char c) { return Is(c, kDigit | kLetter); }
+bool IsBlank(char c) { return Is(c, kBlank); }
+bool IsOperatorChar(char c) { return Is(c, kOperator); }
 
 bool IsComparison(std::string_view token) {
     for (std::string_view op : {"=", "==", "<", ">", "<=", ">=", "!=", "<>"}) {
@@ -106,7 +124,7 @@ LiftedText LiftComparedIntegers(std::string_view sql) {
         }
         at = end;
         if (!IsBlank(token.front())) previous = token;
-        inWhere = inWhere || EqualsNoCase(token, "where");
+        inWhere = inWhere || (token.size() == 5 && EqualsNoCase(token, "where"));
     }
     lifted.sql.append(sql, copied);
     return lifted;

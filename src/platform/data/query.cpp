@@ -115,7 +115,7 @@ DataSet::Result Query::Load() {
     const LiveShape live = RequestLive ? LiveShapeOf(text) : LiveShape{};
     liveTable_ = live.table;
     const std::string sql = liveTable_.empty() ? text : "select rowid as __rowid__, *" + text.substr(live.starEnd);
-    const LiftedText lifted = LiftComparedIntegers(sql);
+    const LiftedText& lifted = Statements()->Lifted(sql);
     Statement statement(db, lifted.sql, Statements());
     BindParams(statement, lifted);
     return RunSelect(statement, !liveTable_.empty());

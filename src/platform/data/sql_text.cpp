@@ -47,12 +47,18 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
 }
 
 std::string QuoteIdentifier(const std::string& name) {
-    std::string quoted = "\"";
-    for (char c : name) {
-        quoted += c;
-        if (c == '"') quoted += '"';
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '"';
+    for (std::size_t at = 0;;) {
+        const std::size_t quote = name.find('"', at);
+        quoted.append(name, at, quote == std::string::npos ? std::string::npos : quote + 1 - at);
+        if (quote == std::string::npos) break;
+        quoted += '"';  // doubled
+        at = quote + 1;
     }
-    return quoted + "\"";
+    quoted += '"';
+    return quoted;
 }
 
 std::string QuotedList(const std::vector<std::string>& names) {

@@ -19,6 +19,13 @@ void StatementCache::Clear() {
     }
     idle_.clear();
     count_ = 0;
+    lifted_.clear();
+}
+
+const LiftedText& StatementCache::Lifted(std::string_view sql) {
+    if (const auto found = lifted_.find(sql); found != lifted_.end()) return found->second;
+    if (lifted_.size() >= kLiftedCapacity) lifted_.clear();
+    return lifted_.emplace(std::string(sql), LiftComparedIntegers(sql)).first->second;
 }
 
 bool StatementCache::Take(sqlite3* db, const std::string& sql, Kept& kept) {
@@ -83,7 +90,7 @@ void Statement::Bind(int index, const Value& value) {
     } else if (value.IsInteger()) {
         rc = sqlite3_bind_int64(stmt_, index, value.AsInteger());
     } else {
-        const std::string text = value.AsString();
+        const std::string& text = *value.Text();
         rc = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
     if (rc != SQLITE_OK) ThrowEngineError(db_);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/data/field.h"
+#include "platform/data/lifted_literals.h"
 #include "platform/data/value.h"
 
 struct sqlite3;
@@ -43,6 +44,10 @@ public:
     // Finalizes every kept statement; due before their connection closes.
     void Clear();
 
+    // LiftComparedIntegers(sql), remembered: the same texts come again for
+    // every member of a record. Valid until the next call or Clear().
+    const LiftedText& Lifted(std::string_view sql);
+
 private:
     friend class Statement;
     struct Kept {
@@ -61,6 +66,12 @@ private:
 
     std::unordered_map<std::string, std::vector<Kept>> idle_;
     std::size_t count_ = 0;
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    static constexpr std::size_t kLiftedCapacity = 4096;
+    std::unordered_map<std::string, LiftedText, TextHash, std::equal_to<>> lifted_;
 };
 
 class Statement {

@@ -19,7 +19,7 @@ DataSet::Result Table::Load() {
     std::string sql = "select rowid as __rowid__, * from " + QuoteIdentifier(resolved_);
     if (Filtered && !Filter.empty()) sql += " where (" + Filter + ")";
     // The filter's keys are lifted out, so that the statement is reused for the next owner.
-    const LiftedText lifted = LiftComparedIntegers(sql + " order by rowid");
+    const LiftedText& lifted = Statements()->Lifted(sql + " order by rowid");
     Statement statement(db, lifted.sql, Statements());
     statement.BindByName([&](const std::string& name) { return lifted.Find(name); });
     return RunSelect(statement, true);

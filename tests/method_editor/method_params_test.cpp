@@ -134,6 +134,31 @@ TEST_F(MethodParamsTest, AWrapperAddedAfterAFruitlessSearchIsFound) {
     }
 }
 
+// The sub-projects searched are those the project lists at the time: a
+// rename, posted through a dataset or made by a statement, is followed.
+TEST_F(MethodParamsTest, TheSearchFollowsTheProjectsListOfSubProjects) {
+    AddObject("TItemDesc", "Wrapper", "ITEMDESC", "");
+    AddMethod("Describe", {{"Method_Mode", Value("Generated")}}, {{"Desc", "", "", "Desc", "LPITEMDESC", 0}});
+    PreGenerate("Desc");
+    EXPECT_EQ(ParamField("MethodParam_Mode"), "Pointer to Structure");
+
+    // The first sub-project is the one being edited.
+    data::Table subProjects(&ProjectForm->ProjectDatabase, "SubProjects");
+    subProjects.Open();
+    const std::string name = Field(subProjects, "SubProject_Name");
+    subProjects.Edit();
+    subProjects.FieldByName("SubProject_Name").SetAsString("Elsewhere");
+    subProjects.Post();
+    subProjects.Close();
+    PreGenerate("Desc");
+    EXPECT_EQ(ParamField("MethodParam_Mode"), "NOT TRANSLATED");
+
+    ProjectForm->ProjectDatabase.ExecSQL("update SubProjects set SubProject_Name=:p0 where SubProject_Name='Elsewhere'",
+                                         {Value(name)});
+    PreGenerate("Desc");
+    EXPECT_EQ(ParamField("MethodParam_Mode"), "Pointer to Structure");
+}
+
 // The search reads the sub-project being edited through the editors' own
 // connection, so it sees a run's uncommitted work, and an answer it
 // remembers follows every change of the fields it read.

@@ -279,5 +279,56 @@ TEST_F(MethodEditorTest, AYesToGoOnKeepsTheLaterArgumentsWhateverTheAbortOptionH
     }
 }
 
+// The rows one run reads serve its later steps only while nothing wrote
+// them: a change between runs, posted through a dataset or made by a
+// statement, shows in the next declaration.
+TEST_F(MethodEditorTest, DeclarationSeesParameterChangesMadeBetweenRuns) {
+    AddMethod("Pair", {{"Method_Mode", Value("Custom")},
+                       {"Original_Function_Defn", Value("void pair(int a, int b);")},
+                       {"CPP_Code", Value("x{\nbody\n}")}},
+              {{"A", "int", "", "a", "int", 0}, {"B", "int", "", "b", "int", 1}});
+    MethodsForm->PreGenerateButtonClick();
+    EXPECT_EQ(MethodField("H_Definition"), "virtual void __fastcall Pair( int pA, int pB );");
+
+    data::Query row(&ProjectForm->SubProjectDatabase);
+    row.AddSQL("select * from MethodParameters where MethodParam_Name='B'");
+    row.RequestLive = true;
+    row.Open();
+    row.Edit();
+    row.FieldByName("MethodParam_Type").SetAsString("long");
+    row.Post();
+    row.Close();
+    MethodsForm->PreGenerateButtonClick();
+    EXPECT_EQ(MethodField("H_Definition"), "virtual void __fastcall Pair( int pA, long pB );");
+
+    Exec("update MethodParameters set Do_Not_Generate=1 where MethodParam_Name='A'");
+    MethodsForm->PreGenerateButtonClick();
+    EXPECT_EQ(MethodField("H_Definition"), "virtual void __fastcall Pair( long pB );");
+}
+
+// Rows of one link position keep their row order in each step's selection,
+// and a flag left null passes neither "=0" nor "=1".
+TEST_F(MethodEditorTest, TiedLinkPositionsKeepRowOrderAndNullFlagsLeaveRowsOut) {
+    CodeGenerationForm->PreGenVerify.SetChecked(false);
+    AddMethod("Tied", {{"Method_Mode", Value("Generated")},
+                       {"Original_Function_Defn", Value("int tied(int x, int y, int z, int w, int v);")},
+                       {"Return_Type_Translated", Value(false)},
+                       {"Check_Error_Result", Value(false)}},
+              {{"X", "int", "", "x", "int", 1, false, "1"},
+               {"Y", "int", "", "y", "int", 0},
+               {"Z", "int", "", "z", "int", 1, false, "2"},
+               {"W", "int", "", "w", "int", 1, false, "", "7"},
+               {"V", "int", "", "v", "int", 0, false, "3"}});
+    Exec("update MethodParameters set Do_Not_Generate=null where MethodParam_Name='V'");
+    MethodsForm->PreGenerateButtonClick();
+    EXPECT_EQ(MethodField("H_Definition"), "virtual int __fastcall Tied( int pY, int pX, int pZ );");
+    const std::string code = MethodField("CPP_Code");
+    const std::size_t x = code.find("if (pX==1)"), z = code.find("if (pZ==2)");
+    EXPECT_NE(x, std::string::npos);
+    EXPECT_LT(x, z);
+    EXPECT_EQ(code.find("pV"), std::string::npos);
+    EXPECT_NE(code.find("fErrorValue = tied( pY, pX, pZ, 7 );"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vt::test

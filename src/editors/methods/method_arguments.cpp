@@ -23,15 +23,9 @@ struct Param {
     std::string mustBeValue;
 };
 
-Param ReadParam(data::DataSet& row) {
-    return {Text(row, "MethodParam_Name"),
-            Text(row, "MethodParam_Type"),
-            Text(row, "MethodParam_Mode"),
-            Text(row, "LinkedParam_Type"),
-            row.FieldByName("Must_Be").AsBoolean(),
-            row.FieldByName("Internals_Adjusted").AsBoolean(),
-            row.FieldByName("Cannot_Be").AsBoolean() && Text(row, "Cannot_Be_Value") == "NULL",
-            Text(row, "Must_Be_Value")};
+Param ReadParam(const MethodParamRow& row) {
+    return {row.name,   row.type,   row.mode, row.linkedType, row.mustBe, row.internalsAdjusted,
+            row.cannotBe && row.cannotBeValue == "NULL", row.mustBeValue};
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -108,7 +102,7 @@ constexpr std::array<Kind, 7> kKinds{{
 
 bool FindComponent(const Param& p, CallArguments& out, const SubProjectSearch& search) {
     return SearchSubProjects(
-        search, {" where Object_Name = :Name"},
+        search, [] { return std::vector<std::string>{" where Object_Name = :Name"}; },
         [&](data::Query& q) { q.ParamByName("Name").SetAsString(text::RemoveChars(p.type, "*")); },
         [&](data::Query& row) {
             for (const Kind& kind : kKinds) {
@@ -179,12 +173,12 @@ bool Translate(const Param& p, data::DataSet& method, const SubProjectSearch& se
 
 }  // namespace
 
-CallArguments TranslateArguments(data::DataSet& params, data::DataSet& method, const SubProjectSearch& search) {
+CallArguments TranslateArguments(const std::vector<MethodParamRow>& params, data::DataSet& method,
+                                 const SubProjectSearch& search) {
     CallArguments out;
-    for (params.First(); !params.Eof();) {
-        if (!Translate(ReadParam(params), method, search, out)) break;
-        params.Next();
-        if (!params.Eof()) out.list += ", ";
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        if (!Translate(ReadParam(params[i]), method, search, out)) break;
+        if (i + 1 < params.size()) out.list += ", ";
     }
     return out;
 }

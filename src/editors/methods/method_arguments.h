@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "editors/methods/method_param_rows.h"
 #include "editors/methods/subproject_search.h"
 #include "platform/data/dataset.h"
 
@@ -17,9 +19,10 @@ struct CallArguments {
     bool callback = false; // a callback parameter is passed: the owner lines go around the call
 };
 
-// Translates the rows of `params` (open, in LinkedParam_Index order) of the
-// method at `method`'s current record. An untranslated parameter is reported;
-// when the user stops there, the arguments gathered so far are returned.
-CallArguments TranslateArguments(data::DataSet& params, data::DataSet& method, const SubProjectSearch& search);
+// Translates `params` (in LinkedParam_Index order) of the method at
+// `method`'s current record. An untranslated parameter is reported; when the
+// user stops there, the arguments gathered so far are returned.
+CallArguments TranslateArguments(const std::vector<MethodParamRow>& params, data::DataSet& method,
+                                 const SubProjectSearch& search);
 
 }  // namespace vt::editors

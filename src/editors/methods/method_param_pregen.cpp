@@ -129,7 +129,10 @@ bool TMethodParamsForm::FindWrapperObject() {
     const vt::editors::WrapperLookup lookup(LinkedTypeBases(linked));
     return vt::editors::SearchSubProjects(
         {SubProjectsQuery, SubProjectDBs},
-        {" where Do_Not_Generate=0", lookup.Condition("and"), " order by Object_Name"},
+        [&] {
+            return std::vector<std::string>{" where Do_Not_Generate=0", lookup.Condition("and"),
+                                            " order by Object_Name"};
+        },
         [&](vt::data::Query& q) { lookup.Bind(q); },
         [&](vt::data::Query& candidate) {
             const std::string kind = ComponentKind(linked, candidate);

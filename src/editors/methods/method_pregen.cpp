@@ -138,17 +138,12 @@ void TMethodsForm::WriteDeclaration(Prototype& proto) {
         convention = "__stdcall";
     }
 
-    OpenParams({" and Do_Not_Generate=0", " and Must_Be=0", " order by LinkedParam_Index"});
     std::string params;
-    if (!ParamsQuery.IsEmpty()) {
-        params = " ";
-        for (ParamsQuery.First(); !ParamsQuery.Eof();) {
-            params += Text(ParamsQuery, "MethodParam_Type") + " p" + Text(ParamsQuery, "MethodParam_Name");
-            ParamsQuery.Next();
-            params += ParamsQuery.Eof() ? " " : ", ";
-        }
+    for (const vt::editors::MethodParamRow& row : ParamRowsByLink()) {
+        if (!row.generated || !row.notMustBe) continue;
+        params += (params.empty() ? " " : ", ") + row.type + " p" + row.name;
     }
-    ParamsQuery.Close();
+    if (!params.empty()) params += " ";
     const std::string returnType = Field("Method_Return_Type");
     const std::string name = Field("Method_Name");
     proto.declaration = storage + " " + returnType + " " + convention + " " + name + "(" + params + ");";

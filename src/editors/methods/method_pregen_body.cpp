@@ -47,14 +47,13 @@ std::string ErrorCall(const std::string& method, const std::string& what) {
     return "    if (FOnError) FOnError( this, Name+\"::" + method + "()\", " + what + ");\n";
 }
 
-// Whether the current object has the Created property whose variable the
+// Whether the object has the Created property whose variable the
 // not-created guard tests (object pre-generation gives it to Interfaces).
-bool ObjectHasCreatedProperty(vt::data::Query& query) {
+bool HasCreatedProperty(vt::data::Query& query, std::int64_t object) {
     query.Close();
     query.ClearSQL();
     query.AddSQL("select Property_Index from Properties");
-    query.AddSQL(" where Object_Index=" +
-                 std::to_string(ObjectsForm->ObjectsTable.FieldByName("Object_Index").AsInteger()));
+    query.AddSQL(" where Object_Index=" + std::to_string(object));
     query.AddSQL(" and Property_Name='Created'");
     query.AddSQL(" and Do_Not_Generate=0");
     query.Open();
@@ -62,6 +61,24 @@ bool ObjectHasCreatedProperty(vt::data::Query& query) {
     query.Close();
     return found;
 }
+
+// Text added to the end of a field, written into it in one piece when
+// flushed: before anything that may show a message or a question, and at the
+// end, rather than at every addition.
+class PendingText {
+public:
+    explicit PendingText(vt::data::Field& field) : field_(field) {}
+    void Add(const std::string& text) { pending_ += text; }
+    void Flush() {
+        if (pending_.empty()) return;
+        field_.SetAsString(field_.AsString() + pending_);
+        pending_.clear();
+    }
+
+private:
+    vt::data::Field& field_;
+    std::string pending_;
+};
 
 // The wrapped function is called through the interface member that the
 // component header declares for Interface objects, and directly otherwise.
@@ -79,77 +96,86 @@ void TMethodsForm::WriteGeneratedBody(const Prototype& proto) {
     const std::string method = Field("Method_Name");
     const std::string object = Text(ObjectsForm->ObjectsTable, "Object_Name");
     const std::string subProject = Text(ProjectForm->SubProjectsTable, "SubProject_Name");
-    auto append = [&code](const std::string& text) { code.SetAsString(code.AsString() + text); };
+    PendingText body(code);
+    const std::int64_t objectKey = ObjectsForm->ObjectsTable.FieldByName("Object_Index").AsInteger();
+    const bool guarded = CreatedProperty.Get(*TempQuery1.GetDatabase(), objectKey,
+                                             [&] { return HasCreatedProperty(TempQuery1, objectKey); });
+    const std::vector<vt::editors::MethodParamRow>& rows = ParamRowsByLink();
 
     if (auto lines = vt::text::TextToLines(code.AsString())) {
         lines->push_back("// Original Function Definition");
         vt::text::AddWrappedText(*lines, Field("Original_Function_Defn"), 80, "// ", "// ");
         code.SetAsString(vt::text::LinesToText(*lines));
     } else {
-        append("error: couldn't allocate memory for original defn\n");
+        body.Add("error: couldn't allocate memory for original defn\n");
     }
 
-    if (ObjectHasCreatedProperty(TempQuery1)) {
-        append("\n// if the component internals are not already created, exit\nif (!fCreated)\n    {\n"
-               "    fErrorValue = ULQ_NOTCREATED;\n" +
-               ErrorCall(method,
-                         "\"ULQ_NOTCREATED\", \"The \"+Name+\" component has not been created successfully.\" ") +
-               "    return false;\n    }\n");
+    if (guarded) {
+        body.Add("\n// if the component internals are not already created, exit\nif (!fCreated)\n    {\n"
+                 "    fErrorValue = ULQ_NOTCREATED;\n" +
+                 ErrorCall(method,
+                           "\"ULQ_NOTCREATED\", \"The \"+Name+\" component has not been created successfully.\" ") +
+                 "    return false;\n    }\n");
     }
 
-    OpenParams({" and Do_Not_Generate=0", " and Must_Be=0", " and Cannot_Be=1", " order by LinkedParam_Index"});
-    if (!ParamsQuery.IsEmpty()) {
-        append("\n// Check Parameters for Accuracy\n");
-        for (ParamsQuery.First(); !ParamsQuery.Eof(); ParamsQuery.Next()) {
-            const std::string name = Text(ParamsQuery, "MethodParam_Name");
-            const std::string value = Text(ParamsQuery, "Cannot_Be_Value");
-            append("if (p" + name + "==" + value + ")\n    {\n    fErrorValue = ULQ_BADPARAMS;\n" +
-                   "    if (FOnError) FOnError( this, Name+\"::" + method + "()\", \"ULQ_BADPARAMS\", \"'p" + name +
-                   "' cannot be '" + value + "'\");\n    return false;\n    }\n");
-        }
+    std::string checks;
+    for (const vt::editors::MethodParamRow& row : rows) {
+        if (!row.generated || !row.notMustBe || !row.cannotBeSet) continue;
+        const std::string& name = row.name;
+        const std::string& value = row.cannotBeValue;
+        checks += "if (p" + name + "==" + value + ")\n    {\n    fErrorValue = ULQ_BADPARAMS;\n" +
+                  "    if (FOnError) FOnError( this, Name+\"::" + method + "()\", \"ULQ_BADPARAMS\", \"'p" + name +
+                  "' cannot be '" + value + "'\");\n    return false;\n    }\n";
     }
+    if (!checks.empty()) body.Add("\n// Check Parameters for Accuracy\n" + checks);
 
-    OpenParams({" and Do_Not_Generate=0", " order by LinkedParam_Index"});
+    // A copy: translation may search and report, and the rows must stay as read.
+    std::vector<vt::editors::MethodParamRow> generated;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(generated),
+                 [](const vt::editors::MethodParamRow& row) { return row.generated; });
+    body.Flush();
     const vt::editors::CallArguments args =
-        vt::editors::TranslateArguments(ParamsQuery, Table, {SubProjectsQuery, SubProjectDBs});
-    if (!args.preCall.empty()) append("\n// Translate Parameters before calling Original Function\n" + args.preCall);
+        vt::editors::TranslateArguments(generated, Table, {SubProjectsQuery, SubProjectDBs});
+    if (!args.preCall.empty()) body.Add("\n// Translate Parameters before calling Original Function\n" + args.preCall);
     // The owner variable the source writer declares for the linked callback.
     const std::string linkedCallback = Field("Callback_Link_Name");
     const std::string owner = object + "_" + (linkedCallback.empty() ? "On" + method : linkedCallback) + "Owner";
-    append("\n// Call Original Function\n");
-    if (args.callback) append(owner + " = this;\n");
-    append("fErrorValue = " + CallTarget(proto.originalName) + "( " + args.list + " );\n");
-    if (args.callback) append(owner + " = NULL;\n");
-    if (!args.copyBack.empty()) append("\n// Translate Data returned from Function\n" + args.copyBack);
+    body.Add("\n// Call Original Function\n");
+    if (args.callback) body.Add(owner + " = this;\n");
+    body.Add("fErrorValue = " + CallTarget(proto.originalName) + "( " + args.list + " );\n");
+    if (args.callback) body.Add(owner + " = NULL;\n");
+    if (!args.copyBack.empty()) body.Add("\n// Translate Data returned from Function\n" + args.copyBack);
 
     const Returns returns = ReturnsFor(Field("Method_Return_Type"));
     if (Table.FieldByName("Check_Error_Result").AsBoolean()) {
-        append("\n// Handle any Known Results\n" + SuccessTest(Field("Success_Values")) + "    {\n    // Failure.\n" +
-               ErrorCall(method, subProject + "_ErrorString(fErrorValue), " + subProject +
-                                     "_ErrorMessage(fErrorValue) "));
+        body.Add("\n// Handle any Known Results\n" + SuccessTest(Field("Success_Values")) + "    {\n    // Failure.\n" +
+                 ErrorCall(method, subProject + "_ErrorString(fErrorValue), " + subProject +
+                                       "_ErrorMessage(fErrorValue) "));
         const std::string errors = Field("Linked_Errors");
         if (!errors.empty()) {
             const auto errorLines = vt::text::TextToLines(errors);
             const auto eventLines = vt::text::TextToLines(Field("Linked_Events"));
             if (!errorLines || !eventLines) {
+                body.Flush();
                 vt::ui::ShowMessage("Error: could not allocate temporary linked error/events during method pre-gen");
             } else if (errorLines->size() != eventLines->size()) {
+                body.Flush();
                 vt::ui::ShowMessage("Error: " + object + "::" + method +
                                     "() has different number of linked error/event strings");
             } else {
-                append("    \n    // Translate Errors to Events\n");
+                body.Add("    \n    // Translate Errors to Events\n");
                 for (std::size_t i = 0; i < errorLines->size(); ++i) {
                     const std::string& event = (*eventLines)[i];
-                    append("    if ((fErrorValue==" + (*errorLines)[i] + ") && (F" + event + ")) F" + event +
-                           "(this);\n");
+                    body.Add("    if ((fErrorValue==" + (*errorLines)[i] + ") && (F" + event + ")) F" + event +
+                             "(this);\n");
                 }
-                append("\n");
+                body.Add("\n");
             }
         }
-        append(returns.failure + "    }\n");
+        body.Add(returns.failure + "    }\n");
     }
-    append("\n// Success!\n" + returns.success + "}\n");
-    ParamsQuery.Close();
+    body.Add("\n// Success!\n" + returns.success + "}\n");
+    body.Flush();
     Table.Post();
 }
 

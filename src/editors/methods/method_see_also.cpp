@@ -58,19 +58,14 @@ void TMethodsForm::PreGenSeeAlsoButtonClick() {
     };
 
     TempQuery.Close();
-    TempQuery.ClearSQL();
-    TempQuery.AddSQL("select * from MethodParameters where Object_Index=" + objectKey + " and Method_Index=" +
-                     std::to_string(Table.FieldByName("Method_Index").AsInteger()) + " order by MethodParam_Index");
-    TempQuery.Open();
-    for (TempQuery.First(); !TempQuery.Eof(); TempQuery.Next()) {
+    for (const vt::editors::MethodParamRow& param : ParamRowsByKey()) {
         const std::string c = vt::text::StripControlChars(
-            vt::text::RemoveChars(vt::text::ReplaceAll(Text(TempQuery, "H_Includes"), "class ", ""), ";"));
+            vt::text::RemoveChars(vt::text::ReplaceAll(param.hIncludes, "class ", ""), ";"));
         if (c.empty() || c == o) continue;
         AddReference(objects, c);
         if (!Contains(w, c)) w = vt::text::WithLastLine(w, c);
         backReference("select * from Objects where Object_Name = :Name", c);
     }
-    TempQuery.Close();
 
     if (const auto events = vt::text::TextToLines(Field("Linked_Events"))) {
         for (const std::string& e : *events) {

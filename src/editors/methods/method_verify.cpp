@@ -11,7 +11,7 @@
 
 void TMethodsForm::VerifyButtonClick() {
     ParamsValid = false;
-    const std::vector<vt::text::Declaration> params = vt::editors::DeclaredParams(Field("Original_Function_Defn"), 1);
+    const std::vector<vt::text::Declaration>& params = OriginalParams();
     if (params.empty()) {
         ParamsValid = true;
         ParamsQuery.Close();
@@ -20,8 +20,8 @@ void TMethodsForm::VerifyButtonClick() {
     const int declared = static_cast<int>(params.size());
     std::string report;
 
-    OpenParams({});
-    const int rows = ParamsQuery.RecordCount();
+    HoldVerifiedRows();
+    const int rows = VerifiedRows.RecordCount();
     if (rows != declared) {
         report = rows > declared ? "ERROR: There are too many parameters in the DB.\n"
                                  : "ERROR: There are not enough parameters in the DB.\n";
@@ -29,30 +29,50 @@ void TMethodsForm::VerifyButtonClick() {
     for (const vt::text::Declaration& param : params) {
         const std::string& name = param.name;
         const std::string shortName = vt::text::StripLowerPrefix(name);
-        switch (vt::editors::FindParamRow(ParamsQuery, "MethodParam_Name", name, shortName)) {
+        switch (vt::editors::FindParamRow(VerifiedRows, "MethodParam_Name", name, shortName)) {
             case vt::editors::ParamMatch::None: report += "'" + name + "' did not have a matching DB entry\n"; break;
             case vt::editors::ParamMatch::The: report += "'" + name + "' contains THE\n"; break;
             case vt::editors::ParamMatch::Plain: break;
         }
     }
     // Each declared position must be claimed by exactly one row.
-    report += vt::editors::CheckLinkPositions(ParamsQuery, "MethodParam_Name", params.size());
+    report += vt::editors::CheckLinkPositions(VerifiedRows, "MethodParam_Name", params.size());
     const bool ok = report.empty();
     if (!ok) {
         vt::ui::ShowMessage(report + "\nNum Original Params == " + std::to_string(declared) +
                             "\nNum DB Entries == " + std::to_string(rows) + "\n");
     }
-    ParamsQuery.Close();
+    VerifiedRows.Close();
     ParamsValid = ok;
 }
 
-void TMethodsForm::OpenParams(std::initializer_list<const char*> conditions) {
-    ParamsQuery.Close();
-    ParamsQuery.ClearSQL();
-    ParamsQuery.AddSQL("select * from MethodParameters");
-    ParamsQuery.AddSQL(" where Object_Index=" +
-                       std::to_string(ObjectsForm->ObjectsTable.FieldByName("Object_Index").AsInteger()));
-    ParamsQuery.AddSQL(" and Method_Index=" + std::to_string(Table.FieldByName("Method_Index").AsInteger()));
-    for (const char* line : conditions) ParamsQuery.AddSQL(line);
-    ParamsQuery.Open();
+const std::vector<vt::text::Declaration>& TMethodsForm::OriginalParams() {
+    const std::string definition = Field("Original_Function_Defn");
+    if (definition != ParsedDefinition) {
+        ParsedParams = vt::editors::DeclaredParams(definition, 1);
+        ParsedDefinition = definition;
+    }
+    return ParsedParams;
+}
+
+// The rows verification walks, in the order of a selection without an order clause.
+void TMethodsForm::HoldVerifiedRows() {
+    std::vector<std::vector<vt::data::Value>> values;
+    for (const vt::editors::MethodParamRow& row : ParamRowsByKey()) {
+        values.push_back({row.name, row.linkedName, row.linkedIndex});
+    }
+    VerifiedRows.OpenOn({{"MethodParam_Name", vt::data::FieldKind::Text},
+                         {"LinkedParam_Name", vt::data::FieldKind::Text},
+                         {"LinkedParam_Index", vt::data::FieldKind::Integer}},
+                        std::move(values));
+}
+
+const std::vector<vt::editors::MethodParamRow>& TMethodsForm::ParamRowsByLink() {
+    return ParamRows.ByLink(ObjectsForm->ObjectsTable.FieldByName("Object_Index").AsInteger(),
+                            Table.FieldByName("Method_Index").AsInteger());
+}
+
+const std::vector<vt::editors::MethodParamRow>& TMethodsForm::ParamRowsByKey() {
+    return ParamRows.ByKey(ObjectsForm->ObjectsTable.FieldByName("Object_Index").AsInteger(),
+                           Table.FieldByName("Method_Index").AsInteger());
 }

@@ -43,7 +43,8 @@ void PlaceMemo(vt::ui::DBMemo& memo, int top, int height) {
 TMethodsForm::TMethodsForm()
     : MemberEditorForm(MethodKind()),
       TempQuery1(&ProjectForm->SubProjectDatabase),
-      SubProjectsQuery(&ProjectForm->ProjectDatabase) {
+      SubProjectsQuery(&ProjectForm->ProjectDatabase),
+      ParamRows(&ProjectForm->SubProjectDatabase) {
     vt::editors::SetUpViewButtons(BitBtn1, BitBtn2, BitBtn3);
     DBText1.SetBounds(kEditorContentLeft + 540, 8, 200, 20);
     DBText1.SetFontColor(vt::ui::colors::Green);

@@ -4,11 +4,16 @@
 // One instance, MethodsForm, is created at start-up (app/forms.h).
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "editors/common/member_editor_form.h"
+#include "editors/methods/kept_read.h"
+#include "editors/methods/method_param_rows.h"
 #include "editors/methods/subproject_search.h"
 #include "platform/data/database.h"
+#include "text/declaration_reader.h"
 
 class TMethodsForm : public vt::editors::MemberEditorForm {
 public:
@@ -137,6 +142,18 @@ private:
     void OfferParamRepair(const std::string& autoQuestion);
     // The verifying half of the see-also builder.
     void VerifySeeAlso();
-    // Opens the parameter query on the method's rows with the extra condition lines.
-    void OpenParams(std::initializer_list<const char*> conditions);
+    // The current method's parameter rows (method_verify.cpp), by link position or by key.
+    const std::vector<vt::editors::MethodParamRow>& ParamRowsByLink();
+    const std::vector<vt::editors::MethodParamRow>& ParamRowsByKey();
+    void HoldVerifiedRows();
+    // The parameters of the original definition, parsed again only when its text changed.
+    const std::vector<vt::text::Declaration>& OriginalParams();
+
+    vt::editors::MethodParamRows ParamRows;
+    // Whether the object last asked about has its Created property.
+    vt::editors::KeptRead<std::int64_t, bool> CreatedProperty{
+        "Properties", {"Property_Index", "Object_Index", "Property_Name", "Do_Not_Generate"}};
+    vt::editors::HeldRows VerifiedRows;
+    std::optional<std::string> ParsedDefinition;
+    std::vector<vt::text::Declaration> ParsedParams;
 };

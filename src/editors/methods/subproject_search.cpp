@@ -50,6 +50,20 @@ SubProjectConnections::Connection& SubProjectConnections::On(const std::string& 
     return connection;
 }
 
+const std::vector<std::string>& SubProjectConnections::SubProjectNames(data::Query& subProjects) {
+    data::Database& project = *subProjects.GetDatabase();
+    return names_.Get(project, &project, [&] {
+        // Only the names, in table order: the rows also hold the sub-projects' long texts.
+        data::Requery(subProjects, {"select SubProject_Name from SubProjects order by rowid"});
+        std::vector<std::string> names;
+        for (subProjects.First(); !subProjects.Eof(); subProjects.Next()) {
+            names.push_back(Text(subProjects, "SubProject_Name"));
+        }
+        subProjects.Close();
+        return names;
+    });
+}
+
 namespace {
 
 // Opens the query on the searched fields followed by `conditions`.
@@ -73,10 +87,10 @@ std::optional<std::int64_t> Offer(data::Query& objects, const std::function<bool
 }
 
 // Walks one sub-project's objects.
-std::optional<std::int64_t> SearchOne(data::Query& objects, const std::vector<std::string>& conditions,
+std::optional<std::int64_t> SearchOne(data::Query& objects, const SearchConditions& conditions,
                                       const std::function<void(data::Query&)>& bind,
                                       const std::function<bool(data::Query&)>& match) {
-    Select(objects, conditions);
+    Select(objects, conditions());
     if (bind) bind(objects);
     return Offer(objects, match);
 }
@@ -89,7 +103,7 @@ bool OfferAgain(data::Query& objects, std::int64_t answer, const std::function<b
 }
 
 // Searches one sub-project, or answers from what its connection remembers.
-bool SearchIn(SubProjectConnections::Connection& connection, const std::vector<std::string>& conditions,
+bool SearchIn(SubProjectConnections::Connection& connection, const SearchConditions& conditions,
               const std::function<void(data::Query&)>& bind, const std::function<bool(data::Query&)>& match,
               const std::string& question) {
     data::Query& objects = *connection.query;
@@ -106,7 +120,7 @@ bool SearchIn(SubProjectConnections::Connection& connection, const std::vector<s
 
 }  // namespace
 
-bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::string>& conditions,
+bool SearchSubProjects(const SubProjectSearch& search, const SearchConditions& conditions,
                        const std::function<void(data::Query&)>& bind,
                        const std::function<bool(data::Query&)>& match, const std::string& question) {
     // The run's work is pending on the editors' connection only, and the
@@ -116,16 +130,13 @@ bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::st
         editing.Connected() ? DatabaseFileIn(editing.Path()) : std::nullopt;
     // Without a file to compare with, the other connections read only what is committed.
     if (editing.Connected() && !editingFile) data::CommitPendingWork();
-    search.subProjects.Close();
-    search.subProjects.ClearSQL();
-    // Only the names, in table order: the rows also hold the sub-projects' long texts.
-    search.subProjects.AddSQL("select SubProject_Name from SubProjects order by rowid");
-    search.subProjects.Open();
+    // A copy: the searches below must not depend on the names staying kept.
+    const std::vector<std::string> names = search.connections.SubProjectNames(search.subProjects);
     const std::string root = Text(ProjectForm->ProjectsTable, "Database_Directory");
     bool found = false;
-    for (search.subProjects.First(); !found && !search.subProjects.Eof(); search.subProjects.Next()) {
+    for (auto name = names.begin(); !found && name != names.end(); ++name) {
         // A name that is not a plain folder name would lead elsewhere: its sub-project is skipped.
-        const text::Folder folder = text::Folder::Named(root, Text(search.subProjects, "SubProject_Name"));
+        const text::Folder folder = text::Folder::Named(root, *name);
         if (folder.Refused()) continue;
         data::Query* objects = nullptr;
         try {
@@ -137,7 +148,6 @@ bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::st
             if (objects) objects->Close();
         }
     }
-    search.subProjects.Close();
     return found;
 }
 

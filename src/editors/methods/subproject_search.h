@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "editors/methods/kept_read.h"
 #include "platform/data/database.h"
 #include "platform/data/dataset.h"
 #include "platform/fs/paths.h"
@@ -43,9 +44,13 @@ public:
     // when it cannot be opened.
     Connection& On(const std::string& directory, data::Database& editing,
                    const std::optional<fs::FileIdentity>& editingFile);
+    // The sub-projects' names in table order, read through `subProjects`
+    // (left closed) unless the names are unchanged since the last call.
+    const std::vector<std::string>& SubProjectNames(data::Query& subProjects);
 
 private:
     std::map<std::string, Connection> connections_;
+    KeptRead<data::Database*, std::vector<std::string>> names_{"SubProjects", {"SubProject_Name"}};
 };
 
 struct SubProjectSearch {
@@ -53,17 +58,21 @@ struct SubProjectSearch {
     SubProjectConnections& connections;    // on the sub-projects' databases
 };
 
+// The where and order lines of a search, made when they are needed.
+using SearchConditions = std::function<std::vector<std::string>()>;
+
 // Lists the sub-projects in table order; in each, opens a query of the
 // Objects table's Object_Index, Object_Name, Object_Type, Structure_Name,
-// Interface_Type and Do_Not_Generate fields followed by `conditions` (where
-// and order clauses; `bind` sets their parameters), and offers its rows to
-// `match` until it returns true. An error inside one sub-project skips that
-// sub-project; reading the sub-projects is not guarded. Returns whether a row
-// matched.
+// Interface_Type and Do_Not_Generate fields followed by the lines
+// `conditions` gives (where and order clauses, asked for only when a
+// sub-project is searched; `bind` sets their parameters), and offers its
+// rows to `match` until it returns true. An error inside one sub-project
+// skips that sub-project; reading the sub-projects is not guarded. Returns
+// whether a row matched.
 // `question`, when not empty, names everything conditions, bind and match
 // depend on besides the rows: while those fields are unchanged, a sub-project
 // is not searched for it again; the row that answered it is offered alone.
-bool SearchSubProjects(const SubProjectSearch& search, const std::vector<std::string>& conditions,
+bool SearchSubProjects(const SubProjectSearch& search, const SearchConditions& conditions,
                        const std::function<void(data::Query&)>& bind,
                        const std::function<bool(data::Query&)>& match, const std::string& question = "");
 

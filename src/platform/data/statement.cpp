@@ -19,6 +19,7 @@ void StatementCache::Clear() {
     }
     idle_.clear();
     count_ = 0;
+    ++generation_;
     lifted_.clear();
 }
 
@@ -28,9 +29,11 @@ const LiftedText& StatementCache::Lifted(std::string_view sql) {
     return lifted_.emplace(std::string(sql), LiftComparedIntegers(sql)).first->second;
 }
 
-bool StatementCache::Take(sqlite3* db, const std::string& sql, Kept& kept) {
-    const auto found = idle_.find(sql);
-    if (found == idle_.end() || found->second.empty()) return false;
+bool StatementCache::Take(sqlite3* db, std::string_view sql, Kept& kept, Slot& slot) {
+    auto found = idle_.find(sql);
+    if (found == idle_.end()) found = idle_.emplace(std::string(sql), std::vector<Kept>{}).first;
+    slot = {&found->second, generation_};
+    if (found->second.empty()) return false;
     kept = found->second.back();
     found->second.pop_back();
     --count_;
@@ -40,19 +43,22 @@ bool StatementCache::Take(sqlite3* db, const std::string& sql, Kept& kept) {
     return false;
 }
 
-void StatementCache::Give(std::string sql, Kept kept) {
+void StatementCache::Give(const Slot& slot, Kept kept) {
+    if (slot.generation != generation_ || count_ >= kCapacity) {
+        sqlite3_finalize(kept.stmt);
+        if (count_ >= kCapacity) Clear();
+        return;
+    }
     // A kept statement holds no lock and no bound value.
     sqlite3_reset(kept.stmt);
     sqlite3_clear_bindings(kept.stmt);
-    if (count_ >= kCapacity) Clear();
-    idle_[std::move(sql)].push_back(kept);
+    slot.kept->push_back(kept);
     ++count_;
 }
 
 Statement::Statement(sqlite3* db, std::string_view sql, StatementCache* cache) : db_(db), cache_(cache) {
     StatementCache::Kept kept{};
-    if (cache_) text_ = std::string(sql);
-    if (cache_ && cache_->Take(db, text_, kept)) {
+    if (cache_ && cache_->Take(db, sql, kept, slot_)) {
         stmt_ = kept.stmt;
         length_ = kept.length;
         columns_ = std::move(kept.columns);
@@ -70,7 +76,7 @@ Statement::Statement(sqlite3* db, std::string_view sql, StatementCache* cache) :
 
 Statement::~Statement() {
     if (cache_) {
-        cache_->Give(std::move(text_), {stmt_, length_, std::move(columns_), prepared_});
+        cache_->Give(slot_, {stmt_, length_, std::move(columns_), prepared_});
     } else {
         sqlite3_finalize(stmt_);
     }

@@ -58,18 +58,27 @@ private:
         std::shared_ptr<const ColumnInfos> columns;
         int prepared = 0;  // the statement's re-prepare count when they were read
     };
+    // Where a statement goes back to: the kept statements of its text, valid
+    // while the cache has not been cleared since (its generation).
+    struct Slot {
+        std::vector<Kept>* kept = nullptr;
+        std::uint64_t generation = 0;
+    };
     static constexpr std::size_t kCapacity = 512;
-    // A kept statement of db for the first statement of sql, taken out of the cache.
-    bool Take(sqlite3* db, const std::string& sql, Kept& kept);
-    // Keeps a statement that is done with.
-    void Give(std::string sql, Kept kept);
+    // A kept statement of db for the first statement of sql, taken out of the
+    // cache; `slot` is set either way.
+    bool Take(sqlite3* db, std::string_view sql, Kept& kept, Slot& slot);
+    // Keeps a statement that is done with, unless the cache was cleared since
+    // it was taken.
+    void Give(const Slot& slot, Kept kept);
 
-    std::unordered_map<std::string, std::vector<Kept>> idle_;
-    std::size_t count_ = 0;
     struct TextHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
+    std::unordered_map<std::string, std::vector<Kept>, TextHash, std::equal_to<>> idle_;
+    std::size_t count_ = 0;
+    std::uint64_t generation_ = 0;
     static constexpr std::size_t kLiftedCapacity = 4096;
     std::unordered_map<std::string, LiftedText, TextHash, std::equal_to<>> lifted_;
 };
@@ -116,7 +125,7 @@ private:
     StatementCache* cache_;
     std::shared_ptr<const ColumnInfos> columns_;
     int prepared_ = 0;
-    std::string text_;  // the text given, the cache's key; kept only with a cache
+    StatementCache::Slot slot_;  // with a cache
 };
 
 // Runs every statement of the text, each after `bind` has bound its parameters.

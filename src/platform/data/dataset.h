@@ -156,6 +156,12 @@ private:
     // The fields by name, the first of a name when names repeat.
     std::unordered_map<std::string, Field*, NoCaseHash, NoCaseEqual> fieldsByName_;
     std::uint64_t fieldLayout_ = 1;
+    // ReadRow's selection, made for the field layout and write table noted.
+    struct RowSelection {
+        std::uint64_t fieldLayout = 0;
+        std::string table;
+        std::string sql;
+    } rowSelection_;
     std::vector<std::vector<Value>> rows_;
     std::vector<std::int64_t> rowIds_;
     int current_ = 0;

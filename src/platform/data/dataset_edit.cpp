@@ -132,11 +132,15 @@ void DataSet::WriteRecord() {
 }
 
 std::vector<Value> DataSet::ReadRow(std::int64_t rowId) {
-    std::vector<std::string> names;
-    for (const auto& field : fields_) names.push_back(field->FieldName());
-    Statement statement(Connection(),
-                        "select " + QuotedList(names) + " from " + QuoteIdentifier(WriteTable()) + " where rowid = ?",
-                        Statements());
+    std::string table = WriteTable();
+    if (rowSelection_.fieldLayout != fieldLayout_ || rowSelection_.table != table) {
+        std::vector<std::string> names;
+        for (const auto& field : fields_) names.push_back(field->FieldName());
+        rowSelection_.sql = "select " + QuotedList(names) + " from " + QuoteIdentifier(table) + " where rowid = ?";
+        rowSelection_.fieldLayout = fieldLayout_;
+        rowSelection_.table = std::move(table);
+    }
+    Statement statement(Connection(), rowSelection_.sql, Statements());
     statement.Bind(1, Value(rowId));
     std::vector<Value> row;
     if (statement.Step()) {

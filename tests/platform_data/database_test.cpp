@@ -83,5 +83,16 @@ TEST_F(StorageTest, ACascadingDeleteIsUndoneWhenAStepFails) {
     EXPECT_EQ(Column("select Object_Name from Objects"), (std::vector<std::string>{"B"}));
 }
 
+TEST_F(StorageTest, FirstValueGivesTheFirstRowsFirstColumnOrNothing) {
+    db_.ExecSQL("insert into Objects (Object_Name, Num_Properties) values ('B', 2), ('A', 1), ('A', 3)");
+    const auto first = db_.FirstValue("select Num_Properties from Objects where Object_Name=? order by Num_Properties desc",
+                                      {Value("A")});
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->AsInteger(), 3);
+    EXPECT_FALSE(db_.FirstValue("select 1 from Objects where Object_Name=?", {Value("C")}).has_value());
+    db_.Close();
+    EXPECT_EQ(db_.FirstValue("select count(*) from Objects")->AsInteger(), 3);  // connects again
+}
+
 }  // namespace
 }  // namespace vt::data::testing

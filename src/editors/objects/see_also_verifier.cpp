@@ -13,28 +13,17 @@ namespace vt::editors::objects {
 namespace {
 
 std::optional<std::int64_t> FindObjectIndex(data::Query& query, const std::string& name) {
-    query.Close();
-    query.ClearSQL();
-    query.AddSQL("select Object_Index from Objects where Object_Name=:Name order by Object_Index");
-    query.ParamByName("Name").SetAsString(name);
-    query.Open();
-    std::optional<std::int64_t> index;
-    if (!query.IsEmpty()) index = query.FieldByName("Object_Index").AsInteger();
-    query.Close();
-    return index;
+    const std::optional<data::Value> index = query.GetDatabase()->FirstValue(
+        "select Object_Index from Objects where Object_Name=? order by Object_Index", {name});
+    if (!index) return std::nullopt;
+    return index->AsInteger();
 }
 
 bool HasMember(data::Query& query, const std::string& table, const std::string& nameField,
                std::int64_t objectIndex, const std::string& name) {
-    query.Close();
-    query.ClearSQL();
-    query.AddSQL("select " + nameField + " from " + table + " where Object_Index=:Object and " + nameField + "=:Name");
-    query.ParamByName("Object").SetAsInteger(objectIndex);
-    query.ParamByName("Name").SetAsString(name);
-    query.Open();
-    const bool found = !query.IsEmpty();
-    query.Close();
-    return found;
+    return query.GetDatabase()
+        ->FirstValue("select 1 from " + table + " where Object_Index=? and " + nameField + "=?", {objectIndex, name})
+        .has_value();
 }
 
 }  // namespace

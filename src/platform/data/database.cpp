@@ -211,6 +211,15 @@ void Database::ExecSQL(const std::string& sql, const std::vector<Value>& params)
     ExecuteAll(Handle(), sql, params, statements_.get());
 }
 
+std::optional<Value> Database::FirstValue(const std::string& sql, const std::vector<Value>& params) {
+    Open();
+    Statement statement(Handle(), sql, statements_.get());
+    std::size_t next = 0;
+    statement.BindInOrder(params, next);
+    if (!statement.Step()) return std::nullopt;
+    return statement.ColumnValue(0);
+}
+
 std::int64_t Database::RowsAffected() const { return db_ ? sqlite3_changes64(db_) : 0; }
 
 std::int64_t Database::LastInsertKey() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }

@@ -76,6 +76,10 @@ public:
     // Runs each statement of the text in turn, values bound to their ":Name" or
     // "?" parameters in order of appearance.
     void ExecSQL(const std::string& sql, const std::vector<Value>& params = {});
+    // The first column of the first row one selection gives, its parameters
+    // bound as ExecSQL binds them; nothing when it gives no row. Connects
+    // first when needed, as datasets do.
+    std::optional<Value> FirstValue(const std::string& sql, const std::vector<Value>& params = {});
     std::int64_t RowsAffected() const;
     std::int64_t LastInsertKey() const;
 

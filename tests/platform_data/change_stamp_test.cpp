@@ -10,6 +10,7 @@
 
 #include "platform/data/database.h"
 #include "platform/data/dataset.h"
+#include "platform/data/work_unit.h"
 #include "platform_data/storage_fixture.h"
 
 namespace vt::data::testing {
@@ -119,6 +120,24 @@ TEST_F(StorageTest, AStampTakenBeforeARollbackDiffersFromEveryStampAfterIt) {
     const Database::Stamp during = db_.ChangeStamp("Objects", kRead);
     db_.Rollback();
     EXPECT_NE(db_.ChangeStamp("Objects", kRead), during);
+}
+
+// Inside a unit of work the connection reads one snapshot; another program's
+// commit shows once the unit has committed and reads again.
+TEST_F(StorageTest, AnotherProgramsCommitMovesTheStampOnceTheUnitReadsAgain) {
+    Table objects(&db_, "Objects");
+    objects.Open();
+    AddObject(objects, "A");
+    WorkUnit unit(db_);
+    Column("select Object_Name from Objects");
+    const Database::Stamp before = db_.ChangeStamp("Objects", kRead);
+    sqlite3* other = nullptr;
+    sqlite3_open((dir_ + "/" + kDatabaseFileName).c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "update Objects set Object_Name='Theirs'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    CommitPendingWork();
+    EXPECT_EQ(Column("select Object_Name from Objects"), std::vector<std::string>{"Theirs"});
+    EXPECT_NE(db_.ChangeStamp("Objects", kRead), before);
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ void Database::Adopt(sqlite3* db) {
     }
     db_ = db;
     writes_.Restart();
+    dataVersion_ = {};
     if (db_ && InWriteAheadLogMode(db_)) {
         checkpointer_ = std::make_unique<Checkpointer>(db_, sqlite3_db_filename(db_, "main"));
     }
@@ -247,9 +248,29 @@ void Database::Rollback() {
     inTransaction_ = false;
 }
 
-Database::Stamp Database::ChangeStamp(std::string_view table, const std::vector<std::string>& columns) {
+std::int64_t Database::OthersVersion() {
+    // The pager's own version moves with every change the connection sees,
+    // its own commits included, so while it stands the data version stands.
+    // It is current only inside a read transaction: the next one to begin may
+    // find another connection's commit.
+    const auto pagerVersion = [this] {
+        unsigned int version = 0;
+        sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &version);
+        return version;
+    };
+    if (dataVersion_.known && sqlite3_txn_state(db_, "main") >= SQLITE_TXN_READ &&
+        pagerVersion() == dataVersion_.pager) {
+        return dataVersion_.others;
+    }
     Statement version(Handle(), "pragma data_version", statements_.get());
-    const std::int64_t others = version.Step() ? version.ColumnValue(0).AsInteger() : 0;
+    dataVersion_.others = version.Step() ? version.ColumnValue(0).AsInteger() : 0;
+    dataVersion_.pager = pagerVersion();
+    dataVersion_.known = true;
+    return dataVersion_.others;
+}
+
+Database::Stamp Database::ChangeStamp(std::string_view table, const std::vector<std::string>& columns) {
+    const std::int64_t others = OthersVersion();
     return {writes_.Epoch(), others, writes_.Writes(table, columns, sqlite3_total_changes64(db_))};
 }
 

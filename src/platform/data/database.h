@@ -136,6 +136,8 @@ private:
     bool HasFile() const;
     // The error for a table that is not there, saying when the whole file is missing.
     DatabaseError MissingTable(const std::string& name) const;
+    // SQLite's data_version: moves with other connections' commits.
+    std::int64_t OthersVersion();
 
     std::string name_;
     std::string aliasName_;
@@ -146,6 +148,12 @@ private:
     std::unique_ptr<Checkpointer> checkpointer_;
     std::unique_ptr<StatementCache> statements_;
     WriteLog writes_;
+    // The data version as last read, with the pager's version at that time.
+    struct DataVersion {
+        bool known = false;
+        unsigned int pager = 0;
+        std::int64_t others = 0;
+    } dataVersion_;
     // The table names as read at the schema version noted; -1: not read on this connection.
     std::vector<std::string> tableNames_;
     std::int64_t tableNamesVersion_ = -1;

@@ -128,14 +128,16 @@ bool Statement::Step() {
 int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
 
 Value Statement::ColumnValue(int column) const {
-    switch (sqlite3_column_type(stmt_, column)) {
+    // The column's value is looked up once and read through.
+    sqlite3_value* value = sqlite3_column_value(stmt_, column);
+    switch (sqlite3_value_type(value)) {
         case SQLITE_NULL:
             return Value::Null();
         case SQLITE_INTEGER:
-            return Value(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, column)));
+            return Value(static_cast<std::int64_t>(sqlite3_value_int64(value)));
         default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-            return Value(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            return Value(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(value))));
         }
     }
 }

@@ -176,8 +176,15 @@ void DataSet::Scrolled() {
 // Fields.
 
 Field* DataSet::FindField(std::string_view name) {
+    // Callers name fields mostly by literals: the last look-up through each of
+    // a few slots, chosen by where the name is stored, is taken again when the
+    // field's name reads exactly the same and the fields are those it was made for.
+    RecentField& recent = recentFields_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % recentFields_.size()];
+    if (recent.field && recent.fieldLayout == fieldLayout_ && recent.field->FieldName() == name) return recent.field;
     const auto found = fieldsByName_.find(name);
-    return found == fieldsByName_.end() ? nullptr : found->second;
+    if (found == fieldsByName_.end()) return nullptr;
+    recent = {found->second, fieldLayout_};
+    return found->second;
 }
 
 Field& DataSet::FieldByName(std::string_view name) {

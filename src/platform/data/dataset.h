@@ -3,6 +3,7 @@
 // Edit/Post). Posting, deleting and appending write through to the database.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -156,6 +157,11 @@ private:
     // The fields by name, the first of a name when names repeat.
     std::unordered_map<std::string, Field*, NoCaseHash, NoCaseEqual> fieldsByName_;
     std::uint64_t fieldLayout_ = 1;
+    struct RecentField {
+        Field* field = nullptr;
+        std::uint64_t fieldLayout = 0;
+    };
+    std::array<RecentField, 16> recentFields_{};
     // ReadRow's selection, made for the field layout and write table noted.
     struct RowSelection {
         std::uint64_t fieldLayout = 0;

@@ -147,5 +147,23 @@ TEST_F(CursorTest, LinksHandTypedTextToThePostAndHearOneChangeAfterEnableControl
     objects_.DetachLink(&link);
 }
 
+// Field look-ups are remembered by where the name is stored: a name
+// rewritten in place, or fields made anew, must still find the right field.
+TEST_F(StorageTest, AFieldIsFoundByWhatItsNameReadsNotWhereItIsStored) {
+    Query query(&db_);
+    query.AddSQL("select Object_Index, Object_Name, Num_Properties from Objects");
+    query.Open();
+    std::string name = "Object_Name";
+    EXPECT_EQ(query.FieldByName(name).FieldName(), "Object_Name");
+    name.assign("Num_Properties");  // the same storage, another name
+    EXPECT_EQ(query.FieldByName(name).FieldName(), "Num_Properties");
+    query.Close();
+    query.ClearSQL();
+    query.AddSQL("select Num_Properties, Object_Name from Objects");
+    query.Open();
+    EXPECT_EQ(query.FieldByName(name).Index(), 0);
+    EXPECT_EQ(query.FindField("Object_Index"), nullptr);
+}
+
 }  // namespace
 }  // namespace vt::data::testing

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "editors/methods/kept_read.h"
+#include "editors/common/kept_read.h"
 #include "platform/data/database.h"
 #include "platform/data/dataset.h"
 

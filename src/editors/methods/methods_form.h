@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "editors/common/kept_read.h"
 #include "editors/common/member_editor_form.h"
-#include "editors/methods/kept_read.h"
 #include "editors/methods/method_param_rows.h"
 #include "editors/methods/subproject_search.h"
 #include "platform/data/database.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "editors/methods/kept_read.h"
+#include "editors/common/kept_read.h"
 #include "platform/data/database.h"
 #include "platform/data/dataset.h"
 #include "platform/fs/paths.h"

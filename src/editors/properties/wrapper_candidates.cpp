@@ -26,12 +26,14 @@ std::string Text(data::DataSet& row, const std::string& field) { return row.Fiel
 
 }  // namespace
 
-const std::vector<WrapperCandidate>& WrapperCandidates::For(const std::string& memberType) {
-    const data::Database::Stamp stamp = query_.GetDatabase()->ChangeStamp("Objects", kReadFields);
-    if (stamp != stamp_) byType_.clear();
-    stamp_ = stamp;
-    if (const auto known = byType_.find(memberType); known != byType_.end()) return known->second;
+WrapperCandidates::WrapperCandidates(data::Query& query)
+    : query_(query), byType_("Objects", kReadFields, std::numeric_limits<std::size_t>::max()) {}
 
+const std::vector<WrapperCandidate>& WrapperCandidates::For(const std::string& memberType) {
+    return byType_.Get(*query_.GetDatabase(), memberType, [&] { return Read(memberType); });
+}
+
+std::vector<WrapperCandidate> WrapperCandidates::Read(const std::string& memberType) {
     const WrapperLookup lookup(MemberTypeBases(memberType));
     query_.Close();
     query_.ClearSQL();
@@ -48,7 +50,7 @@ const std::vector<WrapperCandidate>& WrapperCandidates::For(const std::string& m
                         Text(query_, "Interface_Type")});
     }
     query_.Close();
-    return byType_.emplace(memberType, std::move(rows)).first->second;
+    return rows;
 }
 
 }  // namespace vt::editors::properties

@@ -4,11 +4,12 @@
 // for as long as the Objects columns they come from are unchanged.
 #pragma once
 
-#include <map>
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
-#include "platform/data/database.h"
+#include "editors/common/kept_read.h"
 #include "platform/data/dataset.h"
 
 namespace vt::editors::properties {
@@ -24,16 +25,17 @@ struct WrapperCandidate {
 class WrapperCandidates {
 public:
     // The rows are read through `query`, which is closed again afterwards.
-    explicit WrapperCandidates(data::Query& query) : query_(query) {}
+    explicit WrapperCandidates(data::Query& query);
 
     // The candidates for the member type, in object name order; the caller's
     // match decides among them.
     const std::vector<WrapperCandidate>& For(const std::string& memberType);
 
 private:
+    std::vector<WrapperCandidate> Read(const std::string& memberType);
+
     data::Query& query_;
-    data::Database::Stamp stamp_;  // of the read columns, as byType_ holds them
-    std::map<std::string, std::vector<WrapperCandidate>> byType_;
+    KeptRead<std::string, std::vector<WrapperCandidate>> byType_;
 };
 
 }  // namespace vt::editors::properties

@@ -2,11 +2,24 @@
 
 namespace vt::data {
 
+namespace {
+
+// Epochs are unique in the process: a stamp of one connection never equals
+// one of another made later in its place.
+std::int64_t NextEpoch() {
+    static std::int64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
 void WriteLog::Restart() {
-    ++epoch_;
+    epoch_ = NextEpoch();
     noted_ = 0;
     tables_.clear();
 }
+
+void WriteLog::RolledBack() { epoch_ = NextEpoch(); }
 
 void WriteLog::NoteRow(std::string_view table, const std::vector<std::string>& columns) {
     ++noted_;

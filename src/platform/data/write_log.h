@@ -23,7 +23,7 @@ public:
     void Restart();
     // The connection rolled back: what it noted may not be stored, so a stamp
     // taken before must never equal a later one.
-    void RolledBack() { ++epoch_; }
+    void RolledBack();
     // One row of `table` written alone (the connection's change count grew by
     // exactly one): its `columns`, or the whole row when columns is empty (an
     // insert or a delete).

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "editors/common/kept_read.h"
 #include "editors/common/record_list.h"
 #include "editors/objects/object_pregen.h"
 #include "editors/objects/structure_members.h"
@@ -281,8 +282,10 @@ private:
     // ObjectsTable is open and its kind view holds a record.
     bool HasObjects() const;
 
-    // The last verdict of Verify Properties (structure_members.cpp).
-    std::optional<vt::editors::objects::StructureVerdict> lastVerdict_;
+    // The last verdict of Verify Properties by object and structure definition
+    // (structure_members.cpp), while the properties' names stay.
+    vt::editors::KeptRead<std::pair<std::int64_t, std::string>, bool> verdicts_{
+        "Properties", vt::editors::objects::kVerifiedPropertyColumns};
 
     // The object's name when one of the name edits was entered.
     std::string OldName;

@@ -103,12 +103,7 @@ void MemberProperties::NoteInserted(const StructureMember& member) {
     ++byBoth_[{member.propertyName, member.name}];
 }
 
-StructureVerdict::Source VerdictSource(data::Query& query, std::int64_t objectIndex, std::string structureDefn) {
-    static const std::vector<std::string> kCounted = {"Object_Index", "Property_Name", "Member_Name"};
-    data::Database& database = *query.GetDatabase();
-    database.Open();
-    return {&database, objectIndex, std::move(structureDefn), database.ChangeStamp("Properties", kCounted)};
-}
+const std::vector<std::string> kVerifiedPropertyColumns = {"Object_Index", "Property_Name", "Member_Name"};
 
 void InsertRecord(data::Query& query, const std::string& table, const FieldValues& fields) {
     std::string names, markers;
@@ -163,20 +158,13 @@ void TObjectsForm::VerifyButtonClick() {
     const std::int64_t objectIndex = ObjectsTable.FieldByName("Object_Index").AsInteger();
     // Pre-generation verifies each object before and after its member steps;
     // the second time usually nothing it reads has changed.
-    StructureVerdict::Source source =
-        VerdictSource(TempQuery, objectIndex, ObjectsTable.FieldByName("Structure_Defn").AsString());
-    if (!lastVerdict_ || lastVerdict_->source != source) {
-        // The member steps write properties, seldom the definition.
-        std::vector<StructureMember> members =
-            lastVerdict_ && lastVerdict_->source.structureDefn == source.structureDefn
-                ? std::move(lastVerdict_->members)
-                : ScanStructureMembers(source.structureDefn, ReservedRule::Verify);
-        bool valid = true;
+    const std::string structureDefn = ObjectsTable.FieldByName("Structure_Defn").AsString();
+    PropertiesValid = verdicts_.Get(*TempQuery.GetDatabase(), {objectIndex, structureDefn}, [&] {
         const MemberProperties properties(TempQuery, objectIndex);
-        for (const StructureMember& member : members) {
+        bool valid = true;
+        for (const StructureMember& member : ScanStructureMembers(structureDefn, ReservedRule::Verify)) {
             if (properties.Count(member) == 0) valid = false;
         }
-        lastVerdict_ = StructureVerdict{std::move(source), std::move(members), valid};
-    }
-    PropertiesValid = lastVerdict_->valid;
+        return valid;
+    });
 }

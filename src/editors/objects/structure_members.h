@@ -52,24 +52,8 @@ private:
     std::map<std::pair<std::string, std::string>, int> byBoth_;
 };
 
-// A verdict of Verify Properties and what it was drawn from: it holds again
-// while the object, its structure definition and its properties' names and
-// bound members are unchanged.
-struct StructureVerdict {
-    struct Source {
-        data::Database* database = nullptr;
-        std::int64_t objectIndex = 0;
-        std::string structureDefn;
-        data::Database::Stamp properties;  // of the columns a count reads
-        bool operator==(const Source&) const = default;
-    };
-    Source source;
-    std::vector<StructureMember> members;  // of the definition, as Verify scans it
-    bool valid = false;
-};
-
-// What the verdict on the object of `query`'s database rests on now.
-StructureVerdict::Source VerdictSource(data::Query& query, std::int64_t objectIndex, std::string structureDefn);
+// The columns of Properties that Verify Properties' verdict depends on.
+extern const std::vector<std::string> kVerifiedPropertyColumns;
 
 // Appends one record with the given fields, every value bound.
 using FieldValues = std::vector<std::pair<std::string, data::Value>>;

@@ -18,6 +18,7 @@ void CheckDeclaration(const vt::text::Declaration& d) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = vt::fuzz::Text(data, size);
     CheckDeclaration(vt::text::ReadDeclaration(text));
+    CheckDeclaration(vt::text::ReadParameter(text));
     for (const auto& d : vt::text::ReadParameterList(text)) CheckDeclaration(d);
     for (const auto& d : vt::text::ReadMemberLine(text)) CheckDeclaration(d);
     return 0;

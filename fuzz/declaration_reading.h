@@ -17,7 +17,7 @@ inline void ReadDeclaration(const std::string& declaration, int listAfterParen) 
     editors::DeclaredParams(declaration, listAfterParen);
     const editors::LinkEntries parameters = editors::DeclaredParameters(declaration, listAfterParen);
     Require(parameters.entries.size() == parameters.keys.size(), "every parameter entry has its key");
-    for (const std::string& entry : parameters.entries) editors::ChoiceOf(entry);
+    for (const std::string& entry : parameters.entries) editors::ChoiceOf(entry, editors::LinkKind::MethodParameters);
 }
 
 }  // namespace vt::fuzz

@@ -110,11 +110,22 @@ Declaration ReadDeclaration(const std::string& text) {
     return declaration;
 }
 
+Declaration ReadParameter(const std::string& text) {
+    Declaration parameter = ReadDeclaration(text);
+    if (parameter.array.empty()) return parameter;
+    // Only the first dimension becomes the pointer; the others stay the
+    // element's own.
+    const std::size_t firstEnd = parameter.array.find(']');
+    const std::string inner = firstEnd == std::string::npos ? "" : Trimmed(parameter.array.substr(firstEnd + 1));
+    parameter.type += inner.empty() ? "*" : "(*)" + inner;
+    return parameter;
+}
+
 std::vector<Declaration> ReadParameterList(const std::string& list) {
     const std::string trimmed = Trimmed(list);
     if (trimmed.empty() || trimmed == "void") return {};
     std::vector<Declaration> parameters;
-    for (const std::string& parameter : Split(trimmed, ',')) parameters.push_back(ReadDeclaration(parameter));
+    for (const std::string& parameter : Split(trimmed, ',')) parameters.push_back(ReadParameter(parameter));
     return parameters;
 }
 

@@ -25,8 +25,14 @@ struct Declaration {
 // One declaration, without its ";".
 Declaration ReadDeclaration(const std::string& text);
 
+// One parameter of a function: an array parameter is a pointer, so its type
+// points to the element ("char buf[256]" has the type "char*", "int m[4][8]"
+// the type "int(*)[8]"); `array` keeps the brackets as written.
+Declaration ReadParameter(const std::string& text);
+
 // The parameters of a list (the text between a declaration's parentheses),
-// separated by commas. An empty list and "void" declare none.
+// separated by commas, each read by ReadParameter. An empty list and "void"
+// declare none.
 std::vector<Declaration> ReadParameterList(const std::string& list);
 
 // The members a line of a structure declares: each ";" ends a declaration,

@@ -101,9 +101,12 @@ TEST_F(HelpWriterTest, ContentsFollowTheSelectionAndTheGlossary) {
     EXPECT_FALSE(std::filesystem::exists(HelpFile("Glossary.rtf")));
 }
 
-// The help project lists the glossary file only when this run writes it.
-TEST_F(HelpWriterTest, TheProjectListsTheGlossaryFileOnlyWhenTheRunWritesIt) {
+// The help project lists the glossary file, and the contents its book and
+// topics, only when this run writes the file.
+TEST_F(HelpWriterTest, TheProjectAndContentsListTheGlossaryOnlyWhenTheRunWritesIt) {
     for (const bool glossary : {false, true}) {
+        SCOPED_TRACE(glossary);
+        std::filesystem::remove(HelpFile("Glossary.rtf"));
         TickHelp(false, true, glossary);
         RunHelp();
         const Lines project = SplitCrLf(ReadFile(HelpFile("ZLib.hpj")));
@@ -111,6 +114,13 @@ TEST_F(HelpWriterTest, TheProjectListsTheGlossaryFileOnlyWhenTheRunWritesIt) {
                                         [](const std::string& line) { return line.ends_with("\\Glossary.rtf"); });
         EXPECT_EQ(listed, glossary);
         EXPECT_EQ(std::filesystem::exists(HelpFile("Glossary.rtf")), glossary);
+        const Lines contents = SplitCrLf(ReadFile(HelpFile("ZLib.cnt")));
+        EXPECT_EQ(Has(contents, "2 Glossary"), glossary);
+        // The demo's five glossary topics are the only level-2 entries shown in Main.
+        const auto glossaryTopics = std::count_if(contents.begin(), contents.end(), [](const std::string& line) {
+            return line.starts_with("2 ") && line.ends_with("@ZLib.hlp>Main");
+        });
+        EXPECT_EQ(glossaryTopics, glossary ? 5 : 0);
     }
 }
 

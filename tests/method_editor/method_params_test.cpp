@@ -244,6 +244,10 @@ TEST_F(MethodParamsTest, AutoInsertAndVerifyReadHeaderDeclarationsAsC) {
          {"__fds|struct pollfd*|__fds|struct pollfd*|0", "__nfds|nfds_t|__nfds|nfds_t|1",
           "__timeout|int|__timeout|int|2"}},
         {"uLong ZEXPORT zlibCompileFlags(void);", {}},
+        // An array parameter is a pointer to its element.
+        {"int zread_block(char buf[256], int n);", {"buf|char*|buf|char*|0", "n|int|n|int|1"}},
+        {"int run_args(int argc, const char *argv[]);",
+         {"argc|int|argc|int|0", "argv|const char**|argv|const char**|1"}},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -282,6 +286,22 @@ TEST_F(MethodParamsTest, LinksPageMarksTheLinkedRowAndDoubleClickLinks) {
     EXPECT_EQ(ParamField("LinkedParam_Index"), "1");
     EXPECT_EQ(MethodParamsForm->LinkedLabel.Caption(), "LINKED.");
     EXPECT_EQ(MethodParamsForm->ParamLinksListBox.ItemIndex(), 2);
+}
+
+// The links page reads an array parameter as Auto-Insert stores it.
+TEST_F(MethodParamsTest, LinksPageReadsAnArrayParameterAsAPointer) {
+    AddMethod("Block", {{"Original_Function_Defn", Value("int zread_block(char buf[256], int n);")}},
+              {{"buf", "char*", "", "buf", "char*", 0}});
+    ShowOn(*MethodParamsForm, "buf");
+    MethodParamsForm->PageControl1.SetActivePage(&MethodParamsForm->LinksSheet);
+    MethodParamsForm->Repaint();
+    EXPECT_EQ(MethodParamsForm->LinkedLabel.Caption(), "LINKED.");
+    EXPECT_EQ(MethodParamsForm->ParamLinksListBox.ItemIndex(), 1);
+
+    MethodParamsForm->ParamLinksListBox.SetItemIndex(1);
+    MethodParamsForm->ParamLinksListBoxDblClick();
+    EXPECT_EQ(ParamField("LinkedParam_Type"), "char*");
+    EXPECT_EQ(MethodParamsForm->LinkedLabel.Caption(), "LINKED.");
 }
 
 TEST_F(MethodParamsTest, FlagsPageListsTheParameterFlagsByNameAndOnlyThose) {

@@ -145,6 +145,19 @@ TEST_F(SelectLinkModesTest, ParameterModesListTheCurrentDeclaration) {
     }
 }
 
+// An array parameter shows the pointer type it is; a structure member shows
+// its element type, its brackets staying with its line.
+TEST_F(SelectLinkModesTest, AnArrayParameterShowsAPointerTypeAndAnArrayMemberItsElement) {
+    SetStructure("z_s", "struct z_s {\n  char tag[8];\n};");
+    ShowPicker("Member");
+    EXPECT_EQ(Result(), (std::vector<std::string>{"fz_s", "tag", "char"}));
+
+    SetDeclaration("Methods", "Method_Name", "Deflate", "int zread_block(char buf[256], int n);");
+    ShowOn(*MethodsForm, "Deflate");
+    ShowPicker("MethodParametersManual");
+    EXPECT_EQ(Result(), (std::vector<std::string>{"zread_block", "buf", "char*"}));
+}
+
 TEST_F(SelectLinkModesTest, EmptySelectionsShowTheModesEmptyTexts) {
     struct Case {
         std::string mode;

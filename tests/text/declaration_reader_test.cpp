@@ -70,6 +70,26 @@ TEST(DeclarationReader, ReadsOneDeclarationAsC) {
     for (const auto& c : cases) EXPECT_EQ(Shown(ReadDeclaration(c.text)), c.read) << c.text;
 }
 
+// In a parameter list an array is a pointer to its element; a structure
+// member keeps its array (ReadDeclaration above, ReadMemberLine below).
+TEST(DeclarationReader, ReadsArrayParametersAsPointers) {
+    const struct {
+        const char* text;
+        const char* read;
+    } cases[] = {
+        {"char buf[256]", "char*|buf|[256]"},
+        {"char name []", "char*|name|[]"},
+        {"const char *argv[]", "const char**|argv|[]"},
+        {"Bytef FAR *bufs [ 16 ]", "Bytef**|bufs|[ 16 ]"},
+        {"unsigned char buf[2][8]", "unsigned char(*)[8]|buf|[2][8]"},
+        {"int m[N][4][2]", "int(*)[4][2]|m|[N][4][2]"},
+        {"int n", "int|n|"},
+        {"char *", "char*||"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Shown(ReadParameter(c.text)), c.read) << c.text;
+    EXPECT_EQ(Shown(ReadParameterList("char buf[256], int n")), "char*|buf|[256]\nint|n|\n");
+}
+
 TEST(DeclarationReader, ReadsParameterListsAndMemberLines) {
     EXPECT_EQ(Shown(ReadParameterList("void")), "");
     EXPECT_EQ(Shown(ReadParameterList(" void ")), "");

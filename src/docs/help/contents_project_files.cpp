@@ -39,13 +39,15 @@ public:
                     "",
                     "[FILES]",
                     folder_ + name_ + "_Information.rtf"};
-        // Only a glossary file that this run writes.
-        if (GlossaryFileInRun(run_)) project_.push_back(folder_ + "Glossary.rtf");
+        // The glossary only when this run writes its file: no list entry and
+        // no contents entry names topics the help project does not hold.
+        const bool glossary = GlossaryFileInRun(run_);
+        if (glossary) project_.push_back(folder_ + "Glossary.rtf");
         contents_ = {":Title " + name_, "1 " + name_, "1 Information=Information@" + hlp_ + ">Main",
                      "1 End-User Licence Agreement=Licence@" + hlp_ + ">Main",
                      "1 Copyright & Trademark Information=Copyright@" + hlp_ + ">Main"};
         AddObjects();
-        AddGlossary();
+        if (glossary) AddGlossary();
         const std::string caption = "\"" + name_ + " Help\"";
         project_.insert(project_.end(), {"[WINDOWS]", "Main=" + caption + ",(300,0,724,978),27904,,,f2",
                                          "Links=" + caption + ",(0,0,300,978),20740,,,f2",
@@ -68,7 +70,7 @@ private:
                 const std::int64_t key = objects.FieldByName("Object_Index").AsInteger();
                 if (selected.count(key) == 0 || objects.FieldByName("Do_Not_Generate").AsBoolean()) continue;
                 project_.push_back(folder_ + o + ".rtf");
-                contents_.insert(contents_.end(), {"3 " + o, "4 " + o + "=" + o + "@" + hlp_ + ">Main"});
+                contents_.insert(contents_.end(), {"3 " + o, "4 " + o + "=" + ContextString(o) + "@" + hlp_ + ">Main"});
                 for (std::size_t kind = 0; kind < kMemberKinds; ++kind) AddMembers(members[kind].Of(key), kind, o);
             }
         }
@@ -91,7 +93,7 @@ private:
     void AddMembers(const StringList& members, std::size_t kind, const std::string& o) {
         if (!members.empty()) contents_.push_back(kBooks[kind]);
         for (const std::string& m : members) {
-            contents_.push_back("5 " + m + "=" + o + "::" + m + "@" + folder_ + hlp_ + ">Main");
+            contents_.push_back("5 " + m + "=" + ContextString(o + "::" + m) + "@" + folder_ + hlp_ + ">Main");
         }
     }
 
@@ -101,7 +103,7 @@ private:
         if (!glossary.IsEmpty()) contents_.push_back("2 Glossary");
         for (glossary.First(); !glossary.Eof(); glossary.Next()) {
             const std::string r = glossary.FieldByName("Glossary_Reference").AsString();
-            contents_.push_back("2 " + r + "=" + text::ReplaceAll(r, " ", "_") + "@" + hlp_ + ">Main");
+            contents_.push_back("2 " + r + "=" + ContextString(r) + "@" + hlp_ + ">Main");
         }
         glossary.Close();
     }

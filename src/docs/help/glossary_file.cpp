@@ -36,14 +36,14 @@ void GenerateGlossaryHLP(HelpRun& run) {
         int counter = 0;
         for (glossary.First(); !glossary.Eof(); glossary.Next()) {
             const std::string r = glossary.FieldByName("Glossary_Reference").AsString();
-            const std::string context = text::ReplaceAll(r, " ", "_");
+            const std::string context = ContextString(r);
             const std::string description =
                 run.LinkDescription(glossary.FieldByName("Glossary_Description").AsString(), r);
             lines.insert(lines.end(),
                          {Footnote('@', "[SECTION: Glossary Reference: " + r + "]"), Footnote('K', context),
                           Footnote('A', context), Footnote('#', context), Footnote('$', context + " Glossary Reference"),
                           Footnote('>', "Glossary"), Footnote('+', "Glossary:" + BrowseNumber(counter++)), "",
-                          "{\\f0\\fs15\\par\\pard\\f0\\fs24\\b\\cf2 " + r + "}", "",
+                          "{\\f0\\fs15\\par\\pard\\f0\\fs24\\b\\cf2 " + RtfEscaped(r) + "}", "",
                           "{\\f0\\fs15\\par}{\\f0\\fs1\\pard\\par\\brdrb\\par\\pard}{\\f0\\fs15\\par}", "",
                           "{\\par\\pard\\plain\\f0\\fs20 " + description + "}", "", "{\\par}", "{\\page}"});
         }

@@ -3,7 +3,7 @@
 // and only when the characters around it mark it as a word of its own.
 #include "docs/help/help_linking.h"
 
-
+#include "docs/help/help_topics.h"
 #include "generation/code_run.h"
 #include "docs/linkable_text.h"
 #include "docs/object_link_index.h"
@@ -53,9 +53,7 @@ bool LinkedAnywhere(const std::string& keyword) {
            (keyword.find("ULQ_") != std::string::npos || keyword.find("ERR_") != std::string::npos);
 }
 
-std::string JumpClosing(const std::string& reference) {
-    return "}{\\v " + text::ReplaceAll(text::ReplaceAll(reference, "()", ""), " ", "_") + ">Main}";
-}
+std::string JumpClosing(const std::string& reference) { return "}{\\v " + ReferencedTopic(reference) + ">Main}"; }
 
 void LinkObjectReference(LinkableText& text, const std::string& reference) {
     LinkFirst(text, reference, kObjectAfter, false, "{\\uldb ", JumpClosing(reference));
@@ -75,19 +73,16 @@ void LinkRoutine(LinkableText& text, const std::string& bare, const std::string&
 
 }  // namespace
 
-// A definition is plain text: its backslashes are escaped with its braces.
+// A definition is plain text: its backslashes and braces are escaped.
 std::string LinkedDefinitionHLP(data::Query& objectsQuery, std::string text) {
     return LinkedDefinitionHLP(DefinitionNames::Read(objectsQuery), std::move(text));
 }
 
 std::string LinkedDefinitionHLP(const DefinitionNames& names, std::string text) {
-    text = text::ReplaceAll(text, "\\", "\\\\");
-    text = text::ReplaceAll(text, "{", "\\{");
-    text = text::ReplaceAll(text, "}", "\\}");
-    text = text::ReplaceAll(text, "\n", "{\\par}");
+    text = text::ReplaceAll(RtfEscaped(text), "\n", "{\\par}");
     return names.Link(std::move(text), [](const std::string& n) -> std::optional<std::string> {
         if (n.empty()) return std::nullopt;
-        return "{\\uldb " + n + "}{\\v " + n + ">Main}";
+        return Jump("", n, n, "Main");
     });
 }
 
@@ -100,7 +95,7 @@ std::string LinkedGlossaryDescriptionHLP(const GlossaryKnowledgeBase* glossary, 
         const std::string& reference = g.GlossaryReferences[r];
         if (!self.empty() && self == reference) return false;
         const std::string& keyword = g.GlossaryKeywords[k];
-        const std::string closing = "}{\\v " + text::ReplaceAll(reference, " ", "_") + "}";
+        const std::string closing = "}{\\v " + ContextString(reference) + "}";
         return LinkFirst(linkable, keyword, kGlossaryAfter, LinkedAnywhere(keyword), "{\\ul ", closing);
     });
     text = text::ReplaceAll(std::move(linkable).Release(), "Note:", "{\\par }Note:");

@@ -3,6 +3,7 @@
 #include "docs/help/help_topics.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/fs/paths.h"
 #include "text/file_helpers.h"
@@ -59,26 +60,49 @@ void AddGlossaryFileHeader(StringList& out) {
                    "\\red0\\green0\\blue180;", "\\red0\\green142\\blue0;", "}", ""});
 }
 
-std::string Footnote(char mark, const std::string& text) {
-    return std::string(1, mark) + "{\\footnote " + text + "}";
+std::string RtfEscaped(const std::string& text) {
+    if (text.find_first_of("\\{}") == std::string::npos) return text;
+    std::string escaped;
+    escaped.reserve(text.size() + 8);
+    for (const char ch : text) {
+        if (ch == '\\' || ch == '{' || ch == '}') escaped += '\\';
+        escaped += ch;
+    }
+    return escaped;
 }
 
-std::string SectionHeading(const std::string& name) { return "{\\f0\\fs20\\b " + name + "\\par}"; }
+std::string ContextString(const std::string& name) {
+    std::string context = name;
+    for (char& ch : context) {
+        if (std::string_view(" {}\\#=+@*%!>").find(ch) != std::string_view::npos) ch = '_';
+    }
+    return context;
+}
+
+std::string Footnote(char mark, const std::string& text) {
+    return std::string(1, mark) + "{\\footnote " + RtfEscaped(mark == '#' ? ContextString(text) : text) + "}";
+}
+
+std::string SectionHeading(const std::string& name) { return "{\\f0\\fs20\\b " + RtfEscaped(name) + "\\par}"; }
 
 std::string BodyParagraph(const std::string& text) { return "{\\f0\\fs20 " + text + "\\par}"; }
 
 std::string IndentedParagraph(const std::string& text) { return "{\\f0\\fs20\\li300\\widctlpar " + text + "\\par}"; }
 
-std::string TitleLine(const std::string& title) { return "{\\f0\\cf2\\fs35   " + title + "\\pard\\fs15\\par}"; }
+std::string TitleLine(const std::string& title) {
+    return "{\\f0\\cf2\\fs35   " + RtfEscaped(title) + "\\pard\\fs15\\par}";
+}
 
 std::string Jump(const std::string& codes, const std::string& shown, const std::string& context,
                  const std::string& window) {
-    return "{" + codes + "\\uldb " + shown + "}{\\v " + context + ">" + window + "}";
+    return "{" + codes + "\\uldb " + RtfEscaped(shown) + "}{\\v " + ContextString(context) + ">" + window + "}";
 }
 
 std::string BrowseNumber(int value) { return text::PadNumber(value, 3); }
 
-std::string SeeAlsoTarget(const std::string& line) { return text::ReplaceAll(line, "()", ""); }
+std::string ReferencedTopic(const std::string& reference) {
+    return ContextString(text::ReplaceAll(reference, "()", ""));
+}
 
 void AddBarEnd(StringList& out) {
     out.push_back(kSpacer);

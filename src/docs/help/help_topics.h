@@ -22,22 +22,39 @@ void AddObjectFileHeader(StringList& out);
 void AddInformationFileHeader(StringList& out);
 void AddGlossaryFileHeader(StringList& out);
 
-// mark + "{\footnote " + text + "}"
+// A plain text as RTF shows it: "\", "{" and "}" escaped with a backslash.
+// Record names go into the topics through this; texts converted to RTF go
+// in as they are.
+std::string RtfEscaped(const std::string& text);
+
+// The context string of the topic named `name`: a blank, a character that
+// RTF reads as markup ("{", "}", "\") or one the help compiler reads as a
+// separator or does not take in a context string ("#", "=", "+", "@", "*",
+// "%", "!", ">") each becomes "_". Every context string of the help files
+// (the topics' "#" footnotes, the jumps and popups, the contents) is made by
+// this, so a topic and what jumps to it always agree.
+std::string ContextString(const std::string& name);
+
+// mark + "{\footnote " + text + "}", the text plain; a "#" footnote holds
+// the ContextString of the text.
 std::string Footnote(char mark, const std::string& text);
-// "{\f0\fs20\b " + name + "\par}"
+// "{\f0\fs20\b " + name + "\par}", the name plain: a section's heading,
+// and the line that names a parameter or a flag.
 std::string SectionHeading(const std::string& name);
 // "{\f0\fs20 " + text + "\par}" and its indented form.
 std::string BodyParagraph(const std::string& text);
 std::string IndentedParagraph(const std::string& text);
-// The title line of a topic heading: dark blue, 17.5 points.
+// The title line of a topic heading, the title plain: dark blue, 17.5 points.
 std::string TitleLine(const std::string& title);
-// "{" + codes + "\uldb " + shown + "}{\v " + context + ">" + window + "}"
+// "{" + codes + "\uldb " + shown + "}{\v " + context + ">" + window + "}",
+// the shown text plain and the context made a ContextString.
 std::string Jump(const std::string& codes, const std::string& shown, const std::string& context,
                  const std::string& window);
 // The browse number: at least three digits.
 std::string BrowseNumber(int value);
-// Every "()" removed: the context string a see-also line jumps to.
-std::string SeeAlsoTarget(const std::string& line);
+// The context string of the topic a reference names ("Obj", "Obj::Prop",
+// "Obj::Method()", a see-also line): every "()" removed.
+std::string ReferencedTopic(const std::string& reference);
 
 // Spacer paragraph, rule line, spacer paragraph: the end of a bar or heading.
 void AddBarEnd(StringList& out);

@@ -32,6 +32,7 @@ class InformationFile {
 public:
     InformationFile(HelpRun& run) : run_(run) {
         name_ = run.SubProjectsTable.FieldByName("SubProject_Name").AsString();
+        shownName_ = RtfEscaped(name_);
         version_ = run.SubProjectsTable.FieldByName("SubProject_Version").AsString();
     }
 
@@ -60,7 +61,7 @@ private:
                      "It becomes part of the C++Builder help system and is used just like the help files that come "
                      "with C++Builder.{\\par}",
                      "{\\par}",
-                     "To use this help file, run the " + name_ +
+                     "To use this help file, run the " + shownName_ +
                          " install program, which sets up C++Builder for you. Then press F1 on a component, "
                          "property, method or event inside C++Builder and this help opens at the matching "
                          "topic.{\\par}",
@@ -69,11 +70,11 @@ private:
                      "the browse buttons step through similar topics (all the components, all the properties of a "
                      "component, all the methods of a component, and so on).{\\par}",
                      "{\\par}",
-                     "When learning how to use the " + name_ +
+                     "When learning how to use the " + shownName_ +
                          ", read about each component first, then about its details, follow the See-Also links, "
                          "and then try the example projects that come with the package.{\\par}",
                      "{\\par}",
-                     "For more example projects, tutorials and demos of the " + name_ + ", visit the web site of {\\b " +
+                     "For more example projects, tutorials and demos of the " + shownName_ + ", visit the web site of {\\b " +
                          site + "\\b0}{\\par}",
                      "}", kRuleClosing, "", kPageBreak, ""});
     }
@@ -84,7 +85,7 @@ private:
         AddNamedFootnotes(out_, "Licence");
         out_.insert(out_.end(), {Footnote('>', "Main"), Browse(), ""});
         AddTitledSection(out_, "End User Licence Agreement");
-        out_.push_back("  {\\par}The " + name_ + " v" + version_ +
+        out_.push_back("  {\\par}The " + shownName_ + " v" + version_ +
                        " package and its accompanying files are supplied without warranties of any kind, and on "
                        "the following conditions :-");
         out_.push_back("  {\\par}");
@@ -110,15 +111,15 @@ private:
         out_.insert(out_.end(), {Footnote('>', "Main"), Browse(), ""});
         AddTitledSection(out_, "Copyright Notice");
         out_.insert(out_.end(),
-                    {"  {\\par}    \"" + name_ + " Version " + version_ + "\" ",
+                    {"  {\\par}    \"" + shownName_ + " Version " + version_ + "\" ",
                      " {\\par}    Author: " + app::AuthorName + ", " + app::ProgramTitle,
                      "  {\\par}    Copyright (c) " + text::CurrentYearText() + " " + app::CompanyLine + ".",
                      "  {\\par}    All Rights Reserved. ", "  {\\par}",
-                     "  {\\par}The entire " + name_ +
+                     "  {\\par}The entire " + shownName_ +
                          " package is protected by copyright law and international copyright treaty.",
-                     "  {\\par}The use of the " + name_ +
+                     "  {\\par}The use of the " + shownName_ +
                          " is governed by the terms of the 'end user license agreement' included in the package.",
-                     "  {\\par}The reproduction of the " + name_ +
+                     "  {\\par}The reproduction of the " + shownName_ +
                          " for the purpose of further redistribution is expressly prohibited, unless otherwise "
                          "mentioned.",
                      "  {\\par}Any actions not in accordance with the above terms and conditions is a violation of "
@@ -178,6 +179,7 @@ private:
 
     HelpRun& run_;
     std::string name_;
+    std::string shownName_;  // as the topics' text shows it
     std::string version_;
     StringList out_;
     int counter_ = 0;

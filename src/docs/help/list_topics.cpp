@@ -18,7 +18,7 @@ void AddSeeAlsoRows(const std::string& seeAlso,
     const std::optional<StringList> lines = text::TextToLines(seeAlso);
     if (!lines) return;
     for (const std::string& line : *lines) {
-        if (!line.empty()) out.push_back(row(line, SeeAlsoTarget(line)));
+        if (!line.empty()) out.push_back(row(line, ReferencedTopic(line)));
     }
 }
 

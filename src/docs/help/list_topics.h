@@ -23,7 +23,7 @@ struct ListTopic {
 void AddListTopicHead(const HelpRun& run, const ListTopic& topic, StringList& out);
 
 // One row per non-empty line of a see-also text, each made by `row` from the
-// line as written and its target (every "()" removed).
+// line as written and the topic it names (ReferencedTopic).
 void AddSeeAlsoRows(const std::string& seeAlso,
                     const std::function<std::string(const std::string&, const std::string&)>& row,
                     StringList& out);

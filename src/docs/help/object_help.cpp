@@ -24,7 +24,7 @@ void GenerateObjectHLP(HelpRun& run) {
     AddNavigationBar(run, bar, lines);
     lines.insert(lines.end(), {SectionHeading("Definition"), kSpacer});
     const std::string head = "\\b0   class ";
-    const std::string tail = o + " : public " + ancestor + "\\par}";
+    const std::string tail = RtfEscaped(o + " : public " + ancestor) + "\\par}";
     lines.push_back("{\\f0\\fs20\\b     BCB1:" + head + tail);
     for (const char* version : {"BCB3:", "BCB4:", "BCB5:"}) {
         lines.push_back(std::string("{\\f0\\fs20\\b     ") + version + head + "PACKAGE " + tail);

@@ -19,7 +19,7 @@ void AddFlagsBlock(HelpRun& run, const MemberRecord& property, const PropertyFla
     if (shown.empty()) return;
     out.insert(out.end(), {kSpacer, SectionHeading("Flags"), kSpacer, "{\\li720\\widctlpar"});
     for (const FlagRecord& flag : shown) {
-        out.insert(out.end(), {"{\\f0\\fs20\\li300\\widctlpar\\b " + flag.name + "\\par}",
+        out.insert(out.end(), {"{\\f0\\fs20\\li300\\widctlpar\\b " + RtfEscaped(flag.name) + "\\par}",
                                "{\\f0\\fs20\\li300\\widctlpar ", run.LinkDescription(flag.description, context),
                                "\\par}"});
     }

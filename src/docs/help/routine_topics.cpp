@@ -46,7 +46,7 @@ public:
         if (parameters.empty()) return;
         out.insert(out.end(), {kSpacer, SectionHeading("Parameters"), kind.paramGroupOpen});
         for (const ParameterRecord& parameter : parameters) {
-            out.insert(out.end(), {kSpacer, "{\\f0\\fs20\\b " + parameter.name + "\\par}", "{\\f0\\fs20 ",
+            out.insert(out.end(), {kSpacer, SectionHeading(parameter.name), "{\\f0\\fs20 ",
                                    run_.LinkDescription(parameter.description, self), "\\par}"});
             AddFlags(kind, flags_.Of({routine.index, parameter.index}), self, out);
         }
@@ -59,7 +59,7 @@ private:
         if (flags.empty()) return;
         out.insert(out.end(), {kSpacer, "{\\pard\\li600\\widctlpar", SectionHeading("Flags")});
         for (const FlagRecord& flag : flags) {
-            out.insert(out.end(), {kSpacer, "{\\f0\\fs20\\b " + flag.name + "\\par}", "{\\f0\\fs20 ",
+            out.insert(out.end(), {kSpacer, SectionHeading(flag.name), "{\\f0\\fs20 ",
                                    run_.LinkDescription(flag.description, self), kind.flagEnd});
         }
         out.push_back("}");

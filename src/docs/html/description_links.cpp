@@ -16,11 +16,9 @@ namespace {
 
 bool IsOneOf(char ch, const std::string& set) { return set.find(ch) != std::string::npos; }
 
-// The link markup put around a name.
-std::string Opening(const std::string& target) { return "<A HREF=\"" + target + ".htm\">"; }
+// The link markup put around a name the text holds; the text stays as written.
+std::string Opening(const std::string& target) { return "<A HREF=\"" + HtmlEscaped(target) + ".htm\">"; }
 const std::string kClosing = "</A>";
-
-std::string Link(const std::string& target, const std::string& shown) { return Opening(target) + shown + kClosing; }
 
 // Whether the occurrence of a `length` long name at `at` stands between delimiters.
 bool Delimited(const std::string& text, std::size_t at, std::size_t length, bool colonAfter) {
@@ -114,7 +112,7 @@ std::string LinkedDefinitionHTML(data::Query& query, std::string text) {
 }
 
 std::string LinkedDefinitionHTML(const DefinitionNames& names, std::string text) {
-    return names.Link(std::move(text), [](const std::string& name) { return Link(name, name); });
+    return names.Link(std::move(text), [](const std::string& name) { return HtmlLink(name + ".htm", name); });
 }
 
 }  // namespace vt::docs::html

@@ -1,7 +1,6 @@
 // The glossary pages of the current sub-project: an index that lists every
 // entry, and one page per entry with its linked description and links to the
 // neighbouring entries not marked Do_Not_Generate.
-#include "app/settings.h"
 #include "docs/html/html_pages.h"
 #include "docs/html/neighbours.h"
 #include "docs/html/page_frame.h"
@@ -20,11 +19,6 @@ FrameItems GlossaryFrame(const std::string& fileName, const std::string& title) 
     return {fileName, title, "noindex,nofollow", "../../../", "", "NAVY"};
 }
 
-std::string MailLine(const std::string& request, const std::string& subject) {
-    return MailIndent + request + " click: <A HREF=\"mailto:" + app::ContactMailAddress + "?subject=" + subject +
-           "\">" + app::ContactMailAddress + "</A>.";
-}
-
 void AddIndexPage(const HtmlRun& run, text::StringList& lines) {
     const std::string subProject = run.SubProjectName();
     const FrameItems items = GlossaryFrame("Glossary.htm", "Glossary");
@@ -33,7 +27,7 @@ void AddIndexPage(const HtmlRun& run, text::StringList& lines) {
                                "\t\t\t    <FONT SIZE=-1>L</FONT>IST", "\t\t\t</B></FONT>",
                                "\t\t\t<HR WIDTH=95% COLOR=\"0030D0\">", "            <BR>",
                                "\t\t\t<FONT FACE=\"Arial\" SIZE=-3 COLOR=\"NAVY\"><B>",
-                               "            Below you will find the complete list of " + subProject +
+                               "            Below you will find the complete list of " + HtmlEscaped(subProject) +
                                    " glossary references.",
                                "            </B></FONT>", "\t\t</TD>", ""});
     AddContentStart(lines, items);
@@ -43,8 +37,8 @@ void AddIndexPage(const HtmlRun& run, text::StringList& lines) {
     data::Query& query = run.GlossaryQuery;
     for (query.First(); !query.Eof(); query.Next()) {
         const std::string reference = run.Field(query, "Glossary_Reference");
-        lines.push_back("            <LI><A HREF=\"Glossary_" + PageReferenceOf(reference) + ".htm\">" + reference +
-                        "</A></LI>");
+        lines.push_back("            <LI>" + HtmlLink("Glossary_" + PageReferenceOf(reference) + ".htm", reference) +
+                        "</LI>");
     }
     lines.push_back(MailIndent + "</UL>");
     AddPageFoot(lines, items);
@@ -61,7 +55,8 @@ void AddEntryPage(const HtmlRun& run, text::StringList& lines, const Neighbours&
     lines.insert(lines.end(), {"\t\t\t    <FONT SIZE=-1>G</FONT>LOSSARY", "\t\t\t    <FONT SIZE=-1>R</FONT>EFERENCE",
                                "\t\t\t</B></FONT>", "\t\t\t<HR WIDTH=95% COLOR=\"0030D0\">", "            <BR>",
                                "\t\t\t<FONT FACE=\"Arial\" SIZE=-3 COLOR=\"NAVY\"><B>",
-                               "            Below you will find the glossary reference for '" + reference + "'",
+                               "            Below you will find the glossary reference for '" +
+                                   HtmlEscaped(reference) + "'",
                                "            </B></FONT>", "\t\t</TD>", ""});
     AddContentStart(lines, items);
     lines.insert(lines.end(),
@@ -70,16 +65,16 @@ void AddEntryPage(const HtmlRun& run, text::StringList& lines, const Neighbours&
                   MailIndent + "<BR>", MailIndent + "<BR>", "            <!-- Description -->",
                   "            <A NAME=\"Description\"></A>", rule, "\t\t\t<FONT FACE=\"Arial\" SIZE=-3 COLOR=\"0030D0\"><B>",
                   "\t\t\t" + SmallCapsText(reference), "            </B></FONT>", rule,
-                  "\t\t\t[ <A HREF=\"../../../Reference.htm#" + subProject + "\">" + subProject +
-                      "</A> ]&nbsp;&nbsp;&nbsp;&nbsp;"});
+                  "\t\t\t[ " + HtmlLink("../../../Reference.htm#" + subProject, subProject) +
+                      " ]&nbsp;&nbsp;&nbsp;&nbsp;"});
     const auto shown = [](const std::string& neighbour) { return text::ReplaceAll(neighbour, "_", " "); };
     if (!neighbours.Next.empty()) {
-        lines.push_back("        [ next: <A HREF=\"Glossary_" + neighbours.Next + ".htm\">" + shown(neighbours.Next) +
-                        "</A> ]&nbsp;&nbsp;&nbsp;&nbsp;");
+        lines.push_back("        [ next: " + HtmlLink("Glossary_" + neighbours.Next + ".htm", shown(neighbours.Next)) +
+                        " ]&nbsp;&nbsp;&nbsp;&nbsp;");
     }
     if (!neighbours.Previous.empty()) {
-        lines.push_back("        [ prev: <A HREF=\"Glossary_" + neighbours.Previous + ".htm\">" +
-                        shown(neighbours.Previous) + "</A> ]");
+        lines.push_back("        [ prev: " +
+                        HtmlLink("Glossary_" + neighbours.Previous + ".htm", shown(neighbours.Previous)) + " ]");
     }
     lines.insert(lines.end(), {"    <P>", "    <FONT FACE=\"Arial\" SIZE=-3 COLOR=\"NAVY\">"});
     // The glossary links name their sibling pages; object and member pages

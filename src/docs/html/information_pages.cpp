@@ -28,7 +28,8 @@ void AddTitleCell(text::StringList& lines, const InformationRecord& record) {
                  {"\t\t\t" + SmallCapsText(record.Name), "\t\t\t<FONT SIZE=-1>I</FONT>NFORMATION", "\t\t\t</B></FONT>",
                   "\t\t\t<HR WIDTH=95% COLOR=\"0030D0\">", "            <BR>",
                   "\t\t\t<FONT FACE=\"Arial\" SIZE=-3 COLOR=\"NAVY\"><B>",
-                  "            Below you will find information about the " + record.Name + " v" + record.Version,
+                  "            Below you will find information about the " + HtmlEscaped(record.Name) + " v" +
+                      record.Version,
                   "            <UL TYPE=circle>", "                <A HREF=\"#Overview\">Overview</A><BR>",
                   "                <A HREF=\"#MainFeatures\">Main Features</A><BR>",
                   std::string("                <A HREF=\"#") + (record.IsProject ? "Libraries" : "Components") +
@@ -53,11 +54,12 @@ void AddSectionHead(text::StringList& lines, const std::string& comment, const s
 }
 
 void AddBody(text::StringList& lines, const InformationRecord& record) {
-    const std::string upperName = AnsiUpperCase(record.Name);
+    const std::string name = HtmlEscaped(record.Name);
+    const std::string upperName = HtmlEscaped(AnsiUpperCase(record.Name));
     const std::string fourth = record.IsProject ? "Libraries" : "Components";
     AddSectionHead(lines, "Overview", "Overview", Indent + "OVERVIEW OF THE " + upperName, "MainFeatures", "");
-    lines.push_back(Indent + "<A HREF=\"../Tools.htm\"><IMG SRC=\"Images/" + record.Name + "_Bar.gif\" USEMAP=\"#" +
-                    record.Name + "_Bar\" WIDTH=550 HEIGHT=56 BORDER=0></A>");
+    lines.push_back(Indent + "<A HREF=\"../Tools.htm\"><IMG SRC=\"Images/" + name + "_Bar.gif\" USEMAP=\"#" + name +
+                    "_Bar\" WIDTH=550 HEIGHT=56 BORDER=0></A>");
     text::AddPrefixedText(lines, record.Map, 0, Indent, Indent);
     lines.insert(lines.end(), {Indent + "<BR>", Indent + "<BR>"});
     AddMemoLines(lines, record.Overview);

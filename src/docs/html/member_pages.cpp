@@ -3,7 +3,6 @@
 // parameters with their flags, see-also links and links to its neighbours.
 #include <algorithm>
 
-#include "app/settings.h"
 #include "docs/html/description_links.h"
 #include "docs/html/html_pages.h"
 #include "docs/html/member_kinds.h"
@@ -18,6 +17,11 @@ namespace {
 const std::string Rule = "\t<BR><HR WIDTH=100% COLOR=\"0030D0\">";
 const std::string Gap = "&nbsp;&nbsp;&nbsp;&nbsp;";
 const std::string Code = "                ";
+
+// The bold blue name that heads a flag or parameter.
+std::string NameHeading(const std::string& name) {
+    return "<B><FONT COLOR=\"0030D0\">" + HtmlEscaped(name) + "</FONT></B><BR>";
+}
 
 // Whether a member's page has a Flags or Parameters section.
 bool HasDetails(const MemberRecord& member, MemberKind kind) {
@@ -88,21 +92,21 @@ private:
     void AddTitleCell() {
         Add({"\t\t\t    <FONT SIZE=-1>C</FONT>OMPONENT", "\t\t\t    <FONT SIZE=-1>R</FONT>EFERENCE", "\t\t\t</B></FONT>",
              "\t\t\t<HR WIDTH=95% COLOR=\"0030D0\">", "", "\t\t\t<BR>",
-             "\t\t\t<A HREF=\"#Description\"><IMG SRC=\"Images/" + object_ +
+             "\t\t\t<A HREF=\"#Description\"><IMG SRC=\"Images/" + HtmlEscaped(object_) +
                  "_Logo.gif\" ALIGN=TOP ALT=\"Go to the description\" BORDER=0></A>",
              "\t\t\t<FONT FACE=\"Arial\" SIZE=-3 COLOR=\"0030D0\"><B>", "\t\t\t&nbsp;&nbsp;",
              "\t\t\t" + SmallCapsText(self_), "            </B></FONT>", "\t\t\t<P>", "\t\t</TD>"});
     }
 
     void AddHeader() {
-        Add({"\t\t\t[ <A HREF=\"" + object_ + ".htm#" + kind_.Anchor + "\">" + object_ + "</A> ]" + Gap});
+        Add({"\t\t\t[ " + HtmlLink(object_ + ".htm#" + kind_.Anchor, object_) + " ]" + Gap});
         if (!neighbours_.Next.empty()) {
-            Add({"        [ next: <A HREF=\"" + object_ + "_" + neighbours_.Next + ".htm\">" + neighbours_.Next +
-                 brackets_ + "</A> ]" + Gap});
+            Add({"        [ next: " + HtmlLink(object_ + "_" + neighbours_.Next + ".htm", neighbours_.Next + brackets_) +
+                 " ]" + Gap});
         }
         if (!neighbours_.Previous.empty()) {
-            Add({"        [ prev: <A HREF=\"" + object_ + "_" + neighbours_.Previous + ".htm\">" +
-                 neighbours_.Previous + brackets_ + "</A> ]"});
+            Add({"        [ prev: " +
+                 HtmlLink(object_ + "_" + neighbours_.Previous + ".htm", neighbours_.Previous + brackets_) + " ]"});
         }
         Add({"\t\t\t<P>", "\t\t\t<FONT COLOR=\"NAVY\">", Code + member_.location + "<BR>",
              Code + "&nbsp;&nbsp;&nbsp;&nbsp;", Code + run_.LinkedDefinition(member_.definition),
@@ -117,10 +121,8 @@ private:
                  std::string("<LI><A HREF=\"#SeeAlso\">See Also</A></LI>")});
         }
         Add({"\t\t\t</UL>", "", "\t\t\t<P>", "\t\t<FONT COLOR=\"NAVY\">",
-             "       \t\tIf you would like to submit additions or improvements to this page, click: <A "
-             "HREF=\"mailto:" +
-                 app::ContactMailAddress + "?subject=Component Reference - update attached - " +
-                 run_.SubProjectName() + "::" + self_ + "\">" + app::ContactMailAddress + "</A>.",
+             MailLine("If you would like to submit additions or improvements to this page,",
+                      "Component Reference - update attached - " + run_.SubProjectName() + "::" + self_),
              "\t\t    <BR>", "\t\t</FONT>", ""});
     }
 
@@ -159,8 +161,7 @@ private:
     void AddFlags() {
         AddDetailsHead();
         for (const FlagRecord& flag : details_.PropertyFlags(member_.FlagsOwner())) {
-            Add({"        <B><FONT COLOR=\"0030D0\">" + flag.name + "</FONT></B><BR>",
-                 run_.Linked(flag.description, self_), "        <P>"});
+            Add({"        " + NameHeading(flag.name), run_.Linked(flag.description, self_), "        <P>"});
         }
         AddDetailsEnd();
     }
@@ -168,8 +169,7 @@ private:
     void AddParameters() {
         AddDetailsHead();
         for (const ParameterRecord& parameter : details_.Parameters(member_.index)) {
-            Add({"    <B><FONT COLOR=\"0030D0\">" + parameter.name + "</FONT></B><BR>",
-                 run_.Linked(parameter.description, self_), "    <P>"});
+            Add({"    " + NameHeading(parameter.name), run_.Linked(parameter.description, self_), "    <P>"});
             AddParameterFlags(details_.ParameterFlags(member_.index, parameter.index));
         }
         AddDetailsEnd();
@@ -179,8 +179,7 @@ private:
         if (flags.empty()) return;
         Add({"    <UL>"});
         for (const FlagRecord& flag : flags) {
-            Add({"    <B><FONT COLOR=\"0030D0\">" + flag.name + "</FONT></B><BR>",
-                 text::ReplaceAll(flag.description, "\n", "<BR>\n"), "    <P>"});
+            Add({"    " + NameHeading(flag.name), text::ReplaceAll(flag.description, "\n", "<BR>\n"), "    <P>"});
         }
         Add({"    </UL>"});
     }
@@ -189,9 +188,7 @@ private:
         AddSectionHead("See Also", "SeeAlso", "SEE ALSO", hasDetails_, false);
         Add({"        <UL>"});
         for (const std::string& line : text::TextToLines(member_.seeAlso).value_or(text::StringList{})) {
-            if (line.empty()) continue;
-            const std::string target = text::ReplaceAll(text::ReplaceAll(line + ".htm", "::", "_"), "()", "");
-            Add({"         <A HREF=\"" + target + "\">" + line + "</A><BR>"});
+            if (!line.empty()) Add({"         " + SeeAlsoLink(line) + "<BR>"});
         }
         AddDetailsEnd();
     }

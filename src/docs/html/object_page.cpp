@@ -1,7 +1,6 @@
 // The reference page of one object: title block, links to the sub-project and
 // the neighbouring objects, class lines, section list, linked description,
 // member lists and see-also links; then the object's member pages.
-#include "app/settings.h"
 #include "docs/html/html_pages.h"
 #include "docs/html/member_kinds.h"
 #include "docs/html/neighbours.h"
@@ -49,13 +48,14 @@ const text::StringList SectionEnd = {"", "    </FONT>", "    <BR>", "    <BR>", 
 
 void AddMemberList(const MemberKindNames& kind, const std::vector<MemberRecord>& members,
                    const std::string& objectName, text::StringList& lines) {
-    const std::string nameEnd = kind.Kind == MemberKind::Property ? "</A>" : "</A> ";
+    // The routines' links end with a blank.
+    const std::string linkEnd = kind.Kind == MemberKind::Property ? "" : " ";
     for (const MemberRecord& member : members) {
         const std::string page = objectName + "_" + member.name + ".htm";
-        lines.insert(lines.end(), {"    &nbsp;&nbsp;<A HREF=\"" + page + "\"><IMG SRC=\"../../Images/" +
+        lines.insert(lines.end(), {"    &nbsp;&nbsp;<A HREF=\"" + HtmlEscaped(page) + "\"><IMG SRC=\"../../Images/" +
                                        LocationWord(member.location) + "_Logo.gif\" BORDER=0 ALIGN=TEXTTOP ALT=\"" +
                                        member.location + "\"></A>",
-                                   "    &nbsp;<A HREF=\"" + page + "\">" + member.name + nameEnd, "    <BR>"});
+                                   "    &nbsp;" + HtmlLink(page, member.name) + linkEnd, "    <BR>"});
     }
 }
 
@@ -63,7 +63,7 @@ void AddTitleCell(text::StringList& lines, const std::string& name) {
     lines.insert(lines.end(),
                  {"\t\t\t    <FONT SIZE=-1>C</FONT>OMPONENT", "\t\t\t    <FONT SIZE=-1>R</FONT>EFERENCE",
                   "\t\t\t</B></FONT>", "\t\t\t<HR WIDTH=95% COLOR=\"0030D0\">", "", "\t\t\t<BR>",
-                  "\t\t\t<A HREF=\"#Description\"><IMG SRC=\"Images/" + name +
+                  "\t\t\t<A HREF=\"#Description\"><IMG SRC=\"Images/" + HtmlEscaped(name) +
                       "_Logo.gif\" ALIGN=TOP ALT=\"Go to the description\" BORDER=0></A>",
                   "\t\t\t<FONT FACE=\"Arial\" SIZE=-3 COLOR=\"0030D0\"><B>", "\t\t\t&nbsp;&nbsp;",
                   "\t\t\t" + SmallCapsText(name), "            </B></FONT>", "\t\t\t<P>", "\t\t</TD>"});
@@ -90,18 +90,18 @@ void GenerateObjectHTML(const HtmlRun& run) {
     AddPageHead(lines, items);
     AddTitleCell(lines, name);
     AddContentStart(lines, items);
-    lines.push_back("\t\t\t[ <A HREF=\"../../Reference.htm#" + subProject + "\">" + subProject + "</A> ]" + Gap);
+    lines.push_back("\t\t\t[ " + HtmlLink("../../Reference.htm#" + subProject, subProject) + " ]" + Gap);
     if (!neighbours.Next.empty()) {
-        lines.push_back("\t\t    [ next: <A HREF=\"" + neighbours.Next + ".htm\">" + neighbours.Next + "</A> ]" + Gap);
+        lines.push_back("\t\t    [ next: " + HtmlLink(neighbours.Next + ".htm", neighbours.Next) + " ]" + Gap);
     }
     if (!neighbours.Previous.empty()) {
-        lines.push_back("           [ prev: <A HREF=\"" + neighbours.Previous + ".htm\">" + neighbours.Previous +
-                        "</A> ]");
+        lines.push_back("           [ prev: " + HtmlLink(neighbours.Previous + ".htm", neighbours.Previous) + " ]");
     }
+    const std::string shownName = HtmlEscaped(name);
     lines.insert(lines.end(),
                  {"\t\t</B><FONT SIZE=+0>", "\t\t\t<P>",
-                  "\t\t\t<CODE><B>class</B> " + name + " : <B>public</B> TComponent</CODE>", "\t\t        <BR>",
-                  "\t\t        <CODE><B>class</B> <B>PACKAGE</B> " + name + " : <B>public</B> TComponent</CODE>",
+                  "\t\t\t<CODE><B>class</B> " + shownName + " : <B>public</B> TComponent</CODE>", "\t\t        <BR>",
+                  "\t\t        <CODE><B>class</B> <B>PACKAGE</B> " + shownName + " : <B>public</B> TComponent</CODE>",
                   "\t\t        <BR>", "\t\t</FONT><B>", "", "\t\t\t<BR>", "\t\t\t<UL TYPE=circle>",
                   "\t\t            <LI><A HREF=\"#Description\">Description</A></LI>"});
     for (const MemberKindNames& kind : MemberKinds) {
@@ -112,10 +112,8 @@ void GenerateObjectHTML(const HtmlRun& run) {
     if (sections.HasSeeAlso) lines.push_back("\t\t            <LI><A HREF=\"#SeeAlso\">See-Also's</A></LI>");
     lines.insert(lines.end(),
                  {"\t\t\t</UL>", "", "\t\t\t<P>", "\t\t<FONT COLOR=\"NAVY\">",
-                  "       \t\tIf you would like to submit additions or improvements to this page, click: <A "
-                  "HREF=\"mailto:" +
-                      app::ContactMailAddress + "?subject=Component Reference - update attached - " + subProject +
-                      "::" + name + "\">" + app::ContactMailAddress + "</A>.",
+                  MailLine("If you would like to submit additions or improvements to this page,",
+                           "Component Reference - update attached - " + subProject + "::" + name),
                   "\t\t    <BR>", "\t\t</FONT>", ""});
 
     AddSectionHead(lines, "Description", "Description", "DESCRIPTION", sections);
@@ -133,9 +131,7 @@ void GenerateObjectHTML(const HtmlRun& run) {
         AddSectionHead(lines, "See Also Links", "SeeAlso", "SEE ALSO", sections);
         lines.push_back("");
         for (const std::string& line : text::TextToLines(seeAlso).value_or(text::StringList{})) {
-            if (line.empty()) continue;
-            const std::string target = text::ReplaceAll(text::ReplaceAll(line + ".htm", "::", "_"), "()", "");
-            lines.push_back("    <A HREF=\"" + target + "\">" + line + "</A><BR>");
+            if (!line.empty()) lines.push_back("    " + SeeAlsoLink(line) + "<BR>");
         }
         lines.insert(lines.end(), SectionEnd.begin(), SectionEnd.end());
     }

@@ -49,10 +49,10 @@ void AddLines(text::StringList& lines, std::initializer_list<std::string_view> m
 void AddPageHead(text::StringList& lines, const FrameItems& items) {
     const std::string& prefix = items.PathPrefix;
     const std::string& site = app::SiteName;
-    AddLines(lines, {"<HTML>", "", CommentRule, "<!-- File:        " + items.PageFileName + " -->",
+    AddLines(lines, {"<HTML>", "", CommentRule, "<!-- File:        " + HtmlEscaped(items.PageFileName) + " -->",
                    "<!-- Copyright:   (c) " + text::CurrentYearText() + " " + app::CompanyLine + ". -->",
                    "<!--              All Rights Reserved.                                                   -->",
-                   CommentRule, "", "<HEAD>", "", "\t<TITLE>" + items.PageTitle + " - " + site + "</TITLE>", "",
+                   CommentRule, "", "<HEAD>", "", "\t<TITLE>" + HtmlEscaped(items.PageTitle) + " - " + site + "</TITLE>", "",
                    "\t<META \tHTTP-EQUIV\t= \"robots\" ", "\t\t\tCONTENT\t\t= \"" + items.RobotsValue + "\">", "",
                    "\t<META \tHTTP-EQUIV\t= \"description\"", "\t\t    CONTENT\t\t= \"" + app::SiteDescription + "\">",
                    "", "\t<META \tHTTP-EQUIV\t= \"author\"",
@@ -150,6 +150,35 @@ void AddPageFoot(text::StringList& lines, const FrameItems& items) {
                    "<!-- End HTML Body -->", CommentRule, "", "</BODY>", "</HTML>", ""});
 }
 
+std::string HtmlEscaped(const std::string& text) {
+    if (text.find_first_of("&<>\"") == std::string::npos) return text;
+    std::string escaped;
+    escaped.reserve(text.size() + 16);
+    for (const char ch : text) {
+        switch (ch) {
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            case '"': escaped += "&quot;"; break;
+            default: escaped += ch;
+        }
+    }
+    return escaped;
+}
+
+std::string HtmlLink(const std::string& target, const std::string& shown) {
+    return "<A HREF=\"" + HtmlEscaped(target) + "\">" + HtmlEscaped(shown) + "</A>";
+}
+
+std::string SeeAlsoLink(const std::string& line) {
+    return HtmlLink(text::ReplaceAll(text::ReplaceAll(line + ".htm", "::", "_"), "()", ""), line);
+}
+
+std::string MailLine(const std::string& request, const std::string& subject) {
+    return "       \t\t" + request + " click: <A HREF=\"mailto:" + app::ContactMailAddress + "?subject=" +
+           HtmlEscaped(subject) + "\">" + app::ContactMailAddress + "</A>.";
+}
+
 std::string AnsiUpperCase(std::string text) {
     for (char& ch : text) {
         const auto code = static_cast<unsigned char>(ch);
@@ -174,7 +203,7 @@ std::string SmallCapsText(const std::string& text) {
             inCapitals = true;
         } else {
             if (inCapitals) result += "</FONT>";
-            result += AnsiUpperCase(std::string(1, ch));
+            result += HtmlEscaped(AnsiUpperCase(std::string(1, ch)));
             inCapitals = false;
         }
     }

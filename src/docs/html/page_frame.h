@@ -11,7 +11,8 @@
 
 namespace vt::docs::html {
 
-// What differs between the kinds of page.
+// What differs between the kinds of page. The file name and title are plain
+// texts (record names among them); the frame escapes them.
 struct FrameItems {
     std::string PageFileName;
     std::string PageTitle;
@@ -30,8 +31,24 @@ void AddContentStart(text::StringList& lines, const FrameItems& items);
 // Ends with an empty line, so the file ends with an empty line.
 void AddPageFoot(text::StringList& lines, const FrameItems& items);
 
-// Runs of capitals one font size up, everything else upper-cased:
-// "MyWidgets" -> "<FONT SIZE=-1>M</FONT>Y<FONT SIZE=-1>W</FONT>IDGETS".
+// A plain text as HTML shows it, in an element or an attribute value: "&",
+// "<", ">" and '"' written as entities. Record names go into the pages
+// through this; texts the author wrote as HTML go in as they are.
+std::string HtmlEscaped(const std::string& text);
+
+// "<A HREF=\"" + target + "\">" + shown + "</A>", both plain texts.
+std::string HtmlLink(const std::string& target, const std::string& shown);
+
+// The link of a see-also line ("Obj", "Obj::Prop", "Obj::Method()") to its
+// page beside the object pages.
+std::string SeeAlsoLink(const std::string& line);
+
+// A mail link to the site's contact address after `request`, its subject a
+// plain text.
+std::string MailLine(const std::string& request, const std::string& subject);
+
+// Runs of capitals one font size up, everything else upper-cased; the text is
+// plain: "MyWidgets" -> "<FONT SIZE=-1>M</FONT>Y<FONT SIZE=-1>W</FONT>IDGETS".
 std::string SmallCapsText(const std::string& text);
 
 // Upper-cases letters of the Windows-1252 character set, accented ones too.

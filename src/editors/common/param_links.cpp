@@ -36,7 +36,7 @@ std::vector<std::string> LinkRows(const std::string& declaration, int listAfterP
 }
 
 ParamLink RowLink(const std::string& row) {
-    const text::Declaration declaration = text::ReadDeclaration(row);
+    const text::Declaration declaration = text::ReadParameter(row);
     // A row of punctuation alone (the closing ");") keeps its text as its
     // type, so that no empty link matches it.
     if (declaration.type.empty() && declaration.name.empty()) return {row, ""};

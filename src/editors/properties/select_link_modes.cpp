@@ -120,8 +120,10 @@ LinkEntries DeclaredParameters(const std::string& declaration, int listAfterPare
     return parameters;
 }
 
-LinkChoice ChoiceOf(const std::string& entry) {
-    const text::Declaration declaration = text::ReadDeclaration(entry);
+LinkChoice ChoiceOf(const std::string& entry, LinkKind kind) {
+    const bool parameter = kind == LinkKind::MethodParameters || kind == LinkKind::EventParameters ||
+                           kind == LinkKind::CallbackParameters;
+    const text::Declaration declaration = parameter ? text::ReadParameter(entry) : text::ReadDeclaration(entry);
     return {declaration.type, declaration.name};
 }
 

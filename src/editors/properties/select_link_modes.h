@@ -54,11 +54,13 @@ std::string ClosureLinkName(const std::string& declaration);
 // position, each trimmed and collapsed with its FAR pointer written as "* ".
 LinkEntries DeclaredParameters(const std::string& declaration, int listAfterParen);
 
-// The type and name a right-list entry shows, the entry read as a C declaration.
+// The type and name a right-list entry shows, the entry read as a C
+// declaration: a function's parameter in the parameter modes (an array one is
+// a pointer), as written in the others.
 struct LinkChoice {
     std::string type;
     std::string name;
 };
-LinkChoice ChoiceOf(const std::string& entry);
+LinkChoice ChoiceOf(const std::string& entry, LinkKind kind);
 
 }  // namespace vt::editors

@@ -36,6 +36,31 @@ void WriteAll(const fs::path& path, const std::string& bytes) {
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
+CompileResult Shell(const std::string& command) {
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) throw std::runtime_error("could not run " + command);
+    CompileResult result;
+    std::array<char, 4096> buffer;
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) result.output.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return result;
+}
+
+// The names in the source's "#pragma link" lines.
+std::vector<std::string> PragmaLinks(const std::string& text) {
+    const std::string pragma = "#pragma link \"";
+    std::vector<std::string> names;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find_first_not_of(" \t");
+        if (at == std::string::npos || line.compare(at, pragma.size(), pragma) != 0) continue;
+        const auto start = at + pragma.size();
+        names.push_back(line.substr(start, line.find('"', start) - start));
+    }
+    return names;
+}
+
 }  // namespace
 
 CompileCheck::CompileCheck(const std::string& generatedRoot, const std::string& checkRoot) : root_(checkRoot) {
@@ -63,19 +88,46 @@ std::vector<std::string> CompileCheck::Sources() const {
     return sources;
 }
 
-CompileResult CompileCheck::Compile(const std::string& relativeSource) const {
+std::string CompileCheck::Compiler() const {
     // The version test of the sources takes the branch for the current compiler.
-    std::string command = "g++ -std=c++20 -fsyntax-only -D__BORLANDC__=0x0550";
+    std::string command = "g++ -std=c++20 -D__BORLANDC__=0x0550";
     for (const std::string& dir : includeDirs_) command += " -I" + Quoted(dir);
-    command += " " + Quoted((fs::path(root_) / relativeSource).string()) + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) throw std::runtime_error("could not run " + command);
-    CompileResult result;
-    std::array<char, 4096> buffer;
-    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) result.output.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return result;
+    return command;
+}
+
+CompileResult CompileCheck::Compile(const std::string& relativeSource) const {
+    return Shell(Compiler() + " -fsyntax-only " + Quoted((fs::path(root_) / relativeSource).string()));
+}
+
+// The source and, transitively, the sources of the copy that its "#pragma link" lines name.
+std::vector<std::string> CompileCheck::LinkedSources(const std::string& relativeSource) const {
+    std::vector<std::string> sources = {relativeSource};
+    const std::vector<std::string> all = Sources();
+    for (std::size_t next = 0; next < sources.size(); ++next) {
+        for (const std::string& name : PragmaLinks(ReadAll(fs::path(root_) / sources[next]))) {
+            const auto found = std::find_if(all.begin(), all.end(), [&](const std::string& source) {
+                return fs::path(source).stem() == name;
+            });
+            if (found == all.end()) throw std::runtime_error(sources[next] + " links " + name + ", not generated");
+            if (std::find(sources.begin(), sources.end(), *found) == sources.end()) sources.push_back(*found);
+        }
+    }
+    return sources;
+}
+
+CompileResult CompileCheck::Run(const std::string& relativeSource, const std::string& main) const {
+    const fs::path dir = fs::path(root_).parent_path() / "run" / fs::path(relativeSource).stem();
+    WriteAll(dir / "main.cpp", main);
+    const std::string program = Quoted((dir / "run").string());
+    std::string build = Compiler() + " -g -fsanitize=address -fno-omit-frame-pointer -o " + program + " " +
+                        Quoted((dir / "main.cpp").string());
+    for (const std::string& source : LinkedSources(relativeSource)) {
+        build += " " + Quoted((fs::path(root_) / source).string());
+    }
+    CompileResult result = Shell(build + " -lz");
+    if (!result.ok) return result;
+    // The program's own options: a report goes to its output, whatever the test process was given.
+    return Shell("ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS= " + program);
 }
 
 }  // namespace vt::test

@@ -1,7 +1,8 @@
 // The compile check of generated component sources: a copy of the generated
 // tree with every property declaration rewritten for GCC, the stand-in of the
 // component library under the include names the sources write (backslash and
-// all), and `g++ -fsyntax-only` over one source at a time.
+// all), and `g++ -fsyntax-only` over one source at a time. A source can also
+// be built with a test's main() under AddressSanitizer and run.
 #pragma once
 
 #include <string>
@@ -22,8 +23,15 @@ public:
     // Every .CPP of the copy, relative to it, in name order.
     std::vector<std::string> Sources() const;
     CompileResult Compile(const std::string& relativeSource) const;
+    // Builds the source, the sources its "#pragma link" lines name and `main`
+    // (the text of a file holding main()) under AddressSanitizer, and runs the
+    // program with leak detection; ok when both succeed without a report.
+    CompileResult Run(const std::string& relativeSource, const std::string& main) const;
 
 private:
+    std::vector<std::string> LinkedSources(const std::string& relativeSource) const;
+    std::string Compiler() const;
+
     std::string root_;
     std::vector<std::string> includeDirs_;
 };

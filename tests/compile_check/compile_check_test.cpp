@@ -64,6 +64,31 @@ TEST_F(CompileCheckTest, TheDemosGeneratedSourcesCompile) {
     }
 }
 
+// Each DynamicWrapper of the demo, built from its generated source with a
+// main() that resizes, clears and destroys it, runs clean under
+// AddressSanitizer: its block keeps what was written into it and is freed.
+TEST_F(CompileCheckTest, TheDemosDynamicWrappersKeepAndFreeTheirBlocks) {
+    PreGenerateAndGenerate();
+    const CompileCheck check(SourcePath(""), dir.Path("check/source"));
+    const std::string main = ReadFile(VT_FIXTURES_DIR "/compile_check/dynamic_wrapper_main.cpp");
+    data::Query wrappers(&ProjectForm->SubProjectDatabase);
+    wrappers.AddSQL("select Object_Name, Structure_Name from Objects where Object_Type='DynamicWrapper'");
+    wrappers.Open();
+    std::vector<std::string> ran;
+    for (wrappers.First(); !wrappers.Eof(); wrappers.Next()) {
+        const std::string o = wrappers.FieldByName("Object_Name").AsString();
+        const std::string s = wrappers.FieldByName("Structure_Name").AsString();
+        const std::string names = "#include <vcl\\vcl.h>\n#include \"" + o + ".H\"\ntypedef " + o +
+                                  " Component;\ntypedef " + s + " Structure;\n"
+                                  "Structure* StructureOf(Component* c) { return c->Internal_" + s + "_Ptr; }\n";
+        const std::string source = "ZLib/Source/" + o + ".CPP";
+        const CompileResult result = check.Run(source, names + main);
+        EXPECT_TRUE(result.ok) << source << ":\n" << result.output;
+        ran.push_back(o);
+    }
+    EXPECT_EQ(ran, std::vector<std::string>{"TZDictionary"});
+}
+
 // A generated pair of files holding one component with one property.
 struct PropertyCase {
     const char* what;
@@ -103,6 +128,38 @@ TEST(CompileCheck, FailsWhereAPropertysTypeOrAccessorIsMissing) {
         const CompileCheck check(dir.Path("source"), dir.Path("check/source"));
         const CompileResult result = check.Compile("TDemo.CPP");
         EXPECT_EQ(result.ok, c.compiles) << c.what << ":\n" << result.output;
+    }
+}
+
+// The run goes through the properties' accessors and reports a block that is never freed.
+TEST(CompileCheck, RunReportsABlockTheDestructorLeaves) {
+    const struct {
+        const char* destructor;
+        bool clean;
+    } cases[] = {{"Block = 0;", true}, {"", false}};
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        dir.WriteFile("source/TDemo.H",
+                      "#include <vcl\\Classes.hpp>\nclass PACKAGE TDemo : public TComponent\n{\npublic:\n"
+                      "    __property int Block = { read=FGetBlock, write=FSetBlock };\n"
+                      "    __fastcall TDemo(TComponent* Owner);\n    __fastcall ~TDemo();\nprivate:\n"
+                      "    int __fastcall FGetBlock();\n    void __fastcall FSetBlock( int pBlock );\n"
+                      "    char* fBlock;\n    int fBlockSize;\n};\n");
+        dir.WriteFile("source/TDemo.CPP",
+                      "#include <vcl\\vcl.h>\n#include \"TDemo.H\"\n"
+                      "__fastcall TDemo::TDemo(TComponent* Owner) : TComponent(Owner)\n"
+                      "{\nfBlock = NULL;\nfBlockSize = 0;\nBlock = 16;\n}\n"
+                      "__fastcall TDemo::~TDemo()\n{\n" + std::string(c.destructor) + "\n}\n"
+                      "int __fastcall TDemo::FGetBlock() { return fBlockSize; }\n"
+                      "void __fastcall TDemo::FSetBlock( int pBlock )\n"
+                      "{\ndelete[] fBlock;\nfBlock = pBlock ? new char[pBlock] : NULL;\nfBlockSize = pBlock;\n}\n");
+        const CompileCheck check(dir.Path("source"), dir.Path("check/source"));
+        const CompileResult result =
+            check.Run("TDemo.CPP", "#include \"TDemo.H\"\nint main() { delete new TDemo(NULL); }\n");
+        EXPECT_EQ(result.ok, c.clean) << c.destructor << ":\n" << result.output;
+        if (!c.clean) {
+            EXPECT_NE(result.output.find("LeakSanitizer: detected memory leaks"), std::string::npos);
+        }
     }
 }
 

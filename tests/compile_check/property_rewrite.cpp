@@ -37,6 +37,21 @@ std::vector<std::string> Attributes(const std::string& body) {
     return parts;
 }
 
+// The member read= or write= names, as a pointer to member of the class.
+std::string MemberPointer(const std::string& accessor) {
+    return "&std::remove_pointer_t<decltype(this)>::" + accessor;
+}
+
+// What reading and writing the property call: its accessors, or nullptr without one.
+std::string ReadThrough(const std::string& type, const std::string& read) {
+    if (read.empty()) return "nullptr";
+    return "[this]() -> " + type + " { return vt_check::Read(this, " + MemberPointer(read) + "); }";
+}
+std::string WriteThrough(const std::string& type, const std::string& write) {
+    if (write.empty()) return "nullptr";
+    return "[this](const " + type + "& vt_value) { vt_check::Write(this, " + MemberPointer(write) + ", vt_value); }";
+}
+
 // One declaration "<type> <name>[<index>] = { <attributes> }" as its check.
 std::string Check(const std::string& declaration) {
     const auto equals = declaration.find('=');
@@ -46,26 +61,27 @@ std::string Check(const std::string& declaration) {
         throw std::runtime_error("unreadable property declaration: " + declaration);
     }
     std::string declarator = Trim(declaration.substr(0, equals));
-    if (const auto bracket = declarator.find('['); bracket != std::string::npos) {
-        declarator = Trim(declarator.substr(0, bracket));  // the index parameters go with the accessors
-    }
+    const auto bracket = declarator.find('[');
+    const bool indexed = bracket != std::string::npos;
+    if (indexed) declarator = Trim(declarator.substr(0, bracket));  // the index parameters go with the accessors
     auto nameStart = declarator.size();
     while (nameStart > 0 && IsIdentifierChar(declarator[nameStart - 1])) --nameStart;
     const std::string name = declarator.substr(nameStart);
     const std::string type = Trim(declarator.substr(0, nameStart));
 
-    // A stand-in member under the property's name keeps the code that uses the property compiling.
-    std::string check = "vt_check::Property<" + type + "> " + name + "; void vt_property_" + name + "() { typedef " +
-                        type + " vt_type;";
+    std::string read, write;
     for (const std::string& attribute : Attributes(declaration.substr(open + 1, close - open - 1))) {
-        for (const char* access : {"read", "write"}) {
-            const std::string prefix = std::string(access) + "=";
-            if (attribute.rfind(prefix, 0) != 0) continue;
-            check += std::string(" vt_check::") + (access[0] == 'r' ? "Reads" : "Writes") +
-                     "<vt_type>(&std::remove_pointer_t<decltype(this)>::" + Trim(attribute.substr(prefix.size())) +
-                     ");";
-        }
+        if (attribute.rfind("read=", 0) == 0) read = Trim(attribute.substr(5));
+        if (attribute.rfind("write=", 0) == 0) write = Trim(attribute.substr(6));
     }
+    // A member under the property's name keeps the code that uses the property
+    // compiling; unless indexed, it reads and writes through the accessors.
+    std::string check = indexed ? "vt_check::IndexedProperty<" + type + "> " + name + ";"
+                                : "vt_check::Property<" + type + "> " + name + "{" + ReadThrough(type, read) + ", " +
+                                      WriteThrough(type, write) + "};";
+    check += " void vt_property_" + name + "() { typedef " + type + " vt_type;";
+    if (!read.empty()) check += " vt_check::Reads<vt_type>(" + MemberPointer(read) + ");";
+    if (!write.empty()) check += " vt_check::Writes<vt_type>(" + MemberPointer(write) + ");";
     return check + " }";
 }
 

@@ -2,7 +2,8 @@
 // of a class into a member function that GCC accepts and that still checks
 // the property: its declared type must name a type, and each read= and
 // write= member must exist and fit that type, and a member of the property's
-// name and type stands in for it (see fixtures/component_library/vcl.h).
+// name and type stands in for it, reading and writing through those members
+// unless the property is indexed (see fixtures/component_library/vcl.h).
 #pragma once
 
 #include <string>

@@ -13,19 +13,25 @@ const std::string& OrDefault(const std::string& own, const std::string& fallback
 
 // Frees the block for a size of 0; otherwise moves the structure into a new
 // zeroed block of the size, keeping as many of its bytes as both blocks hold.
+// Clear() zeroes dwSize too, so a zero there says nothing of the block: the
+// size 0 frees whatever dwSize holds, and a cleared block is taken to hold the
+// structure that Clear() zeroed.
 std::string DynamicSizeSetter(const std::string& o, const std::string& s) {
     const std::string f = "f" + s;
     return JoinLines({
         "void __fastcall " + o + "::FSetSize( dword pSize )",
         "{",
-        "if ((" + f + "!=NULL) && (" + f + "->dwSize==pSize)) return;",
+        "if ((pSize!=0) && (" + f + "!=NULL) && (" + f + "->dwSize==pSize)) return;",
         s + "* temp = NULL;",
         "if (pSize!=0)",
         "    {",
         "    temp = (" + s + "*) new byte[pSize];",
         "    ZeroMemory( temp, pSize );",
         "    if (" + f + "!=NULL)",
-        "        CopyMemory( temp, " + f + ", (" + f + "->dwSize<pSize) ? " + f + "->dwSize : pSize );",
+        "        {",
+        "        dword held = (" + f + "->dwSize!=0) ? " + f + "->dwSize : sizeof(" + s + ");",
+        "        CopyMemory( temp, " + f + ", (held<pSize) ? held : pSize );",
+        "        }",
         "    }",
         "delete[] (byte*) " + f + ";",
         f + " = temp;",

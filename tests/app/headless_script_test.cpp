@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "app/startup.h"
@@ -75,6 +76,41 @@ TEST(HeadlessScript, ADatabaseInAReadOnlyFolderIsOpenedForLookingOnly) {
     EXPECT_EQ(printed.find("message: " + message), printed.rfind("message: " + message)) << printed;
     EXPECT_NE(printed.find("message: " + message), std::string::npos) << printed;
     EXPECT_NE(printed.find("error: " + message), std::string::npos) << printed;
+    EXPECT_EQ(exitCode, 1);
+}
+
+// A code run that cannot save the sub-project's files (a file stands where
+// their folder must be made) ends with an error box saying how many, where
+// and why, and the headless program ends with exit code 1.
+TEST(HeadlessScript, ARunThatCouldNotSaveItsFilesEndsWithAnErrorAndExitCode1) {
+    ScratchDir dir;
+    dbtool::BuildDemo(dir.Path());
+    const dbtool::DemoLayout layout = dbtool::DemoLayoutOf(dir.Path());
+    data::Aliases::LoadFile(layout.aliasesFile);
+    const std::string blocker = layout.outputDir + "/source/ZLib";
+    std::filesystem::remove_all(blocker);
+    dir.WriteFile(std::filesystem::relative(blocker, dir.Path()).string(), "a file where a folder must be made");
+    std::ostringstream out;
+    int exitCode = -1;
+    {
+        ui::HeadlessFrontEnd front;
+        ui::Application app(front);
+        ui::ScriptRunner runner(app, front, out);
+        ASSERT_TRUE(runner.Load("select ProjectForm.SelectListBox ZLib\n"
+                                "click ProjectForm.GenerateButton\n"
+                                "click CodeGenerationForm.SelectAllObjectsButton\n"
+                                "click CodeGenerationForm.BitBtn2\n"
+                                "click CodeGenerationForm.GenerateCodeButton\n"));
+        EXPECT_EQ(app::RunTool(app), 0);
+        EXPECT_EQ(runner.Failures(), 0) << out.str();
+        exitCode = runner.ExitCode();
+    }
+    app::ForgetForms();
+    data::Aliases::Clear();
+    const std::string printed = out.str();
+    const std::string report = "error: 16 of 20 files could not be saved in " + blocker + "/Source: Not a directory";
+    EXPECT_NE(printed.find(report + "\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("error: "), printed.rfind("error: ")) << printed;
     EXPECT_EQ(exitCode, 1);
 }
 

@@ -236,13 +236,18 @@ void Database::DemandFields(FieldDemand demand) { demand_ = std::move(demand); }
 void Database::CheckFields(const std::string& table, const std::vector<FieldInfo>& fields) const {
     const std::vector<FieldInfo>* wanted = demand_ ? demand_(table) : nullptr;
     if (!wanted) return;
+    // The fields mostly stand in the demanded order: each search starts after
+    // the field found last, so that a table is checked in one pass.
+    std::size_t next = 0;
     for (const FieldInfo& field : *wanted) {
-        const bool found = std::any_of(fields.begin(), fields.end(),
-                                       [&](const FieldInfo& have) { return EqualsNoCase(have.name, field.name); });
-        if (!found) {
+        const auto same = [&](const FieldInfo& have) { return EqualsNoCase(have.name, field.name); };
+        auto found = std::find_if(fields.begin() + std::min(next, fields.size()), fields.end(), same);
+        if (found == fields.end()) found = std::find_if(fields.begin(), fields.end(), same);
+        if (found == fields.end()) {
             throw DatabaseError("The table '" + table + "' in the file '" + FileName() + "' has no field '" +
                                 field.name + "'");
         }
+        next = static_cast<std::size_t>(found - fields.begin()) + 1;
     }
 }
 

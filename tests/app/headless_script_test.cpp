@@ -108,6 +108,7 @@ TEST(HeadlessScript, ARunThatCouldNotSaveItsFilesEndsWithAnErrorAndExitCode1) {
                                             "select ProjectForm.SelectListBox ZLib\n"
                                             "click ProjectForm.GenerateButton\n"
                                             "click CodeGenerationForm.SelectAllObjectsButton\n"
+                                            "select CodeGenerationForm.PageControl1 \"Code Generation\"\n"
                                             "click CodeGenerationForm.BitBtn2\n"
                                             "click CodeGenerationForm.GenerateCodeButton\n");
     EXPECT_EQ(run.failures, 0) << run.printed;

@@ -30,6 +30,7 @@ void WriteFile(const std::string& path, const std::string& bytes) { std::ofstrea
 // Opens the Objects table on a connection whose alias names `folder`; the
 // error raised, "" when it opens.
 std::string OpeningObjects(const std::string& folder) {
+    Aliases::Clear();
     Aliases::Set("Veltrane_SubProject", folder);
     Database db("SubProjectDatabase", "Veltrane_SubProject");
     db.DemandFields(DemandObjectFields);
@@ -68,7 +69,7 @@ TEST(OpenMessages, NameTheFolderFileTableOrFieldAndTheCause) {
              std::filesystem::create_directory(f);
              CreateDatabaseFile(f, {"create table Notes (Note text)"});
          },
-         "The file '<DB>' has no table 'Objects'"},
+         "The file '<DB>' has no table 'Objects.DB'"},
         {"a missing field",
          [](const std::string& f) {
              std::filesystem::create_directory(f);

@@ -98,12 +98,6 @@ bool InWriteAheadLogMode(sqlite3* db) {
     return mode.Step() && mode.ColumnValue(0).AsString() == "wal";
 }
 
-// A table's name without the trailing ".DB" the tool's names may carry.
-std::string_view BareTableName(std::string_view name) {
-    if (EndsWithNoCase(name, ".DB")) name.remove_suffix(3);
-    return name;
-}
-
 // Why a database directory cannot be used, to follow its name ("does not
 // exist"); nullopt for a folder.
 std::optional<std::string> FolderProblem(const std::string& path) {
@@ -228,7 +222,7 @@ DatabaseError Database::MissingTable(const std::string& name) {
     }
     // An empty file (zero bytes, or made by another program) is no database of this tool.
     if (TableNames().empty()) return DatabaseError("The file '" + FileName() + "' holds no table of Veltrane");
-    return DatabaseError("The file '" + FileName() + "' has no table '" + std::string(BareTableName(name)) + "'");
+    return DatabaseError("The file '" + FileName() + "' has no table '" + name + "'");
 }
 
 void Database::DemandFields(FieldDemand demand) { demand_ = std::move(demand); }
@@ -351,7 +345,8 @@ namespace {
 
 // The stored name of a table named without regard to case or a trailing ".DB".
 std::optional<std::string> StoredName(const std::vector<std::string>& tables, const std::string& name) {
-    const std::string_view bare = BareTableName(name);
+    std::string_view bare = name;
+    if (EndsWithNoCase(bare, ".DB")) bare.remove_suffix(3);
     for (const auto& table : tables) {
         if (EqualsNoCase(table, bare)) return table;
     }

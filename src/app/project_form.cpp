@@ -18,6 +18,7 @@
 #include "editors/objects/objects_form.h"
 #include "examples/example_form.h"
 #include "generation/code_generation_form.h"
+#include "model/schema.h"
 #include "platform/ui/application.h"
 #include "text/file_helpers.h"
 
@@ -70,6 +71,14 @@ TProjectForm::TProjectForm() : vt::ui::Form("ProjectForm") {
     ReadyForSaleCheckBox.Unbind();
     vt::editors::SetEnabled({&PrevButton, &NextButton, &CreateButton, &DeleteButton, &DatabaseOptions}, false);
 
+    // A table lacking one of the tool's fields says so when it opens, not
+    // when a control bound to that field is typed into.
+    const auto fieldsOf = [](const std::string& table) -> const std::vector<vt::data::FieldInfo>* {
+        const vt::model::TableDef* definition = vt::model::FindTable(table);
+        return definition ? &definition->fields : nullptr;
+    };
+    ProjectDatabase.DemandFields(fieldsOf);
+    SubProjectDatabase.DemandFields(fieldsOf);
     ProjectDatabase.Open();
     SubProjectDatabase.Open();
 }

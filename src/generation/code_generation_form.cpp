@@ -75,6 +75,21 @@ void TCodeGenerationForm::AddStatus(vt::ui::ListBox& list, const std::string& li
     list.SetItemIndex(list.Items.Add(line));
 }
 
+void TCodeGenerationForm::FinishRun(const RunLock& lock, vt::ui::ListBox& status, vt::ui::TabSheet& page) {
+    const std::optional<std::string> failed = lock.Saves().FailureReport();
+    const std::string last = failed ? *failed : "Finished...";
+    AddStatus(status, last);
+    ShowProgress(last, failed ? vt::ui::colors::Red : vt::ui::colors::Green);
+    PageControl1.SetActivePage(&page);
+    status.SetFocus();
+    ReportFailedSaves(lock);
+}
+
+void TCodeGenerationForm::ReportFailedSaves(const RunLock& lock) {
+    if (!lock.Outermost()) return;
+    if (const auto failed = lock.Saves().FailureReport()) vt::ui::ShowError(*failed);
+}
+
 void TCodeGenerationForm::EnableRunCommands(bool enabled) {
     for (vt::ui::Control* command : std::initializer_list<vt::ui::Control*>{
              &BitBtn16, &PreGenerateButton, &GenerateCodeButton, &GenerateHelpButton, &GenerateHTMLButton,
@@ -84,7 +99,7 @@ void TCodeGenerationForm::EnableRunCommands(bool enabled) {
 }
 
 TCodeGenerationForm::RunLock::RunLock(TCodeGenerationForm& form)
-    : form_(form), work_(ProjectForm->SubProjectDatabase) {
+    : form_(form), work_(ProjectForm->SubProjectDatabase), outermost_(form.runDepth_ == 0) {
     if (form_.runDepth_++ == 0) form_.EnableRunCommands(false);
 }
 

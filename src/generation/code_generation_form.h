@@ -17,6 +17,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/page_control.h"
+#include "text/file_helpers.h"
 #include "text/text_helpers.h"
 
 namespace vt::generation {
@@ -249,6 +250,7 @@ private:
     // Everything" runs the others); only the outermost lock changes the buttons.
     // The outermost lock also holds the run's unit of work on the sub-project
     // database, committed after each object and before anything is shown.
+    // Each lock counts the files its run saves.
     class RunLock {
     public:
         explicit RunLock(TCodeGenerationForm& form);
@@ -256,10 +258,22 @@ private:
         RunLock(const RunLock&) = delete;
         RunLock& operator=(const RunLock&) = delete;
 
+        bool Outermost() const { return outermost_; }
+        const vt::text::SaveTally& Saves() const { return saves_; }
+
     private:
         TCodeGenerationForm& form_;
         vt::data::WorkUnit work_;
+        vt::text::SaveTally saves_;
+        bool outermost_;
     };
+
+    // Ends a run on its page: "Finished..." when every file of the run was
+    // saved, otherwise the count of those that were not, in red.
+    void FinishRun(const RunLock& lock, vt::ui::ListBox& status, vt::ui::TabSheet& page);
+    // The outermost run shows the count of files not saved in an error box,
+    // once for all the runs inside it.
+    void ReportFailedSaves(const RunLock& lock);
 
     // code_generation_form_layout.cpp
     void BuildLayout();

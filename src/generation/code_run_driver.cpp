@@ -87,10 +87,7 @@ void TCodeGenerationForm::GenerateCodeButtonClick() {
             MangledFlagNames.clear();
             EnumeratorNames.clear();
         });
-    AddStatus(CodeStatusListBox, "Finished...");
-    ShowProgress("Finished...", vt::ui::colors::Green);
-    PageControl1.SetActivePage(&CodeSheet);
-    CodeStatusListBox.SetFocus();
+    FinishRun(lock, CodeStatusListBox, CodeSheet);
 }
 
 // Objects are matched to the selection by key, in Object_Name order; the walk

@@ -19,7 +19,7 @@ void SetChecked(std::initializer_list<vt::ui::CheckBox*> boxes, bool checked) {
 }  // namespace
 
 // Every stage runs, pre-generation asking its own question; an error ends the
-// whole chain at that stage.
+// whole chain at that stage. Files not saved by any stage are reported once, at the end.
 void TCodeGenerationForm::BitBtn16Click() {
     if (!AskYesNo("PreGen + Generate all CODE / HELP / HTML?")) return;
     RunLock lock(*this);
@@ -38,6 +38,7 @@ void TCodeGenerationForm::BitBtn16Click() {
     HTMLGenAllButtonClick();
     GenerateHTMLButtonClick();
     PlayNotificationSound();
+    ReportFailedSaves(lock);
 }
 
 // The file named in the settings when it is there, otherwise the system's beep.

@@ -9,14 +9,24 @@ namespace vt::text {
 
 namespace {
 
-// The sentences name the file by its path on this machine.
-std::string FailureSentence(const std::string& path) { return "could not save the file '" + path + "'."; }
+// Reasons of our own, for saves refused before anything is written; the
+// system's words stand for every other failure.
+constexpr const char* kNotAPlainName = "Not a plain file name";
+constexpr const char* kNothingToSave = "Nothing to save";
 
-// The same for a file refused before writing, named as it is on this machine.
-std::string CouldNotSaveSentence(const std::string& fileName) { return FailureSentence(fs::ToLinuxPath(fileName)); }
+// The sentences name the file by its path on this machine.
+std::string FailureSentence(const std::string& path, const std::string& reason) {
+    return "could not save the file '" + path + "': " + reason + ".";
+}
 
 std::string SuccessSentence(const std::string& path, const std::string& verb) {
     return "the file '" + path + "' was " + verb + "d successfully.";
+}
+
+// A save that could not be made, counted by the running tally.
+std::string Failed(const std::string& folder, const std::string& path, const std::string& reason) {
+    SaveTally::Count(folder, reason);
+    return FailureSentence(path, reason);
 }
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
@@ -43,13 +53,39 @@ std::string FolderOf(const std::string& fileName) {
     return fileName.substr(0, last == 0 ? 1 : last);
 }
 
+// Linux path without its trailing separator ("/" stays).
+std::string WithoutTrailingSeparator(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
 // Saves into the folder through `save` when the folder may be written and the
 // name is a plain file name.
 template <class Save>
 std::string SaveInFolder(const Folder& folder, const std::string& name, Save save) {
     const std::string fileName = folder.Path() + name;
-    if (folder.Refused() || !fs::IsSafeFileName(name)) return CouldNotSaveSentence(fileName);
+    if (folder.Refused() || !fs::IsSafeFileName(name)) {
+        return Failed(WithoutTrailingSeparator(fs::ToLinuxPath(folder.Path())), fs::ToLinuxPath(fileName),
+                      kNotAPlainName);
+    }
     return save(fileName);
+}
+
+// The longest folder both Linux paths lie in.
+std::string CommonFolder(const std::string& a, const std::string& b) {
+    size_t common = 0;
+    for (size_t i = 0; i <= a.size() && i <= b.size(); ++i) {
+        const bool endA = i == a.size() || a[i] == '/';
+        const bool endB = i == b.size() || b[i] == '/';
+        if (endA && endB) common = i;
+        if (i == a.size() || i == b.size() || a[i] != b[i]) break;
+    }
+    return common == 0 && !a.empty() && a[0] == '/' ? "/" : a.substr(0, common);
+}
+
+SaveTally*& CurrentTally() {
+    static SaveTally* current = nullptr;
+    return current;
 }
 
 }  // namespace
@@ -68,25 +104,27 @@ Folder Folder::Append(const std::string& rest) const {
 
 
 std::string SaveListToFile(const StringList& list, const std::string& fileName) {
-    if (LeavesItsFolder(fileName)) return CouldNotSaveSentence(fileName);
     // Resolved once; the calls below then find the path as it is written.
     const std::string path = fs::ToLinuxPath(fileName);
-    const bool existed = fs::FileExists(path);
     const std::string folder = FolderOf(path);
-    if (!folder.empty()) ForceDirectoryPath(folder);  // a failure shows in the write
-    if (!fs::WriteLinesCRLF(path, list)) return FailureSentence(path);
+    if (LeavesItsFolder(fileName)) return Failed(folder, path, kNotAPlainName);
+    const bool existed = fs::FileExists(path);
+    fs::WriteResult written;
+    if (!folder.empty()) written = fs::ForceDirectories(folder);
+    if (written) written = fs::WriteLinesCRLF(path, list);
+    if (!written) return Failed(folder, path, fs::ErrorText(written.error));
+    SaveTally::Count(folder, std::nullopt);
     return SuccessSentence(path, existed ? "replace" : "save");
 }
 
 std::string SaveTextToFile(const std::string& text, const std::string& fileName) {
-    if (LeavesItsFolder(fileName)) return CouldNotSaveSentence(fileName);
     const auto lines = TextToLines(text);
-    if (!lines) {
+    if (!lines && !LeavesItsFolder(fileName)) {
         // An empty memo leaves no stale file of an earlier run behind.
         fs::DeleteFile(fileName);
-        return CouldNotSaveSentence(fileName);
+        return FailureSentence(fs::ToLinuxPath(fileName), kNothingToSave);
     }
-    return SaveListToFile(*lines, fileName);
+    return SaveListToFile(lines.value_or(StringList{}), fileName);
 }
 
 std::string SaveListToFolder(const StringList& list, const Folder& folder, const std::string& name) {
@@ -97,7 +135,30 @@ std::string SaveTextToFolder(const std::string& text, const Folder& folder, cons
     return SaveInFolder(folder, name, [&](const std::string& fileName) { return SaveTextToFile(text, fileName); });
 }
 
-bool ForceDirectoryPath(const std::string& path) { return fs::ForceDirectories(path); }
+SaveTally::SaveTally() : outer_(CurrentTally()) { CurrentTally() = this; }
+
+SaveTally::~SaveTally() { CurrentTally() = outer_; }
+
+void SaveTally::Count(const std::string& folder, const std::optional<std::string>& reason) {
+    for (SaveTally* tally = CurrentTally(); tally; tally = tally->outer_) {
+        ++tally->files_;
+        if (!reason) continue;
+        if (tally->failed_++ == 0) {
+            tally->failedFolder_ = folder;
+            tally->firstReason_ = *reason;
+        } else {
+            tally->failedFolder_ = CommonFolder(tally->failedFolder_, folder);
+        }
+    }
+}
+
+std::optional<std::string> SaveTally::FailureReport() const {
+    if (failed_ == 0) return std::nullopt;
+    return std::to_string(failed_) + " of " + std::to_string(files_) + " files could not be saved in " +
+           failedFolder_ + ": " + firstReason_;
+}
+
+bool ForceDirectoryPath(const std::string& path) { return static_cast<bool>(fs::ForceDirectories(path)); }
 
 bool CopyFileTo(const std::string& destination, const std::string& source,
                 bool /*failIfExists*/) {

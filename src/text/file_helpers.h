@@ -4,6 +4,7 @@
 // turns them into Linux paths.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -36,15 +37,17 @@ private:
 // Writes the lines, each followed by CR LF, and returns one of
 //   "the file '<path>' was saved successfully."    (no file before)
 //   "the file '<path>' was replaced successfully." (a file existed)
-//   "could not save the file '<path>'."
-// where <path> is the file's path on this machine, the one written to.
+//   "could not save the file '<path>': <reason>."
+// where <path> is the file's path on this machine, the one written to, and
+// <reason> the system's words for what stopped it ("Permission denied").
 // Missing folders are created first. The old file stays as it was when the
 // write fails. A path with a ".." component (a record's name leaving its
 // folder) is refused with the "could not save" sentence and nothing is touched.
 std::string SaveListToFile(const StringList& list, const std::string& fileName);
 
 // As SaveListToFile with the lines of the text. An empty text writes nothing,
-// deletes a file of that name and returns the "could not save" sentence.
+// deletes a file of that name and returns the "could not save" sentence with
+// the reason "Nothing to save"; it is no failed write to a SaveTally.
 std::string SaveTextToFile(const std::string& text, const std::string& fileName);
 
 // As SaveListToFile and SaveTextToFile for the file `name` (taken from a
@@ -53,6 +56,32 @@ std::string SaveTextToFile(const std::string& text, const std::string& fileName)
 // "could not save" sentence and nothing is touched.
 std::string SaveListToFolder(const StringList& list, const Folder& folder, const std::string& name);
 std::string SaveTextToFolder(const std::string& text, const Folder& folder, const std::string& name);
+
+// Counts, while it lives, the files the helpers above were asked to save and
+// those they could not, for the report at the end of a run. Tallies nest: a
+// run inside another counts for both.
+class SaveTally {
+public:
+    SaveTally();
+    ~SaveTally();
+    SaveTally(const SaveTally&) = delete;
+    SaveTally& operator=(const SaveTally&) = delete;
+
+    // "N of M files could not be saved in <folder>: <reason>", where <folder>
+    // is the folder holding every file not saved (on this machine) and
+    // <reason> what stopped the first; nullopt when every file was saved.
+    std::optional<std::string> FailureReport() const;
+
+    // Records one save into `folder` (a Linux path): done, or failed for `reason`.
+    static void Count(const std::string& folder, const std::optional<std::string>& reason);
+
+private:
+    SaveTally* outer_;
+    int files_ = 0;
+    int failed_ = 0;
+    std::string failedFolder_;
+    std::string firstReason_;
+};
 
 // Creates every missing folder of the path; true when it names an existing
 // folder afterwards. Never changes the current directory.

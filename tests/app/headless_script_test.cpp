@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "app/startup.h"
@@ -46,6 +47,32 @@ TEST(HeadlessScript, RunsAPersonsActionsOnTheMainWindow) {
     EXPECT_NE(out.str().find("show YesNoForm: Really delete 'ZLibExtras' SubProject?"), std::string::npos) << out.str();
 }
 
+// What a script printed over the demo, and how the program ended.
+struct ScriptRun {
+    std::string printed;
+    int exitCode = -1;
+    int failures = -1;
+};
+
+ScriptRun RunScriptOverDemo(const dbtool::DemoLayout& layout, const std::string& script) {
+    data::Aliases::LoadFile(layout.aliasesFile);
+    std::ostringstream out;
+    ScriptRun run;
+    {
+        ui::HeadlessFrontEnd front;
+        ui::Application app(front);
+        ui::ScriptRunner runner(app, front, out);
+        EXPECT_TRUE(runner.Load(script));
+        EXPECT_EQ(app::RunTool(app), 0);
+        run.exitCode = runner.ExitCode();
+        run.failures = runner.Failures();
+    }
+    app::ForgetForms();
+    data::Aliases::Clear();
+    run.printed = out.str();
+    return run;
+}
+
 // A project folder the user may not write to (marked read-only for everyone,
 // which stops root as well): the tool starts, says once that changes cannot
 // be saved, and refuses a typed change with the same words.
@@ -53,29 +80,42 @@ TEST(HeadlessScript, ADatabaseInAReadOnlyFolderIsOpenedForLookingOnly) {
     ScratchDir dir;
     dbtool::BuildDemo(dir.Path());
     const dbtool::DemoLayout layout = dbtool::DemoLayoutOf(dir.Path());
-    data::Aliases::LoadFile(layout.aliasesFile);
     ::chmod(layout.projectDir.c_str(), 0555);
-    std::ostringstream out;
-    int exitCode = -1;
-    {
-        ui::HeadlessFrontEnd front;
-        ui::Application app(front);
-        ui::ScriptRunner runner(app, front, out);
-        ASSERT_TRUE(runner.Load("type ProjectForm.VersionEdit 9.9\n"
-                                "select ProjectForm.SelectListBox 1\n"
-                                "select ProjectForm.SelectListBox 0\n"));
-        EXPECT_EQ(app::RunTool(app), 0);
-        exitCode = runner.ExitCode();
-    }
-    app::ForgetForms();
-    data::Aliases::Clear();
+    const ScriptRun run = RunScriptOverDemo(layout,
+                                            "type ProjectForm.VersionEdit 9.9\n"
+                                            "select ProjectForm.SelectListBox 1\n"
+                                            "select ProjectForm.SelectListBox 0\n");
     ::chmod(layout.projectDir.c_str(), 0755);
     const std::string message = "The database in '" + layout.projectDir + "' is read-only: changes cannot be saved.";
-    const std::string printed = out.str();
+    const std::string& printed = run.printed;
     EXPECT_EQ(printed.find("message: " + message), printed.rfind("message: " + message)) << printed;
     EXPECT_NE(printed.find("message: " + message), std::string::npos) << printed;
     EXPECT_NE(printed.find("error: " + message), std::string::npos) << printed;
-    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(run.exitCode, 1);
+}
+
+// A code run that cannot save the sub-project's files (a file stands where
+// their folder must be made) ends with an error box saying how many, where
+// and why, and the headless program ends with exit code 1.
+TEST(HeadlessScript, ARunThatCouldNotSaveItsFilesEndsWithAnErrorAndExitCode1) {
+    ScratchDir dir;
+    dbtool::BuildDemo(dir.Path());
+    const dbtool::DemoLayout layout = dbtool::DemoLayoutOf(dir.Path());
+    const std::string blocker = layout.outputDir + "/source/ZLib";
+    std::filesystem::remove_all(blocker);
+    dir.WriteFile(std::filesystem::relative(blocker, dir.Path()).string(), "a file where a folder must be made");
+    const ScriptRun run = RunScriptOverDemo(layout,
+                                            "select ProjectForm.SelectListBox ZLib\n"
+                                            "click ProjectForm.GenerateButton\n"
+                                            "click CodeGenerationForm.SelectAllObjectsButton\n"
+                                            "select CodeGenerationForm.PageControl1 \"Code Generation\"\n"
+                                            "click CodeGenerationForm.BitBtn2\n"
+                                            "click CodeGenerationForm.GenerateCodeButton\n");
+    EXPECT_EQ(run.failures, 0) << run.printed;
+    const std::string report = "error: 16 of 20 files could not be saved in " + blocker + "/Source: Not a directory";
+    EXPECT_NE(run.printed.find(report + "\n"), std::string::npos) << run.printed;
+    EXPECT_EQ(run.printed.find("error: "), run.printed.rfind("error: ")) << run.printed;
+    EXPECT_EQ(run.exitCode, 1);
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ TEST_P(KitRunTest, AnUnwritableSourceDirectoryReportsEveryFileAndEndsNormally) {
         } else {
             EXPECT_EQ(demo.Status[line].rfind("could not save the file '" + Source() + "/ZLib/Build/", 0), 0u)
                 << demo.Status[line];
+            EXPECT_TRUE(demo.Status[line].ends_with("': Not a directory.")) << demo.Status[line];
         }
     }
 }
@@ -112,7 +113,7 @@ TEST(KitSubProjectNameTest, ANameThatIsNoPlainFileNameWritesNoFileOfTheKit) {
 
         const std::string build = demo.layout.outputDir + "/source\\" + name + "\\Build\\";
         const auto refused = [&](const std::string& file) {
-            return "could not save the file '" + fs::ToLinuxPath(build + file) + "'.";
+            return "could not save the file '" + fs::ToLinuxPath(build + file) + "': Not a plain file name.";
         };
         EXPECT_EQ(demo.Status,
                   (StringList{"Generating BCB5 Build Projects", refused("BCB5\\" + name + ".BPK"),

@@ -96,7 +96,7 @@ TEST_F(ExampleRunTest, AFolderThatCannotBeWrittenIsOnlyReported) {
     for (const int version : {1, 3, 4, 5}) {
         for (const std::string& extension : {ProjectExtension(version), std::string(".CPP")}) {
             failed.push_back("could not save the file '" + directory + "/BCB" + std::to_string(version) +
-                             "/ChecksumDemo" + extension + "'.");
+                             "/ChecksumDemo" + extension + "': Not a directory.");
         }
     }
     EXPECT_EQ(demo.Status, Joined({failed, Written("GzView"), Written("ZPack")}));
@@ -116,8 +116,9 @@ TEST_F(ExampleRunTest, ANameThatIsNoPlainFileNameIsRefused) {
         Write(name, 1);
 
         const std::string folder = demo.layout.outputDir + "/examples/" + example + "/BCB1/";
-        EXPECT_EQ(demo.Status, (StringList{"could not save the file '" + folder + shown + ".MAK'.",
-                                           "could not save the file '" + folder + shown + ".CPP'."}));
+        const std::string refused = "': Not a plain file name.";
+        EXPECT_EQ(demo.Status, (StringList{"could not save the file '" + folder + shown + ".MAK" + refused,
+                                           "could not save the file '" + folder + shown + ".CPP" + refused}));
         EXPECT_FALSE(demo.scratch.Exists(Folder(example) + "/BCB1")) << name;
         EXPECT_FALSE(demo.scratch.Exists(Folder(example) + "/Escaped.MAK")) << name;
     }

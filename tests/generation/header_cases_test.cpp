@@ -204,7 +204,8 @@ TEST_F(HeaderCasesTest, AnUnwritableFolderIsReportedInTheStatus) {
     demo.SelectObject("TZLibInfo");
     GenerateObjectH(demo.run);
     EXPECT_EQ(demo.Status,
-              StringList{"could not save the file '" + demo.scratch.Path("blocker") + "/ZLib/Source/TZLibInfo.H'."});
+              StringList{"could not save the file '" + demo.scratch.Path("blocker") +
+                                 "/ZLib/Source/TZLibInfo.H': Not a directory."});
 }
 
 }  // namespace

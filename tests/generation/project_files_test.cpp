@@ -83,7 +83,7 @@ TEST_F(ProjectFilesTest, AnEmptyMemoDeletesAnOldFileAndSaysItCouldNotSave) {
     demo.Status.clear();
     GenerateProject(demo.run);
 
-    EXPECT_EQ(demo.Status[2], "could not save the file '" + Shown("Source/ZLibVCL_Defns.CPP") + "'.");
+    EXPECT_EQ(demo.Status[2], "could not save the file '" + Shown("Source/ZLibVCL_Defns.CPP") + "': Nothing to save.");
     EXPECT_FALSE(demo.scratch.Exists("demo/output/source/Source/ZLibVCL_Defns.CPP"));
     EXPECT_EQ(Read("Source/ZLibVCL_Functions.H"), "first\r\nlast line\r\n");
 }

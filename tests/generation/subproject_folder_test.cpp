@@ -28,7 +28,8 @@ const NameCase kNames[] = {
 std::string Sentence(const test::DemoProject& demo, const std::string& subProject, const std::string& file,
                      bool plain) {
     const std::string path = fs::ToLinuxPath(demo.layout.outputDir + "/source\\" + subProject + "\\Source\\" + file);
-    return plain ? "the file '" + path + "' was saved successfully." : "could not save the file '" + path + "'.";
+    return plain ? "the file '" + path + "' was saved successfully."
+                 : "could not save the file '" + path + "': Not a plain file name.";
 }
 
 TEST(SubProjectFolderTest, ANameThatIsNoPlainFileNameWritesNoFileOfTheCodeRun) {

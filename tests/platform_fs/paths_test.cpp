@@ -9,12 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
+#include "support/write_fault.h"
 
 namespace vt::fs {
 namespace {
@@ -96,7 +98,8 @@ TEST(ForceDirectories, CreatesTheWholeChainWithoutChangingTheCurrentDirectory) {
     EXPECT_TRUE(ForceDirectories(dir.WindowsPath("out\\A\\B")));
     EXPECT_EQ(std::filesystem::current_path(), before);
 
-    EXPECT_FALSE(ForceDirectories(dir.WindowsPath("out\\readme\\c")));  // a file in the way
+    EXPECT_EQ(ForceDirectories(dir.WindowsPath("out\\readme\\c")).error, ENOTDIR);  // a file in the way
+    EXPECT_EQ(ForceDirectories(dir.WindowsPath("out\\readme")).error, ENOTDIR);
     EXPECT_FALSE(ForceDirectories(""));
 }
 
@@ -132,8 +135,9 @@ TEST(WriteLinesCRLF, EndsEveryLineWithCrLfAndReplacesTheExistingFile) {
     EXPECT_EQ(dir.ReadFile("empty.h"), "");
     EXPECT_EQ(Entries(dir), (std::vector<std::string>{"Obj.H", "empty.h"}));
 
-    EXPECT_FALSE(WriteLinesCRLF(dir.WindowsPath("missing\\x.h"), {"a"}));
-    EXPECT_FALSE(WriteLinesCRLF(dir.Path(), {"a"}));  // a folder is not replaced
+    EXPECT_EQ(WriteLinesCRLF(dir.WindowsPath("missing\\x.h"), {"a"}).error, ENOENT);
+    EXPECT_EQ(WriteLinesCRLF(dir.WindowsPath("Obj.H\\x.h"), {"a"}).error, ENOTDIR);
+    EXPECT_EQ(WriteLinesCRLF(dir.Path(), {"a"}).error, EISDIR);  // a folder is not replaced
     EXPECT_EQ(Entries(dir), (std::vector<std::string>{"Obj.H", "empty.h"}));
 }
 
@@ -142,10 +146,52 @@ TEST(WriteLinesCRLF, AFailedWriteLeavesTheOldFileAsItWas) {
     dir.WriteFile("Obj.H", "old contents");
     {
         FileSizeLimit limit(4);
-        EXPECT_FALSE(WriteLinesCRLF(dir.WindowsPath("Obj.H"), {"a line longer than the limit"}));
+        EXPECT_EQ(WriteLinesCRLF(dir.WindowsPath("Obj.H"), {"a line longer than the limit"}).error, EFBIG);
     }
     EXPECT_EQ(dir.ReadFile("Obj.H"), "old contents");
     EXPECT_EQ(Entries(dir), std::vector<std::string>{"Obj.H"});
+}
+
+// An injected error stops the write after its temporary was made: the old
+// file stays, the temporary goes, only the files the fault picks fail.
+TEST(WriteLinesCRLF, AnInjectedErrorFailsThePickedWritesLikeARealOne) {
+    ScratchDir dir;
+    dir.WriteFile("Obj.H", "old");
+    {
+        test::WriteFault full(ENOSPC, [](const std::string& path) { return path.ends_with(".H"); });
+        EXPECT_EQ(WriteLinesCRLF(dir.WindowsPath("Obj.H"), {"new"}).error, ENOSPC);
+        EXPECT_EQ(WriteLinesCRLF(dir.WindowsPath("New.H"), {"new"}).error, ENOSPC);
+        EXPECT_TRUE(WriteLinesCRLF(dir.WindowsPath("Obj.CPP"), {"new"}));
+    }
+    EXPECT_TRUE(WriteLinesCRLF(dir.WindowsPath("New.H"), {"new"}));
+    EXPECT_EQ(dir.ReadFile("Obj.H"), "old");
+    EXPECT_EQ(Entries(dir), (std::vector<std::string>{"New.H", "Obj.CPP", "Obj.H"}));
+}
+
+// Why a path is not there, in the system's words that the messages quote.
+TEST(LookUpError, TellsAMissingPathFromALinkLoopAndNamesTheErrorsInWords) {
+    ScratchDir dir;
+    dir.WriteFile("file", "");
+    std::filesystem::create_symlink(dir.Path("loop"), dir.Path("loop"));
+    const struct {
+        std::string path;
+        int error;
+        const char* words;
+    } cases[] = {
+        {dir.Path("file"), 0, nullptr},
+        {dir.Path("missing"), ENOENT, "No such file or directory"},
+        {dir.Path("loop"), ELOOP, "Too many levels of symbolic links"},
+        {dir.Path("file/x"), ENOTDIR, "Not a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(LookUpError(c.path), c.error);
+        if (c.words) {
+            EXPECT_EQ(ErrorText(c.error), c.words);
+        }
+    }
+    EXPECT_EQ(ErrorText(ENOSPC), "No space left on device");
+    EXPECT_EQ(ErrorText(EACCES), "Permission denied");
 }
 
 mode_t ModeOf(const std::string& path) {
@@ -166,7 +212,7 @@ TEST(WriteLinesCRLF, RefusesAReadOnlyFileAndKeepsTheModeOfAReplacedOne) {
         ScratchDir dir;
         dir.WriteFile("Obj.H", "old");
         ::chmod(dir.Path("Obj.H").c_str(), c.mode);
-        EXPECT_EQ(WriteLinesCRLF(dir.WindowsPath("Obj.H"), {"new"}), c.replaced);
+        EXPECT_EQ(WriteLinesCRLF(dir.WindowsPath("Obj.H"), {"new"}).error, c.replaced ? 0 : EACCES);
         EXPECT_EQ(dir.ReadFile("Obj.H"), c.replaced ? "new\r\n" : "old");
         EXPECT_EQ(ModeOf(dir.Path("Obj.H")), c.mode);
         EXPECT_EQ(Entries(dir), std::vector<std::string>{"Obj.H"});

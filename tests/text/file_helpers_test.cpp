@@ -4,22 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
+#include "support/write_fault.h"
 
 namespace vt::text {
 namespace {
 
 using test::FileSizeLimit;
 using test::ScratchDir;
+using test::WriteFault;
 
 std::string Saved(const std::string& name) { return "the file '" + name + "' was saved successfully."; }
 std::string Replaced(const std::string& name) {
     return "the file '" + name + "' was replaced successfully.";
 }
-std::string NotSaved(const std::string& name) { return "could not save the file '" + name + "'."; }
+std::string NotSaved(const std::string& name, const std::string& reason) {
+    return "could not save the file '" + name + "': " + reason + ".";
+}
+const std::string kNotPlain = "Not a plain file name";
 // A path of the tool's Windows form with Linux separators, for names that exist in no other case.
 std::string Linux(const std::string& path) { return ReplaceAll(path, "\\", "/"); }
 
@@ -57,7 +63,7 @@ TEST(SaveListToFile, AFileInTheWayOfTheFolderIsAFailure) {
     ScratchDir dir;
     dir.WriteFile("a", "a file");
     const std::string name = dir.WindowsPath("a\\c.h");
-    EXPECT_EQ(SaveListToFile({"x"}, name), NotSaved(dir.Path("a/c.h")));
+    EXPECT_EQ(SaveListToFile({"x"}, name), NotSaved(dir.Path("a/c.h"), "Not a directory"));
     EXPECT_EQ(dir.ReadFile("a"), "a file");
 }
 
@@ -70,7 +76,7 @@ TEST(SaveListToFile, AFailedWriteSaysSaveAndKeepsTheOldFile) {
         FileSizeLimit limit(2);
         status = SaveListToFile({"new contents"}, name);
     }
-    EXPECT_EQ(status, NotSaved(dir.Path("Obj.H")));
+    EXPECT_EQ(status, NotSaved(dir.Path("Obj.H"), "File too large"));
     EXPECT_EQ(dir.ReadFile("Obj.H"), "old");
 }
 
@@ -81,8 +87,57 @@ TEST(SaveListToFile, AReadOnlyFileSaysSaveAndIsLeftAsItWas) {
                                                         std::filesystem::perms::group_read |
                                                         std::filesystem::perms::others_read);
     const std::string name = dir.WindowsPath("Obj.H");
-    EXPECT_EQ(SaveListToFile({"new"}, name), NotSaved(Linux(name)));
+    EXPECT_EQ(SaveListToFile({"new"}, name), NotSaved(Linux(name), "Permission denied"));
     EXPECT_EQ(dir.ReadFile("Obj.H"), "old");
+}
+
+// What the system says stops the write, also where no real failure can be
+// made here: a full disk, a refused write, a read-only file system.
+TEST(SaveListToFile, AFailedWriteGivesTheSystemsReasonAndLeavesNoTrace) {
+    const struct {
+        int error;
+        const char* reason;
+    } cases[] = {{ENOSPC, "No space left on device"}, {EACCES, "Permission denied"}, {EROFS, "Read-only file system"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        ScratchDir dir;
+        dir.WriteFile("Source/Obj.H", "old");
+        WriteFault fault(c.error);
+        for (const std::string name : {"Obj.H", "New.H"}) {
+            EXPECT_EQ(SaveListToFile({"new"}, dir.WindowsPath("Source\\" + name)),
+                      NotSaved(dir.Path("Source/" + name), c.reason));
+        }
+        EXPECT_EQ(dir.ReadFile("Source/Obj.H"), "old");
+        EXPECT_EQ(dir.Entries("Source"), std::vector<std::string>{"Obj.H"});
+    }
+}
+
+// A run's report: of every file it was asked to save, those not saved, the
+// folder that holds them all and the first one's reason. A run inside another
+// counts for both; an empty memo is nothing to save and counts for none.
+TEST(SaveTally, ReportsTheFilesNotSavedOfItsRunAndOfEveryRunInside) {
+    ScratchDir dir;
+    dir.WriteFile("Out/Help", "a file where a folder must be made");
+    const auto file = [&](const std::string& name) { return dir.WindowsPath("Out\\" + name); };
+    SaveListToFile({"x"}, file("Before.H"));  // outside any run: counted by none
+
+    SaveTally run;
+    SaveListToFile({"x"}, file("Source\\A.H"));
+    SaveTextToFile("", file("Source\\Empty.H"));
+    EXPECT_EQ(run.FailureReport(), std::nullopt);
+    {
+        SaveTally inner;
+        SaveListToFile({"x"}, file("Help\\A.RTF"));
+        SaveListToFile({"x"}, file("Help\\B.RTF"));
+        EXPECT_EQ(inner.FailureReport(),
+                  "2 of 2 files could not be saved in " + dir.Path("Out/Help") + ": Not a directory");
+    }
+    {
+        WriteFault full(ENOSPC);
+        SaveListToFile({"x"}, file("Source\\B.H"));
+        SaveListToFolder({"x"}, Folder::Named(dir.WindowsPath("Out"), "a/b").Append("\\Source\\"), "C.H");
+    }
+    EXPECT_EQ(run.FailureReport(), "4 of 5 files could not be saved in " + dir.Path("Out") + ": Not a directory");
 }
 
 TEST(SaveTextToFile, SavesTheLinesOfTheText) {
@@ -96,9 +151,9 @@ TEST(SaveTextToFile, AnEmptyTextDeletesTheOldFileAndFails) {
     ScratchDir dir;
     dir.WriteFile("Defns.h", "old");
     const std::string name = dir.WindowsPath("defns.h");
-    EXPECT_EQ(SaveTextToFile("", name), NotSaved(dir.Path("defns.h")));
+    EXPECT_EQ(SaveTextToFile("", name), NotSaved(dir.Path("defns.h"), "Nothing to save"));
     EXPECT_FALSE(dir.Exists("Defns.h"));
-    EXPECT_EQ(SaveTextToFile("", name), NotSaved(dir.Path("defns.h")));
+    EXPECT_EQ(SaveTextToFile("", name), NotSaved(dir.Path("defns.h"), "Nothing to save"));
 }
 
 TEST(SaveHelpers, RefuseANameThatLeavesItsFolderAndTouchNothing) {
@@ -107,9 +162,9 @@ TEST(SaveHelpers, RefuseANameThatLeavesItsFolderAndTouchNothing) {
     dir.WriteFile("Out/Source/Obj.H", "keep");
     for (const std::string recordName : {"..\\..\\Victim", "../../Victim", "..\\Source\\Obj"}) {
         const std::string name = dir.WindowsPath("Out\\Source\\") + recordName + ".H";
-        EXPECT_EQ(SaveListToFile({"x"}, name), NotSaved(Linux(name))) << recordName;
-        EXPECT_EQ(SaveTextToFile("x", name), NotSaved(Linux(name))) << recordName;
-        EXPECT_EQ(SaveTextToFile("", name), NotSaved(Linux(name))) << recordName;
+        EXPECT_EQ(SaveListToFile({"x"}, name), NotSaved(Linux(name), kNotPlain)) << recordName;
+        EXPECT_EQ(SaveTextToFile("x", name), NotSaved(Linux(name), kNotPlain)) << recordName;
+        EXPECT_EQ(SaveTextToFile("", name), NotSaved(Linux(name), kNotPlain)) << recordName;
     }
     EXPECT_EQ(dir.ReadFile("Victim.H"), "keep");
     EXPECT_EQ(dir.ReadFile("Out/Source/Obj.H"), "keep");
@@ -130,9 +185,9 @@ TEST(SaveHelpers, RefuseARecordNameThatIsNoPlainFileNameAndTouchNothing) {
     const std::string folder = dir.WindowsPath("Out\\Source\\");
     for (const std::string name : {"a/b.CPP", "a\\b.CPP", "..", "red\x1b[31m.H", "tab\t.H", "line\nbreak.H", ""}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(SaveListToFolder({"x"}, folder, name), NotSaved(Linux(folder + name)));
-        EXPECT_EQ(SaveTextToFolder("x", folder, name), NotSaved(Linux(folder + name)));
-        EXPECT_EQ(SaveTextToFolder("", folder, name), NotSaved(Linux(folder + name)));
+        EXPECT_EQ(SaveListToFolder({"x"}, folder, name), NotSaved(Linux(folder + name), kNotPlain));
+        EXPECT_EQ(SaveTextToFolder("x", folder, name), NotSaved(Linux(folder + name), kNotPlain));
+        EXPECT_EQ(SaveTextToFolder("", folder, name), NotSaved(Linux(folder + name), kNotPlain));
     }
     EXPECT_EQ(dir.Entries("Out"), (std::vector<std::string>{"Source", "Source/a"}));
     EXPECT_EQ(SaveListToFolder({"x"}, folder, "My Object.H"), Saved(Linux(folder + "My Object.H")));

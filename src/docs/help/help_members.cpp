@@ -54,10 +54,7 @@ void TCodeGenerationForm::GenerateHelpButtonClick() {
             CleanupObjectDescriptions();
             CleanupGlossaryDescriptions();
         });
-    AddStatus(HelpStatusListBox, "Finished...");
-    ShowProgress("Finished...", vt::ui::colors::Green);
-    PageControl1.SetActivePage(&HelpSheet);
-    HelpStatusListBox.SetFocus();
+    FinishRun(lock, HelpStatusListBox, HelpSheet);
 }
 
 void TCodeGenerationForm::GenerateSubProjectHLP() {

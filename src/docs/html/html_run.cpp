@@ -52,10 +52,7 @@ void TCodeGenerationForm::GenerateHTMLButtonClick() {
             CleanupObjectDescriptions();
             CleanupGlossaryDescriptions();
         });
-    AddStatus(HTMLStatusListBox, "Finished...");
-    ShowProgress("Finished...", vt::ui::colors::Green);
-    PageControl1.SetActivePage(&HTMLSheet);
-    HTMLStatusListBox.SetFocus();
+    FinishRun(lock, HTMLStatusListBox, HTMLSheet);
 }
 
 // Walks all objects in name order and writes the pages of the selected ones.

@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <optional>
 
 #include "platform/data/checkpointer.h"
@@ -96,11 +98,26 @@ bool InWriteAheadLogMode(sqlite3* db) {
     return mode.Step() && mode.ColumnValue(0).AsString() == "wal";
 }
 
+// Why a database directory cannot be used, to follow its name ("does not
+// exist"); nullopt for a folder.
+std::optional<std::string> FolderProblem(const std::string& path) {
+    int error = path.empty() ? ENOENT : fs::LookUpError(path);
+    if (error == 0 && !fs::DirectoryExists(path)) error = ENOTDIR;
+    if (error == 0) return std::nullopt;
+    if (error == ENOENT) return "does not exist";
+    return "cannot be opened: " + fs::ErrorText(error);
+}
+
 }  // namespace
 
 sqlite3* Database::OpenHandle(const std::string& path) {
-    if (!fs::DirectoryExists(path)) throw DatabaseError("The directory '" + path + "' does not exist");
+    if (auto problem = FolderProblem(path)) throw DatabaseError("The directory '" + path + "' " + *problem);
     const std::string file = fs::ToLinuxPath(path + "/" + kDatabaseFileName);
+    // Only a file that is surely not there opens the empty stand-in: a folder
+    // the user may not read is said to be one.
+    if (const int error = fs::LookUpError(file); error != 0 && error != ENOENT) {
+        throw DatabaseError("The folder '" + path + "' cannot be read: " + fs::ErrorText(error));
+    }
     const bool exists = fs::FileExists(file);
     ConfigureEngine();
     sqlite3* db = nullptr;
@@ -170,7 +187,7 @@ void Database::SetDirectory(const std::string& directory) {
                              "': " + why);
     };
     if (inTransaction_) throw fail("a transaction is active");
-    if (!fs::DirectoryExists(path)) throw fail("it does not exist");
+    if (auto problem = FolderProblem(path)) throw fail("it " + *problem);
     EndWork();
     if (Connected()) {
         sqlite3* opened = nullptr;
@@ -196,11 +213,36 @@ bool Database::HasFile() const {
     return file && *file;
 }
 
-DatabaseError Database::MissingTable(const std::string& name) const {
-    if (db_ && !HasFile()) {
+std::string Database::FileName() const { return HasFile() ? sqlite3_db_filename(db_, "main") : ""; }
+
+DatabaseError Database::MissingTable(const std::string& name) {
+    if (!db_) return DatabaseError("no such table: " + name);
+    if (!HasFile()) {
         return DatabaseError("The folder '" + path_ + "' holds no database file '" + kDatabaseFileName + "'");
     }
-    return DatabaseError("no such table: " + name);
+    // An empty file (zero bytes, or made by another program) is no database of this tool.
+    if (TableNames().empty()) return DatabaseError("The file '" + FileName() + "' holds no table of Veltrane");
+    return DatabaseError("The file '" + FileName() + "' has no table '" + name + "'");
+}
+
+void Database::DemandFields(FieldDemand demand) { demand_ = std::move(demand); }
+
+void Database::CheckFields(const std::string& table, const std::vector<FieldInfo>& fields) const {
+    const std::vector<FieldInfo>* wanted = demand_ ? demand_(table) : nullptr;
+    if (!wanted) return;
+    // The fields mostly stand in the demanded order: each search starts after
+    // the field found last, so that a table is checked in one pass.
+    std::size_t next = 0;
+    for (const FieldInfo& field : *wanted) {
+        const auto same = [&](const FieldInfo& have) { return EqualsNoCase(have.name, field.name); };
+        auto found = std::find_if(fields.begin() + std::min(next, fields.size()), fields.end(), same);
+        if (found == fields.end()) found = std::find_if(fields.begin(), fields.end(), same);
+        if (found == fields.end()) {
+            throw DatabaseError("The table '" + table + "' in the file '" + FileName() + "' has no field '" +
+                                field.name + "'");
+        }
+        next = static_cast<std::size_t>(found - fields.begin()) + 1;
+    }
 }
 
 sqlite3* Database::Handle() {

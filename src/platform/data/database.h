@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,6 +116,14 @@ public:
     bool HasTable(const std::string& name);
     std::vector<FieldInfo> TableFields(const std::string& table);
 
+    // The fields a table must have, by its stored name; nullptr for a table
+    // with no demand. A table opened on this connection without one of them
+    // fails at once, naming the file, the table and the field.
+    using FieldDemand = std::function<const std::vector<FieldInfo>*(const std::string& table)>;
+    void DemandFields(FieldDemand demand);
+    // DatabaseError when `fields`, read from `table`, lack a demanded one.
+    void CheckFields(const std::string& table, const std::vector<FieldInfo>& fields) const;
+
     // Whether a unit of work is open on the connection (work_unit.h).
     bool WorkOpen() const { return workOpen_; }
 
@@ -134,8 +143,11 @@ private:
     void Adopt(sqlite3* db);
     // Whether the connection reads a database file, not the empty stand-in.
     bool HasFile() const;
-    // The error for a table that is not there, saying when the whole file is missing.
-    DatabaseError MissingTable(const std::string& name) const;
+    // The error for a table that is not there, saying when the whole file is
+    // missing or holds no table at all.
+    DatabaseError MissingTable(const std::string& name);
+    // The database file's path; "" for the in-memory stand-in.
+    std::string FileName() const;
     // SQLite's data_version: moves with other connections' commits.
     std::int64_t OthersVersion();
 
@@ -158,6 +170,7 @@ private:
     std::vector<std::string> tableNames_;
     std::int64_t tableNamesVersion_ = -1;
     bool inTransaction_ = false;
+    FieldDemand demand_;
 
     // Units of work (work_unit.cpp): while one is open the statements share
     // one transaction, and a transaction started meanwhile is a savepoint.

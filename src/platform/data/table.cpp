@@ -22,7 +22,9 @@ DataSet::Result Table::Load() {
     const LiftedText& lifted = Statements()->Lifted(sql + " order by rowid");
     Statement statement(db, lifted.sql, Statements());
     statement.BindByName([&](const std::string& name) { return lifted.Find(name); });
-    return RunSelect(statement, true);
+    Result result = RunSelect(statement, true);
+    GetDatabase()->CheckFields(resolved_, result.fields);
+    return result;
 }
 
 }  // namespace vt::data

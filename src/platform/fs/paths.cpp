@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -99,8 +100,14 @@ void RemoveStaleTemps(const std::string& dir) {
     }
 }
 
-// Creates a new, empty file beside `target`; its path, or nullopt.
-std::optional<std::pair<int, std::string>> CreateTempBeside(const std::string& target) {
+// A new, empty file beside a target, or the error that stopped its making.
+struct TempFile {
+    int fd = -1;
+    std::string path;
+    int error = 0;
+};
+
+TempFile CreateTempBeside(const std::string& target) {
     static std::atomic<unsigned> counter{0};
     const stdfs::path dir = stdfs::path(target).parent_path();
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -108,23 +115,29 @@ std::optional<std::pair<int, std::string>> CreateTempBeside(const std::string& t
                                  std::to_string(counter++) + std::string(kTempSuffix);
         const std::string path = (dir / name).string();
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return std::make_pair(fd, path);
-        if (errno != EEXIST) return std::nullopt;
+        if (fd >= 0) return {fd, path, 0};
+        if (errno != EEXIST) return {-1, "", errno};
     }
-    return std::nullopt;
+    return {-1, "", EEXIST};
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+// 0, or the error number of the write that failed.
+int WriteAll(int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return errno;
         }
         done += static_cast<size_t>(n);
     }
-    return true;
+    return 0;
+}
+
+std::function<int(const std::string&)>& WriteFault() {
+    static std::function<int(const std::string&)> fault;
+    return fault;
 }
 
 bool Exists(const std::string& path) {
@@ -193,6 +206,11 @@ bool DirectoryExists(const std::string& pathText) {
     return !pathText.empty() && stdfs::is_directory(ToLinuxPath(pathText), ec);
 }
 
+int LookUpError(const std::string& pathText) {
+    struct stat info {};
+    return ::stat(ToLinuxPath(pathText).c_str(), &info) == 0 ? 0 : errno;
+}
+
 bool DeleteFile(const std::string& pathText) {
     if (!FileExists(pathText)) return false;
     const bool deleted = ::unlink(ToLinuxPath(pathText).c_str()) == 0;
@@ -200,13 +218,17 @@ bool DeleteFile(const std::string& pathText) {
     return deleted;
 }
 
-bool ForceDirectories(const std::string& pathText) {
-    if (pathText.empty()) return false;
-    if (DirectoryExists(pathText)) return true;
+std::string ErrorText(int error) { return std::strerror(error); }
+
+WriteResult ForceDirectories(const std::string& pathText) {
+    if (pathText.empty()) return {ENOENT};
+    if (DirectoryExists(pathText)) return {};
     std::error_code ec;
     stdfs::create_directories(ToLinuxPath(pathText), ec);
     folder_names::ForgetAll();
-    return DirectoryExists(pathText);
+    if (DirectoryExists(pathText)) return {};
+    // Something that is no folder stands where one must be made.
+    return {!ec || ec.value() == EEXIST ? ENOTDIR : ec.value()};
 }
 
 bool CopyFileNoOverwrite(const std::string& fromText, const std::string& toText) {
@@ -229,11 +251,11 @@ bool IsWritable(const std::string& pathText) {
     return ::stat(path.c_str(), &info) == 0 && (info.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
-bool WriteLinesCRLF(const std::string& pathText, const std::vector<std::string>& lines) {
+WriteResult WriteLinesCRLF(const std::string& pathText, const std::vector<std::string>& lines) {
     const std::string target = ToLinuxPath(pathText);
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && !IsWritable(target)) return false;
+    if (replacing && !IsWritable(target)) return {EACCES};
     std::size_t size = 0;
     for (const std::string& line : lines) size += line.size() + 2;
     std::string bytes;
@@ -244,19 +266,22 @@ bool WriteLinesCRLF(const std::string& pathText, const std::vector<std::string>&
     const std::string dir = targetPath.has_parent_path() ? targetPath.parent_path().string() : ".";
     RemoveStaleTemps(dir);
     folder_names::Adding adding(dir);
-    const auto temp = CreateTempBeside(target);
-    if (!temp) return false;
-    const auto& [fd, tempPath] = *temp;
-    const bool kept = !replacing || ::fchmod(fd, old.st_mode & 07777) == 0;
-    const bool written = kept && WriteAll(fd, bytes);
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && std::rename(tempPath.c_str(), target.c_str()) == 0) {
+    const TempFile temp = CreateTempBeside(target);
+    if (temp.fd < 0) return {temp.error};
+    int error = WriteFault() ? WriteFault()(target) : 0;
+    if (error == 0 && replacing && ::fchmod(temp.fd, old.st_mode & 07777) != 0) error = errno;
+    if (error == 0) error = WriteAll(temp.fd, bytes);
+    if (::close(temp.fd) != 0 && error == 0) error = errno;
+    if (error == 0 && std::rename(temp.path.c_str(), target.c_str()) != 0) error = errno;
+    if (error == 0) {
         adding.Added(targetPath.filename().string());
-        return true;
+        return {};
     }
-    ::unlink(tempPath.c_str());
-    return false;
+    ::unlink(temp.path.c_str());
+    return {error};
 }
+
+void SetWriteFault(std::function<int(const std::string& path)> fault) { WriteFault() = std::move(fault); }
 
 std::optional<std::string> ReadFile(const std::string& pathText) {
     std::ifstream in(ToLinuxPath(pathText), std::ios::binary);

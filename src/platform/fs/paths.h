@@ -3,11 +3,22 @@
 // paths, and existing names are found without regard to letter case.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vt::fs {
+
+// How a write or a folder creation ended: done, or the system's error number
+// that stopped it.
+struct WriteResult {
+    int error = 0;
+    explicit operator bool() const { return error == 0; }
+};
+
+// The system's words for an error number ("Permission denied").
+std::string ErrorText(int error);
 
 // "\" becomes "/"; each component that exists under another letter case is
 // replaced by the existing name; missing components stay as written.
@@ -24,10 +35,15 @@ struct FileIdentity {
 };
 std::optional<FileIdentity> IdentityOf(const std::string& pathText);
 bool DirectoryExists(const std::string& pathText);
+// 0 when something is found at the path, else the system's error number that
+// says why not: ENOENT, ELOOP for a loop of symbolic links, EACCES for a
+// folder on the way the user may not read.
+int LookUpError(const std::string& pathText);
 bool DeleteFile(const std::string& pathText);
 
-// Creates every missing directory of the path; never changes the current directory.
-bool ForceDirectories(const std::string& pathText);
+// Creates every missing directory of the path; never changes the current
+// directory. A file standing where a folder must be is ENOTDIR.
+WriteResult ForceDirectories(const std::string& pathText);
 
 // Copies a file; refuses (false) when the target exists.
 bool CopyFileNoOverwrite(const std::string& fromText, const std::string& toText);
@@ -40,9 +56,14 @@ bool IsWritable(const std::string& pathText);
 // Writes each line followed by CR LF. The file is written beside the target
 // and renamed over it, so a failed write leaves the old file as it was. A
 // file that may not be written is not replaced; a replaced file keeps its
-// mode. The first write into a folder removes the temporaries that writers
-// which died mid-write left there.
-bool WriteLinesCRLF(const std::string& pathText, const std::vector<std::string>& lines);
+// mode (EACCES). The first write into a folder removes the temporaries that
+// writers which died mid-write left there.
+WriteResult WriteLinesCRLF(const std::string& pathText, const std::vector<std::string>& lines);
+
+// For tests: while set, a write whose Linux target path `fault` gives a
+// non-zero error number for fails with that error once its temporary is made
+// (a full disk, a refused write). An empty function ends it.
+void SetWriteFault(std::function<int(const std::string& path)> fault);
 
 std::optional<std::string> ReadFile(const std::string& pathText);
 

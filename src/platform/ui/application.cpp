@@ -71,6 +71,11 @@ bool Application::AskYesNo(const std::string& text, const std::string& caption) 
     return frontEnd_->AskYesNo(text, caption.empty() ? title_ : caption);
 }
 
+void Application::ErrorBox(const std::string& text) {
+    data::CommitPendingWork();
+    frontEnd_->ShowError(text, title_);
+}
+
 void Application::HandleException(std::exception_ptr error) {
     std::string text;
     try {
@@ -89,5 +94,7 @@ void Application::HandleException(std::exception_ptr error) {
 }
 
 void ShowMessage(const std::string& text) { Application::Instance().MessageBox(text); }
+
+void ShowError(const std::string& text) { Application::Instance().ErrorBox(text); }
 
 }  // namespace vt::ui

@@ -50,6 +50,8 @@ public:
     bool Terminated() const { return terminated_; }
 
     void MessageBox(const std::string& text, const std::string& caption = "");
+    // A message box that reports an error, as HandleException shows one.
+    void ErrorBox(const std::string& text);
     bool AskYesNo(const std::string& text, const std::string& caption = "");
     // Each of these first commits the open units of work (data/work_unit.h):
     // what the person sees, or another window reads, is on disk.
@@ -77,5 +79,7 @@ private:
 
 // A message box with an OK button on the current application.
 void ShowMessage(const std::string& text);
+// The same for an error: the headless program then ends with exit code 1.
+void ShowError(const std::string& text);
 
 }  // namespace vt::ui

@@ -334,7 +334,7 @@ Chain MemberChain(const std::string& kind, const std::string& objectsPage, const
                   const std::string& member, const std::string& param, const std::string& flag) {
     Chain chain;
     chain.members = Opened(kObjects, objectsPage, "ObjectsForm." + kind + "sButton", kind + "sForm", member);
-    chain.params = Opened(chain.members, "2", kind + "sForm." + kind + "ParamsButton", kind + "ParamsForm", param);
+    chain.params = Opened(chain.members, "3", kind + "sForm." + kind + "ParamsButton", kind + "ParamsForm", param);
     chain.flags = Opened(chain.params, flagsPage, kind + "ParamsForm.ParamFlagsButton", kind + "ParamFlagsForm", flag);
     return chain;
 }
@@ -346,14 +346,16 @@ std::vector<Path> Paths() {
         {"ProjectForm.ProjectNameEdit OnEnter OnExit", kZLib, "ProjectForm.ProjectNameEdit", "ZLibX", "VersionEdit"},
         {"GlossaryForm.ReferenceEdit OnEnter OnExit", kZLib + "click ProjectForm.GlossaryButton\n",
          "GlossaryForm.ReferenceEdit", "Deflation", "DescriptionMemo"},
-        {"BigMemoForm.ReplaceEdit OnExit", kZLib + "dblclick ProjectForm.OverviewMemo\n", "BigMemoForm.ReplaceEdit",
+        {"BigMemoForm.ReplaceEdit OnExit", kZLib + "dblclick ProjectForm.LibFilesMemo\n", "BigMemoForm.ReplaceEdit",
          "zlib", "WithEdit"},
         {"ExampleForm.NameEdit OnEnter OnExit", kZLib + "click ProjectForm.ExamplesButton\n", "ExampleForm.NameEdit",
          "ZPackX", "DescriptionMemo"},
         {"DBForm.ComboBox1 OnExit", "", "DBForm.ComboBox1", "Extra_Field", "DBGrid1", {}, "ProjectForm.DatabaseOptions"},
         {"ObjectsForm.NameEdit OnEnter OnExit", kObjects, "ObjectsForm.NameEdit", "TZStreamX", "DBEdit1"},
         {"ObjectsForm.DBEdit1 OnEnter OnExit", kObjects, "ObjectsForm.DBEdit1", "TPersistent", "NameEdit"},
-        {"ObjectsForm.InterfaceTypeEdit OnEnter OnExit", kObjects + "select ObjectsForm.PageControl1 3\n",
+        {"ObjectsForm.InterfaceTypeEdit OnEnter OnExit",
+         kZLib + "click ProjectForm.ObjectsButton\nselect ObjectsForm.SelectListBox TZCompressor\n"
+                 "select ObjectsForm.PageControl1 3\n",
          "ObjectsForm.InterfaceTypeEdit", "LPZSTREAM", "NameEdit"},
         {"ObjectsForm.StructureDefnMemo OnExit", kObjects + "select ObjectsForm.PageControl1 2\n",
          "ObjectsForm.StructureDefnMemo", "struct", "NameEdit"},

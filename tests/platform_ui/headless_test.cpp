@@ -279,6 +279,30 @@ closed EditorForm -> Cancel
     EXPECT_EQ(runner.Failures(), 6);
 }
 
+// A window shown while a modal window is open stands beside it and takes
+// input as the modal window does; the window under both does not.
+TEST_F(ListFormTest, AWindowShownBesideAModalWindowTakesInput) {
+    struct NotesForm : Form {
+        NotesForm() : Form("NotesForm") {}
+        Edit NotesEdit{this, "NotesEdit"};
+    };
+    auto& notes = h.app.CreateForm<NotesForm>();
+    h.app.FindForm("EditorForm")->Get<Button>("CloseButton").OnClick = [&] { notes.Show(); };
+    std::ostringstream out;
+    ScriptRunner runner(h.app, h.ui, out);
+    ASSERT_TRUE(runner.Load(R"(click ListForm.EditButton
+click EditorForm.CloseButton
+type NotesForm.NotesEdit beside
+type ListForm.NameEdit under
+answer OK
+)"));
+    runner.Run();
+    EXPECT_EQ(out.str(), "show EditorForm: Editor\nline 4: ListForm is under the modal window EditorForm\n"
+                         "closed EditorForm -> OK\n");
+    EXPECT_EQ(notes.NotesEdit.Text(), "beside");
+    EXPECT_EQ(list.NameEdit.Text(), "");
+}
+
 // A question takes the next line when it answers it or acts on the question's
 // window; any other line finds it answered No and is then performed.
 TEST_F(ListFormTest, AQuestionTheScriptDoesNotAnswerIsAnsweredNo) {

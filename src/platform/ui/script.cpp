@@ -360,7 +360,7 @@ Control& ScriptRunner::Target(const std::string& target) const {
 }
 
 void ScriptRunner::CheckReachable(const Form& form) const {
-    if (!modals_.empty() && modals_.back() != &form) {
+    if (!modals_.empty() && modals_.back() != &form && !front_.ShownAfter(form, *modals_.back())) {
         throw ScriptError(form.Name() + " is under the modal window " + modals_.back()->Name());
     }
 }

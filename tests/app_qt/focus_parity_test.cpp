@@ -295,7 +295,7 @@ class FocusParity : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FocusParity, QtShowsAndLeavesWhatHeadlessDoes) {
     const Case& c = GetParam();
-    SCOPED_TRACE(ScriptOf(c));
+    SCOPED_TRACE(c.path.handlers + "\n" + ScriptOf(c));
     const Outcome headless = RunHeadless(c);
     std::vector<std::string> boxesSeen;
     const Outcome qt = RunThroughQt(c, boxesSeen);

@@ -5,6 +5,7 @@
 
 TYesNoForm::TYesNoForm() : vt::ui::Form("YesNoForm") {
     SetCaption("Important");
+    SetAsksQuestion(true);
     SetPosition(vt::ui::Position::ScreenCenter);
     SetBounds(0, 0, 508, 89);
     Label1.SetBounds(8, 8, 492, 32);

@@ -9,10 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "frontend/qt/qt_front_end.h"
 #include "platform/ui/application.h"
@@ -20,6 +24,7 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/page_control.h"
 #include "support/qt_app.h"
+#include "support/real_input.h"
 
 namespace vt::qt {
 namespace {
@@ -133,7 +138,7 @@ TEST_F(QtFrontEndTest, FocusAndTheEnterAndEscapeKeysGoThroughTheModel) {
     form.NameEdit.OnExit = [this] { ++form.nameExits; };
     form.Show();
     QApplication::processEvents();
-    Find<QListWidget>("SelectListBox")->setFocus();
+    test::Click(Find<QListWidget>("SelectListBox"));
     EXPECT_EQ(form.ActiveControl(), &form.SelectListBox);
     EXPECT_EQ(form.nameExits, 1);
     form.NameEdit.SetFocus();
@@ -146,6 +151,56 @@ TEST_F(QtFrontEndTest, FocusAndTheEnterAndEscapeKeysGoThroughTheModel) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(Find<QLineEdit>("NameEdit"), &enter);
     EXPECT_EQ(form.okClicks, 1);
+}
+
+// Only a person's focus change reaches the model, once: a click into a
+// control, Tab, Shift+Tab. The focus Qt moves by itself (code, a box
+// closing, the window active again, the focused widget hidden) runs no
+// OnExit or OnEnter, though a box shown while leaving a field gives it back.
+TEST_F(QtFrontEndTest, OnlyAPersonsFocusChangeReachesTheModelOnce) {
+    std::vector<std::string> trace;
+    for (Control* control : std::initializer_list<Control*>{&form.NameEdit, &form.SelectListBox, &form.OkButton}) {
+        control->OnEnter = [&trace, control] { trace.push_back("enter " + control->Name()); };
+        control->OnExit = [&trace, control] {
+            trace.push_back("exit " + control->Name());
+            ShowMessage("Leaving " + control->Name());
+        };
+    }
+    std::vector<std::string> boxes;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes.push_back(box->text().toStdString());
+            test::Click(box->button(QMessageBox::Ok));
+        }
+    });
+    answer.start(5);
+    form.Show();
+    QWidget* window = front.WindowOf(form);
+    auto* edit = Find<QLineEdit>("NameEdit");
+    QApplication::processEvents();
+    trace.clear();
+
+    test::Key(window, Qt::Key_Tab);  // to the list
+    test::Key(window, Qt::Key_Tab, Qt::ShiftModifier);  // back to the edit
+    test::Click(Find<QListWidget>("SelectListBox"));
+    test::Click(edit);
+    EXPECT_TRUE(edit->hasFocus());
+    const std::vector<std::string> byAPerson = {"exit NameEdit",      "enter SelectListBox", "exit SelectListBox",
+                                                "enter NameEdit",     "exit NameEdit",       "enter SelectListBox",
+                                                "exit SelectListBox", "enter NameEdit"};
+    EXPECT_EQ(trace, byAPerson);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Leaving NameEdit", "Leaving SelectListBox", "Leaving NameEdit",
+                                               "Leaving SelectListBox"}));
+
+    Find<QPushButton>("OkButton")->setFocus();  // code
+    window->activateWindow();
+    QApplication::processEvents();
+    edit->setFocus();
+    form.NameEdit.SetVisible(false);  // Qt moves its focus on
+    QApplication::processEvents();
+    EXPECT_EQ(trace, byAPerson) << "no focus Qt moved by itself reached the model";
+    EXPECT_EQ(form.ActiveControl(), &form.NameEdit);
 }
 
 TEST_F(QtFrontEndTest, EveryByteSurvivesTheWayThroughAWidget) {

@@ -2,6 +2,9 @@
 // keys, modal results, and repaints that set unchanged values.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <utility>
+
 #include "platform_ui/sample_forms.h"
 
 namespace vt::ui::testing {
@@ -30,6 +33,67 @@ TEST_F(FormTest, FocusMovedByCodeRunsExitBeforeEnter) {
     form.NameEdit.SetFocus();
     form.NameEdit.SetFocus();  // already there: nothing
     EXPECT_EQ(form.trace, (Trace{"NameEditExit", "NotesMemoEnter", "NotesMemoExit", "NameEditEnter"}));
+}
+
+// Focus changes made while OnExit or OnEnter runs (a handler's own, or a
+// front end's echo of the change under way) never run a handler twice over;
+// one made by OnExit supersedes the change that left the control.
+TEST_F(FormTest, AFocusChangeInsideOnExitOrOnEnterRunsNoHandlerTwice) {
+    struct Case {
+        const char* what;
+        bool inExit;             // the inner change runs in NameEdit's OnExit, else in NotesMemo's OnEnter
+        Control* (*to)(EditorForm&);  // where the inner change moves the focus
+        Trace trace;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {"the change under way, again", true, [](EditorForm& f) -> Control* { return &f.NotesMemo; },
+         {"NameEditExit", "NotesMemoEnter"}, "NotesMemo"},
+        {"back to the control being left", true, [](EditorForm& f) -> Control* { return &f.NameEdit; },
+         {"NameEditExit", "NameEditEnter"}, "NameEdit"},
+        {"on to a third control", true, [](EditorForm& f) -> Control* { return &f.SelectListBox; },
+         {"NameEditExit"}, "SelectListBox"},
+        {"the control being entered, again", false, [](EditorForm& f) -> Control* { return &f.NotesMemo; },
+         {"NameEditExit", "NotesMemoEnter"}, "NotesMemo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessApp fresh;
+        auto& f = fresh.app.CreateForm<EditorForm>();
+        f.Show();
+        f.trace.clear();
+        Control* to = c.to(f);
+        bool inner = false;
+        auto change = [&](const char* name) {
+            f.Trace(name);
+            if (!std::exchange(inner, true)) to->SetFocus();
+        };
+        if (c.inExit) {
+            f.NameEdit.OnExit = [&] { change("NameEditExit"); };
+        } else {
+            f.NotesMemo.OnEnter = [&] { change("NotesMemoEnter"); };
+        }
+        f.NotesMemo.SetFocus();
+        EXPECT_EQ(f.trace, c.trace);
+        EXPECT_EQ(f.ActiveControl()->Name(), c.focused);
+    }
+}
+
+// An OnExit that fails keeps the focus where it was; the next move leaves the control again.
+TEST_F(FormTest, AFailingOnExitKeepsTheFocus) {
+    form.Show();
+    form.trace.clear();
+    int failures = 1;
+    form.NameEdit.OnExit = [&] {
+        form.Trace("NameEditExit");
+        if (failures-- > 0) throw std::runtime_error("Key violation");
+    };
+    h.app.Guard([&] { form.UserKey(Key::Tab); });
+    EXPECT_TRUE(form.NameEdit.Focused());
+    form.UserKey(Key::Tab);
+    EXPECT_TRUE(form.SelectListBox.Focused());
+    EXPECT_EQ(form.trace, (Trace{"NameEditExit", "NameEditExit"}));
+    EXPECT_EQ(h.ui.Messages(), (Trace{"Key violation"}));
 }
 
 TEST_F(FormTest, ClickingAButtonLeavesTheEditBeforeTheClickRuns) {

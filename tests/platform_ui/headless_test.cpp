@@ -25,6 +25,7 @@ public:
         DeleteButton.SetCaption("&Delete");
         DeleteButton.OnClick = [this] { DeleteButtonClick(); };
         FailButton.OnClick = [] { throw std::runtime_error("Key violation"); };
+        EditButton.OnClick = [] { Application::Instance().FindForm("EditorForm")->ShowModal(); };
         ExitButton.OnClick = [this] { Close(); };
         OnHide = [this] { hidden = true; };
     }
@@ -42,6 +43,7 @@ public:
     Edit NameEdit{this, "NameEdit"};
     Button DeleteButton{this, "DeleteButton"};
     Button FailButton{this, "FailButton"};
+    Button EditButton{this, "EditButton"};
     Button ExitButton{this, "ExitButton"};
     bool hidden = false;
 };
@@ -94,6 +96,7 @@ protected:
     ListForm& list = h.app.CreateForm<ListForm>();
     void SetUp() override {
         h.app.CreateForm<QuestionForm>();
+        h.app.CreateForm<EditorForm>();
         list.Show();
     }
 };
@@ -242,13 +245,13 @@ TEST(ScriptExitCode, AnErrorShownDuringTheScriptMakesItOne) {
     }
 }
 
-// While a question is open, a person can only answer it: a line acting on
-// the window beneath fails and changes nothing; looking at it is allowed.
+// While a modal window is open, a person can only act in it: a line acting
+// on the window beneath fails and changes nothing; looking at it is allowed.
 TEST_F(ListFormTest, ALineActingOnAWindowUnderAnOpenModalWindowFails) {
     std::ostringstream out;
     ScriptRunner runner(h.app, h.ui, out);
     ASSERT_TRUE(runner.Load(R"(select ListForm.SelectListBox Beta
-click ListForm.DeleteButton
+click ListForm.EditButton
 click ListForm.DeleteButton
 type ListForm.NameEdit changed
 select ListForm.SelectListBox Alpha
@@ -256,24 +259,86 @@ key ListForm Escape
 focus ListForm.NameEdit
 close ListForm
 print ListForm.SelectListBox
-answer No
+answer Cancel
 )"));
     runner.Run();
-    EXPECT_EQ(out.str(), R"(show QuestionForm: Delete 'Beta'?
-line 3: ListForm is under the modal window QuestionForm
-line 4: ListForm is under the modal window QuestionForm
-line 5: ListForm is under the modal window QuestionForm
-line 6: ListForm is under the modal window QuestionForm
-line 7: ListForm is under the modal window QuestionForm
-line 8: ListForm is under the modal window QuestionForm
+    EXPECT_EQ(out.str(), R"(show EditorForm: Editor
+line 3: ListForm is under the modal window EditorForm
+line 4: ListForm is under the modal window EditorForm
+line 5: ListForm is under the modal window EditorForm
+line 6: ListForm is under the modal window EditorForm
+line 7: ListForm is under the modal window EditorForm
+line 8: ListForm is under the modal window EditorForm
 ListForm.SelectListBox = "Beta"
     0 Alpha
   * 1 Beta
-closed QuestionForm -> No
+closed EditorForm -> Cancel
 )");
     EXPECT_EQ(list.NameEdit.Text(), "");
     EXPECT_EQ(list.SelectListBox.Items.Items(), (Lines{"Alpha", "Beta"}));
     EXPECT_EQ(runner.Failures(), 6);
+}
+
+// A window shown while a modal window is open stands beside it and takes
+// input as the modal window does; the window under both does not.
+TEST_F(ListFormTest, AWindowShownBesideAModalWindowTakesInput) {
+    struct NotesForm : Form {
+        NotesForm() : Form("NotesForm") {}
+        Edit NotesEdit{this, "NotesEdit"};
+    };
+    auto& notes = h.app.CreateForm<NotesForm>();
+    h.app.FindForm("EditorForm")->Get<Button>("CloseButton").OnClick = [&] { notes.Show(); };
+    std::ostringstream out;
+    ScriptRunner runner(h.app, h.ui, out);
+    ASSERT_TRUE(runner.Load(R"(click ListForm.EditButton
+click EditorForm.CloseButton
+type NotesForm.NotesEdit beside
+type ListForm.NameEdit under
+answer OK
+)"));
+    runner.Run();
+    EXPECT_EQ(out.str(), "show EditorForm: Editor\nline 4: ListForm is under the modal window EditorForm\n"
+                         "closed EditorForm -> OK\n");
+    EXPECT_EQ(notes.NotesEdit.Text(), "beside");
+    EXPECT_EQ(list.NameEdit.Text(), "");
+}
+
+// A question takes the next line when it answers it or acts on the question's
+// window; any other line finds it answered No and is then performed.
+TEST_F(ListFormTest, AQuestionTheScriptDoesNotAnswerIsAnsweredNo) {
+    const std::string yes = "closed QuestionForm -> Yes\nmessage: Deleted \n";
+    const std::string no = "closed QuestionForm -> No\n";
+    const std::string unanswered = "no answer in the script: No\n" + no;
+    struct Case {
+        std::string next;
+        std::string printed;  // after the question is shown
+        Lines left;           // the list's entries after the run
+        std::string typed;    // the name edit's text after the run
+        int exitCode = 0;
+    } cases[] = {
+        {"answer Yes", yes, {"Alpha"}, ""},
+        {"click QuestionForm.YesButton", yes, {"Alpha"}, ""},
+        {"key QuestionForm Escape", no, {"Alpha", "Beta"}, ""},
+        {"expect QuestionForm.QuestionLabel \"Delete 'Beta'?\"\nanswer No", no, {"Alpha", "Beta"}, ""},
+        {"type ListForm.NameEdit typed", unanswered, {"Alpha", "Beta"}, "typed"},
+        {"expect ListForm.SelectListBox Beta", unanswered, {"Alpha", "Beta"}, ""},
+        {"click ListForm.Nothing", unanswered + "line 3: no control ListForm.Nothing\n", {"Alpha", "Beta"}, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        HeadlessApp fresh;
+        auto& form = fresh.app.CreateForm<ListForm>();
+        fresh.app.CreateForm<QuestionForm>();
+        form.Show();
+        std::ostringstream out;
+        ScriptRunner runner(fresh.app, fresh.ui, out);
+        ASSERT_TRUE(runner.Load("select ListForm.SelectListBox Beta\nclick ListForm.DeleteButton\n" + c.next));
+        runner.Run();
+        EXPECT_EQ(out.str(), "show QuestionForm: Delete 'Beta'?\n" + c.printed);
+        EXPECT_EQ(form.SelectListBox.Items.Items(), c.left);
+        EXPECT_EQ(form.NameEdit.Text(), c.typed);
+        EXPECT_EQ(runner.ExitCode(), c.exitCode) << "an unanswered question fails no line";
+    }
 }
 
 }  // namespace

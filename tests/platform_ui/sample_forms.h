@@ -18,6 +18,7 @@ namespace vt::ui::testing {
 class QuestionForm : public Form {
 public:
     QuestionForm() : Form("QuestionForm") {
+        SetAsksQuestion(true);
         QuestionLabel.SetCaption("?");
         YesButton.SetCaption("&Yes");
         YesButton.SetModalResult(ModalResult::Yes);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
@@ -30,7 +31,6 @@ FormView::FormView(ui::Form& form) : form_(form), window_(std::make_unique<QWidg
     Build(form, nullptr);
     form_.SetObserver(this);
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
 FormView::~FormView() {
@@ -185,11 +185,23 @@ void FormView::ControlChanged(ui::Control& control, ui::Change what) {
     }
 }
 
-void FormView::FocusChanged(QWidget* now) {
-    if (!now || now->window() != window_.get() || !form_.Showing()) return;
-    ui::Control* control = ControlOf(now);
+void FormView::FocusIn(QWidget* widget, Qt::FocusReason reason) {
+    if (reason != Qt::MouseFocusReason || !form_.Showing()) return;
+    ui::Control* control = ControlOf(widget);
     if (!control || control == form_.ActiveControl() || !control->CanFocus()) return;
     Guarded([&] { control->SetFocus(); });
+}
+
+std::optional<ui::Key> FormView::KeyOf(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return std::nullopt;
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return ui::Key::Enter;
+        case Qt::Key_Escape: return ui::Key::Escape;
+        case Qt::Key_Tab: return key.modifiers() & Qt::ShiftModifier ? ui::Key::ShiftTab : ui::Key::Tab;
+        case Qt::Key_Backtab: return ui::Key::ShiftTab;
+        default: return std::nullopt;
+    }
 }
 
 void FormView::ShowFocus() {
@@ -214,15 +226,19 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    // The focused widget sees a key first; its parents would see it again.
+    if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window() != window_.get() || widget != QApplication::focusWidget()) return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!enter && key != Qt::Key_Escape) return false;
+    if (widget->window() != window_.get()) return false;
+    if (event->type() == QEvent::FocusIn) {
+        FocusIn(widget, static_cast<QFocusEvent*>(event)->reason());
+        return false;
+    }
+    // The focused widget sees a key first; its parents would see it again.
+    if (event->type() != QEvent::KeyPress || widget != QApplication::focusWidget()) return false;
+    const std::optional<ui::Key> key = KeyOf(*static_cast<QKeyEvent*>(event));
+    if (!key) return false;
     bool taken = false;
-    Guarded([&] { taken = form_.UserKey(enter ? ui::Key::Enter : ui::Key::Escape); });
+    Guarded([&] { taken = form_.UserKey(*key); });
     return taken;
 }
 

@@ -1,18 +1,20 @@
 // The Qt window of one form: builds a widget for every control, places them
 // (bounds, or filling the parent, or one under another when a control has
 // none), mirrors the model's changes at once (a control's repaint draws it
-// there and then), and brings focus changes, the Enter and Escape keys and
-// the close box back to the model.
+// there and then), and brings a person's clicks into controls, the Enter,
+// Escape, Tab and Shift+Tab keys and the close box back to the model.
 #pragma once
 
 #include <QObject>
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/ui/form.h"
 
 class QEventLoop;
+class QKeyEvent;
 
 namespace vt::qt {
 
@@ -44,7 +46,14 @@ protected:
 
 private:
     void Build(ui::Control& control, QWidget* parent);
-    void FocusChanged(QWidget* now);
+    // Qt moves the focus by itself too: to the window's focused widget when a
+    // box or window closes or the window is activated again, to another widget
+    // when the focused one is hidden or disabled. Only a click moves it for a
+    // person and reaches the model (Tab and Shift+Tab reach it as keys, an
+    // accelerator as the click it makes).
+    void FocusIn(QWidget* widget, Qt::FocusReason reason);
+    // The keys the model takes: Enter, Escape, Tab and Shift+Tab.
+    static std::optional<ui::Key> KeyOf(const QKeyEvent& key);
     void ShowFocus();
     // Gives the window the form's size; a sizeable form's window may then be
     // resized down to its minimum size, any other keeps its size.

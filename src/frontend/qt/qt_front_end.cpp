@@ -71,7 +71,8 @@ void QtFrontEnd::Terminate() { QApplication::quit(); }
 
 // A message box over the innermost window, which is active again once the
 // box is closed (as a window manager makes it; offscreen nothing else does),
-// so that the focus the person gives next reaches the model.
+// so that the person's keys reach it. The focus Qt gives back to the window
+// is not a person's and runs no OnExit or OnEnter.
 QMessageBox::StandardButton QtFrontEnd::Box(QMessageBox::Icon icon, const std::string& text,
                                             const std::string& caption, QMessageBox::StandardButtons buttons) {
     QWidget* owner = InnermostWindow();

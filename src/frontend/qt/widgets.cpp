@@ -356,8 +356,19 @@ void SyncContent(ui::Control& control, QWidget* widget) {
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         auto& model = static_cast<ui::ComboBox&>(control);
         if (combo->isEditable()) {
-            QSignalBlocker blockLine(combo->lineEdit());
-            if (combo->currentText() != ToQt(model.Text())) combo->setEditText(ToQt(model.Text()));
+            // The current entry goes with the text: an editable combo box whose
+            // text names another entry than its current one chooses that entry
+            // when the focus leaves it, which no person did.
+            QLineEdit* line = combo->lineEdit();
+            QSignalBlocker blockLine(line);
+            const QString text = ToQt(model.Text());
+            if (combo->currentIndex() != model.ItemIndex()) {
+                const int at = line->cursorPosition();  // where a person types
+                combo->setCurrentIndex(model.ItemIndex());
+                combo->setEditText(text);
+                line->setCursorPosition(at);
+            }
+            if (combo->currentText() != text) combo->setEditText(text);
         } else {
             combo->setCurrentIndex(model.ItemIndex());
         }

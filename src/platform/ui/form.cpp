@@ -2,6 +2,8 @@
 #include "platform/ui/form.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "platform/data/work_unit.h"
 #include "platform/ui/application.h"
@@ -109,11 +111,30 @@ void Form::Repaint() {
     painting_ = false;
 }
 
+// The control is the form's active one at once; the one entered last is left
+// (OnExit) before the new one is entered (OnEnter). A focus change made by
+// one of those handlers supersedes this one: what is left of it does not run.
+// A control being left is no longer the entered one, and a change towards the
+// active control is under way or done, so no handler runs twice over. When
+// OnExit fails, the focus stays where it was.
 void Form::FocusControl(Control* control) {
     if (control == active_) return;
-    if (Control* old = active_) old->DoExit();
     active_ = control;
+    const std::uint64_t change = ++focusChanges_;
     Changed(Change::Focus);
+    if (Control* leaving = std::exchange(entered_, nullptr)) {
+        try {
+            leaving->DoExit();
+        } catch (...) {
+            if (focusChanges_ == change) {
+                active_ = entered_ = leaving;
+                Changed(Change::Focus);
+            }
+            throw;
+        }
+        if (focusChanges_ != change) return;
+    }
+    entered_ = control;
     if (control) control->DoEnter();
 }
 
@@ -191,6 +212,7 @@ void Form::Unregister(Control* control) {
     auto it = byName_.find(control->Name());
     if (it != byName_.end() && it->second == control) byName_.erase(it);
     if (active_ == control) active_ = nullptr;
+    if (entered_ == control) entered_ = nullptr;
 }
 
 }  // namespace vt::ui

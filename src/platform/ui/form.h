@@ -4,6 +4,7 @@
 // and Tab, and finds its controls by name for the script runner.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,10 @@ public:
     // A modal form closes with Cancel; another runs OnClose and hides, and the
     // main form ends the program.
     void Close();
+    // A window that asks one yes/no question (the tool's yes/no dialog): a
+    // script answers it No unless its next line acts on it.
+    bool AsksQuestion() const { return asksQuestion_; }
+    void SetAsksQuestion(bool asks) { asksQuestion_ = asks; }
     Position GetPosition() const { return position_; }
     void SetPosition(Position position) { Assign(position_, position); }
 
@@ -57,6 +62,8 @@ public:
 
     // Focus and keys.
     Control* ActiveControl() const { return active_; }
+    // Makes the control the active one, leaving the one entered before
+    // (OnExit) and entering it (OnEnter); null leaves the form without focus.
     void FocusControl(Control* control);
     // The focusable controls in tab order (depth first, by tab order within a parent).
     std::vector<Control*> TabList() const;
@@ -93,11 +100,14 @@ private:
     std::vector<Control*> controls_;
     std::map<std::string, Control*> byName_;
     Control* active_ = nullptr;
+    Control* entered_ = nullptr;     // whose OnEnter ran last, until it is left
+    std::uint64_t focusChanges_ = 0;  // counts FocusControl's changes
     FormObserver* observer_ = nullptr;
     ModalResult modalResult_ = ModalResult::None;
     Position position_ = Position::Designed;
     Bounds minimum_;
     bool modal_ = false;
+    bool asksQuestion_ = false;
     bool painting_ = false;
 };
 

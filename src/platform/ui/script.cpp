@@ -101,6 +101,9 @@ std::vector<std::string> PageCaptions(const PageControl& pages) {
     return captions;
 }
 
+// What the runner prints when a question finds no answer in the script.
+constexpr const char* kNoAnswer = "no answer in the script: No\n";
+
 // Each command and the number of words after it.
 const std::map<std::string, std::size_t> kArgumentCounts = {
     {"click", 1},  {"dblclick", 1}, {"type", 2},  {"select", 2}, {"ctrl-select", 2}, {"dblselect", 2}, {"key", 2},
@@ -223,21 +226,32 @@ void ScriptRunner::RunUntil(Done done) {
     }
 }
 
+// A question takes the lines that answer it or act on its window; the first
+// other line finds it answered No.
 void ScriptRunner::RunModal(Form& form) {
+    const auto closed = [&] { return form.GetModalResult() != ModalResult::None || !form.Showing(); };
     modals_.push_back(&form);
-    RunUntil([&] { return form.GetModalResult() != ModalResult::None || !form.Showing(); });
+    RunUntil([&] { return closed() || (form.AsksQuestion() && !NextLineIsFor(form)); });
     modals_.pop_back();
-    if (form.GetModalResult() == ModalResult::None && next_ >= commands_.size()) {
+    if (closed() || app_.Terminated()) return;
+    if (next_ >= commands_.size()) {
         out_ << "end of script: " << form.Name() << " is cancelled\n";
+        return;
     }
+    out_ << kNoAnswer;
+    form.SetModalResult(ModalResult::No);
+}
+
+bool ScriptRunner::NextLineIsFor(const Form& form) const {
+    const std::vector<std::string>& words = commands_[next_].words;
+    return Lower(words[0]) == "answer" || words[1].substr(0, words[1].find('.')) == form.Name();
 }
 
 bool ScriptRunner::AnswerQuestion() {
-    if (next_ < commands_.size() && Lower(commands_[next_].words[0]) == "answer" && commands_[next_].words.size() == 2) {
-        const std::string answer = Lower(commands_[next_++].words[1]);
-        return answer == "yes";
+    if (next_ < commands_.size() && Lower(commands_[next_].words[0]) == "answer") {
+        return Lower(commands_[next_++].words[1]) == "yes";
     }
-    out_ << "no answer in the script: No\n";
+    out_ << kNoAnswer;
     return false;
 }
 
@@ -346,7 +360,7 @@ Control& ScriptRunner::Target(const std::string& target) const {
 }
 
 void ScriptRunner::CheckReachable(const Form& form) const {
-    if (!modals_.empty() && modals_.back() != &form) {
+    if (!modals_.empty() && modals_.back() != &form && !front_.ShownAfter(form, *modals_.back())) {
         throw ScriptError(form.Name() + " is under the modal window " + modals_.back()->Name());
     }
 }

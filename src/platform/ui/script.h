@@ -48,6 +48,8 @@ private:
     void RunUntil(Done done);
     void Perform(const Command& command);
     void RunModal(Form& form);
+    // Whether the next line answers the question or acts on its window.
+    bool NextLineIsFor(const Form& form) const;
     bool AnswerQuestion();
     Form& FormNamed(const std::string& name) const;
     Control& Target(const std::string& target) const;

@@ -125,6 +125,8 @@ bool Statement::Step() {
     ThrowEngineError(db_);
 }
 
+std::int64_t Statement::Changes() const { return sqlite3_changes64(db_); }
+
 int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
 
 Value Statement::ColumnValue(int column) const {

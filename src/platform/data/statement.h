@@ -110,6 +110,9 @@ public:
     bool Step();
     // Runs a statement that returns no rows to its end.
     void Run() { while (Step()) {} }
+    // The rows the statement's last run inserted, changed or deleted itself
+    // (not those of triggers it set off).
+    std::int64_t Changes() const;
 
     int ColumnCount() const;
     Value ColumnValue(int column) const;

@@ -209,7 +209,7 @@ void DataSet::UpdateRecord(const std::vector<std::size_t>& written) {
                            int parameter = 1;
                            for (const std::size_t i : written) statement.Bind(parameter++, buffer_[i]);
                        },
-                       "The record '" + RecordName() + "' was changed or removed by another program: the changes were not saved");
+                       "the changes were not saved");
     database_->NoteRowWrite(WriteTable(), columns, changesBefore);
 }
 
@@ -229,7 +229,10 @@ void DataSet::WriteCurrentRecord(std::string sql, const std::vector<std::size_t>
     statement.Bind(parameter++, rowId);
     for (const std::size_t i : asRead) statement.Bind(parameter++, record[i]);
     statement.Run();
-    if (statement.Changes() != 1) throw RecordChangedError(failure);
+    if (statement.Changes() != 1) {
+        throw RecordChangedError("The record '" + RecordName() + "' was changed or removed by another program: " +
+                                 failure);
+    }
 }
 
 std::vector<Value> DataSet::ReadRow(std::int64_t rowId) {
@@ -272,8 +275,7 @@ void DataSet::Delete() {
     if (rows_.empty()) throw DatabaseError("Cannot perform this operation on an empty dataset");
     CheckWritable();
     const std::int64_t changesBefore = database_->TotalChanges();
-    WriteCurrentRecord("delete from " + QuoteIdentifier(WriteTable()), {}, [](Statement&) {},
-                       "The record '" + RecordName() + "' was changed or removed by another program: it was not deleted");
+    WriteCurrentRecord("delete from " + QuoteIdentifier(WriteTable()), {}, [](Statement&) {}, "it was not deleted");
     database_->NoteRowWrite(WriteTable(), {}, changesBefore);
     rows_.erase(rows_.begin() + current_);
     rowIds_.erase(rowIds_.begin() + current_);

@@ -81,7 +81,7 @@ TEST_F(UnsavedChangesTest, ClosingWithAChangeThatCannotBeSavedDropsItOnlyWhenThe
     EXPECT_TRUE(app->Terminated());
     Other("rollback");
     EXPECT_EQ(Stored("select SubProject_Version from SubProjects order by rowid"),
-              (std::vector<std::string>{"1.0", "0.1"}));
+              (std::vector<std::string>{"1.3.1", "0.1"}));
 }
 
 // ZLib and ZLibExtras on row numbers 2 and 3, as after a deleted first
@@ -99,7 +99,7 @@ protected:
     std::vector<std::string> Versions() {
         return Stored("select SubProject_Name || ' ' || SubProject_Version from SubProjects order by rowid");
     }
-    const std::vector<std::string> stored_ = {"ZLib 1.0", "ZLibExtras 0.1"};
+    const std::vector<std::string> stored_ = {"ZLib 1.3.1", "ZLibExtras 0.1"};
 };
 
 TEST_F(RenumberedSubProjectsTest, AnEditIsKeptUntilTheListIsReadAgainOnRequest) {
@@ -118,7 +118,7 @@ TEST_F(RenumberedSubProjectsTest, AnEditIsKeptUntilTheListIsReadAgainOnRequest) 
     Act([&] { Choose(1); });
     EXPECT_EQ(form().SelectListBox.ItemIndex(), 0);
     EXPECT_EQ(form().ProjectNameEdit.Text(), "ZLib");
-    EXPECT_EQ(form().VersionEdit.Text(), "1.0");
+    EXPECT_EQ(form().VersionEdit.Text(), "1.3.1");
     EXPECT_EQ(Versions(), stored_);
 
     form().VersionEdit.UserType("1.1");

@@ -181,7 +181,7 @@ void DataSet::InsertRecord(const std::vector<std::size_t>& written) {
     ExecuteAll(Connection(), sql,
                [&](Statement& statement) {
                    int parameter = 1;
-                   for (const std::size_t i : written) statement.Bind(parameter++, buffer_[i]);
+                   for (const std::size_t i : written) statement.BindInPlace(parameter++, buffer_[i]);
                },
                Statements());
     database_->NoteRowWrite(WriteTable(), {}, changesBefore);
@@ -207,7 +207,7 @@ void DataSet::UpdateRecord(const std::vector<std::size_t>& written) {
     WriteCurrentRecord(std::move(sql), written,
                        [&](Statement& statement) {
                            int parameter = 1;
-                           for (const std::size_t i : written) statement.Bind(parameter++, buffer_[i]);
+                           for (const std::size_t i : written) statement.BindInPlace(parameter++, buffer_[i]);
                        },
                        "the changes were not saved");
     database_->NoteRowWrite(WriteTable(), columns, changesBefore);
@@ -227,7 +227,7 @@ void DataSet::WriteCurrentRecord(std::string sql, const std::vector<std::size_t>
     bind(statement);
     int parameter = statement.ParameterCount() - static_cast<int>(asRead.size());
     statement.Bind(parameter++, rowId);
-    for (const std::size_t i : asRead) statement.Bind(parameter++, record[i]);
+    for (const std::size_t i : asRead) statement.BindInPlace(parameter++, record[i]);
     statement.Run();
     if (statement.Changes() != 1) {
         throw RecordChangedError("The record '" + RecordName() + "' was changed or removed by another program: " +

@@ -79,6 +79,11 @@ TProjectForm::TProjectForm() : vt::ui::Form("ProjectForm") {
     };
     ProjectDatabase.DemandFields(fieldsOf);
     SubProjectDatabase.DemandFields(fieldsOf);
+
+    // Their rows have no key: VACUUM or a rebuild by another program may renumber them.
+    ProjectsTable.KeyFields = vt::model::FindTable("Projects")->recordKey;
+    SubProjectsTable.KeyFields = vt::model::FindTable("SubProjects")->recordKey;
+
     ProjectDatabase.Open();
     SubProjectDatabase.Open();
 }
@@ -186,6 +191,7 @@ void TProjectForm::WireHandlers() {
     OnShow = [this] { FormShow(); };
     OnPaint = [this] { FormPaint(); };
     OnHide = [this] { FormHide(); };
+    OnCloseQuery = [this] { return FormCloseQuery(); };
     SelectListBox.OnClick = [this] { SelectListBoxClick(); };
     SelectListBox.OnDblClick = [this] { SelectListBoxDblClick(); };
     ProjectsButton.OnClick = [this] { ProjectsButtonClick(); };
@@ -280,6 +286,23 @@ void TProjectForm::FormPaint() {
                project);
 }
 
+// A change that cannot be saved is named, and the program ends only when the
+// person lets it go.
+bool TProjectForm::FormCloseQuery() {
+    for (vt::data::Table* table : {&ProjectsTable, &SubProjectsTable}) {
+        try {
+            table->PostIfEditing();
+        } catch (const vt::data::DatabaseError& e) {
+            if (!vt::ui::Application::Instance().AskYesNo(std::string(e.what()) +
+                                                         "\nExit Veltrane and lose these changes?")) {
+                return false;
+            }
+            table->Cancel();
+        }
+    }
+    return true;
+}
+
 // The program is ending: post, then close the tables and connections.
 void TProjectForm::FormHide() {
     ProjectsTable.PostIfEditing();
@@ -310,6 +333,7 @@ void TProjectForm::BindSubProjectView() {
 }
 
 void TProjectForm::ProjectsButtonClick() {
+    if (!ProjectMode && !vt::editors::PostBeforeLeaving(SubProjectsTable, [this] { RereadSubProjects(); })) return;
     vt::editors::SetEnabled({&PrevButton, &NextButton, &CreateButton, &DeleteButton, &DatabaseOptions}, false);
     SelectListBox.ClearSelection();
     SelectListBox.SetItemIndex(-1);
@@ -320,7 +344,7 @@ void TProjectForm::ProjectsButtonClick() {
 
 // With no sub-project there is nothing to show.
 void TProjectForm::SubProjectsButtonClick() {
-    if (!HasSubProjects()) return;
+    if (!HasSubProjects() || !LeaveProjectRecord()) return;
     if (SelectListBox.ItemIndex() < 0) {
         SelectListBox.SetItemIndex(0);
         SelectListBoxClick();
@@ -336,11 +360,40 @@ void TProjectForm::SubProjectsButtonClick() {
 void TProjectForm::SelectListBoxClick() {
     if (!HasSubProjects()) return;
     if (SelectListBox.ItemIndex() < 0) SelectListBox.SetItemIndex(0);
-    vt::editors::PostBeforeListMoves(SubProjectsTable, SelectListBox);
+    if (!LeaveProjectRecord() ||
+        !vt::editors::PostBeforeListMoves(SubProjectsTable, SelectListBox, [this] { RereadSubProjects(); })) {
+        return;
+    }
     if (ProjectMode) SubProjectsButtonClick();
     SubProjectsTable.First();
     SubProjectsTable.MoveBy(SelectListBox.ItemIndex());
     SwitchSubProjectDatabase();
+    Repaint();
+}
+
+bool TProjectForm::LeaveProjectRecord() {
+    if (!ProjectMode) return true;
+    bool left = false;
+    try {
+        left = vt::editors::PostBeforeLeaving(ProjectsTable, [this] { Repaint(); });
+    } catch (...) {
+        SelectListBox.SetItemIndex(-1);
+        throw;
+    }
+    if (!left) SelectListBox.SetItemIndex(-1);
+    return left;
+}
+
+void TProjectForm::RereadSubProjects() {
+    const int current = SubProjectsTable.RecNo() - 1;
+    UpdateSubProjectsList();
+    if (!HasSubProjects()) return;
+    SubProjectsTable.First();
+    SubProjectsTable.MoveBy(current);
+    if (!ProjectMode) {
+        SelectListBox.SetItemIndex(current);
+        SwitchSubProjectDatabase();
+    }
     Repaint();
 }
 

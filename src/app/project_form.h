@@ -40,6 +40,7 @@ public:
     void FormShow();
     void FormPaint();
     void FormHide();
+    bool FormCloseQuery();
     void UpdateSubProjectsList();
     void SelectListBoxClick();
     void SelectListBoxDblClick();
@@ -175,6 +176,11 @@ private:
     void BindProjectView();
     void BindSubProjectView();
     bool SwitchSubProjectDatabase();
+    // Posts the project record before the project view is left; false, the
+    // view staying, when the record was changed or removed by another program.
+    bool LeaveProjectRecord();
+    // The list and view after SubProjects was read again, on its current record.
+    void RereadSubProjects();
     // Says once per folder that a database opened read-only keeps no changes.
     void TellWhenReadOnly(const vt::data::Database& database);
     bool HasSubProjects() const { return !SelectListBox.Items.Empty(); }

@@ -10,6 +10,7 @@
 #include "app/project_form.h"
 #include "app/yes_no_form.h"
 #include "editors/common/memo_zoom.h"
+#include "editors/common/record_list.h"
 #include "platform/ui/application.h"
 #include "text/text_helpers.h"
 
@@ -66,8 +67,10 @@ void TProjectForm::CreateButtonClick() {
 
 // The sub-project's database directory stays; the message says so.
 void TProjectForm::DeleteButtonClick() {
-    if (ProjectMode || SelectListBox.ItemIndex() < 0) return;
-    SubProjectsTable.PostIfEditing();
+    if (ProjectMode || SelectListBox.ItemIndex() < 0 ||
+        !vt::editors::PostBeforeLeaving(SubProjectsTable, [this] { RereadSubProjects(); })) {
+        return;
+    }
     if (!AskYesNo("Really delete '" + SelectListBox.Items[SelectListBox.ItemIndex()] + "' SubProject?")) return;
     vt::ui::ShowMessage(
         "This will not delete or empty the relevant Database files for this SubProject.\n"

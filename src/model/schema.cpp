@@ -47,7 +47,7 @@ TableDef Table(std::string name, DatabaseKind database, std::vector<FieldInfo> f
 }
 
 TableDef ProjectsTable() {
-    return Table("Projects", DatabaseKind::Project, {
+    TableDef projects = Table("Projects", DatabaseKind::Project, {
         Text("Project_Name"), Text("Project_Version"), Text("Project_ETA"),
         Memo("Project_Info"), Memo("Project_Description"), Memo("Project_MAP"),
         Memo("Project_Overview"), Memo("Project_MainFeatures"),
@@ -59,10 +59,12 @@ TableDef ProjectsTable() {
         Text("Help_Directory"), Text("Project_Alias"), Integer("Num_SubProjects"),
         Logical("Ready_For_Sale"), Logical("Do_Not_Generate"),
     });
+    projects.recordKey = {"Project_Name"};
+    return projects;
 }
 
 TableDef SubProjectsTable() {
-    return Table("SubProjects", DatabaseKind::Project, {
+    TableDef subProjects = Table("SubProjects", DatabaseKind::Project, {
         Text("SubProject_Name"), Text("SubProject_Version"), Text("SubProject_ETA"),
         Memo("SubProject_Info"), Memo("SubProject_Description"), Memo("SubProject_MAP"),
         Memo("SubProject_Overview"), Memo("SubProject_MainFeatures"),
@@ -73,6 +75,8 @@ TableDef SubProjectsTable() {
         Text("SubProject_Alias"), Integer("Num_Objects"),
         Logical("Ready_For_Sale"), Logical("Do_Not_Generate"),
     });
+    subProjects.recordKey = {"SubProject_Name"};
+    return subProjects;
 }
 
 TableDef ObjectsTable() {
@@ -209,11 +213,14 @@ TableDef ExamplesTable() {
 }
 
 // Variables records are made outside the tool; Variable_Index is a plain number.
+// The tool finds a variable by its object and number.
 TableDef VariablesTable() {
-    return Table("Variables", DatabaseKind::SubProject, {
+    TableDef variables = Table("Variables", DatabaseKind::SubProject, {
         Integer("Variable_Index"), Integer("Object_Index"), Text("Variable_Name"),
         Text("Variable_Type"), Memo("Structure_Text"), Logical("Do_Not_Generate"),
     });
+    variables.recordKey = {"Object_Index", "Variable_Index"};
+    return variables;
 }
 
 std::vector<TableDef> BuildTables() {

@@ -24,6 +24,9 @@ struct TableDef {
     // Other indexes, "Name (expression)": what the table's records are
     // looked up by besides their keys.
     std::vector<std::string> lookups = {};
+    // What tells the records apart besides their row numbers, for the tables
+    // without a key (their row numbers are not stable); empty for the others.
+    std::vector<std::string> recordKey = {};
 };
 
 // All seventeen tables: Projects, SubProjects, then the fifteen sub-project tables.

@@ -90,7 +90,7 @@ TEST(HeadlessScript, ADatabaseInAReadOnlyFolderIsOpenedForLookingOnly) {
     const std::string& printed = run.printed;
     EXPECT_EQ(printed.find("message: " + message), printed.rfind("message: " + message)) << printed;
     EXPECT_NE(printed.find("message: " + message), std::string::npos) << printed;
-    EXPECT_NE(printed.find("error: " + message), std::string::npos) << printed;
+    EXPECT_NE(printed.find("error: The changes to 'ZLibVCL' were not saved: " + message), std::string::npos) << printed;
     EXPECT_EQ(run.exitCode, 1);
 }
 

@@ -2,6 +2,7 @@
 // and that every definition creates a table that reads back field for field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "model/schema.h"
@@ -89,7 +90,18 @@ TEST(Schema, KeysAndKinds) {
             EXPECT_EQ(table.fields.front().name, table.key);
         }
         EXPECT_TRUE(names.count("Do_Not_Generate"));
+        // A record is told apart by its key, or by key fields of its own.
+        EXPECT_NE(table.key.empty(), table.recordKey.empty());
+        for (const auto& field : table.recordKey) EXPECT_TRUE(names.count(field)) << field;
+        // Messages name a record by its first text field.
+        const auto named = std::find_if(table.fields.begin(), table.fields.end(),
+                                        [](const auto& field) { return field.kind == FieldKind::Text; });
+        ASSERT_NE(named, table.fields.end());
+        EXPECT_TRUE(named->name.ends_with("_Name") || named->name == "Glossary_Reference") << named->name;
     }
+    EXPECT_EQ(FindTable("Projects")->recordKey, std::vector<std::string>{"Project_Name"});
+    EXPECT_EQ(FindTable("SubProjects")->recordKey, std::vector<std::string>{"SubProject_Name"});
+    EXPECT_EQ(FindTable("Variables")->recordKey, (std::vector<std::string>{"Object_Index", "Variable_Index"}));
     EXPECT_EQ(FindTable("Objects")->key, "Object_Index");
     EXPECT_EQ(FindTable("MethodParameterFlags")->key, "MethodParamFlag_Index");
     EXPECT_EQ(FindTable("Projects")->key, "");

@@ -78,7 +78,7 @@ TEST_F(StorageTest, APostThatFailsKeepsTheRecordAndItsTypedValuesPending) {
     {
         OtherWriter other(dir_);
         sqlite3_busy_timeout(db_.Handle(), 50);  // the other program does not let go in time
-        EXPECT_THROW(objects.Next(), DatabaseError);
+        EXPECT_EQ(ErrorOf([&] { objects.Next(); }), "The changes to 'First' were not saved: database is locked");
         EXPECT_EQ(objects.RecNo(), 1);
         EXPECT_EQ(objects.State(), DataSetState::Edit);
         EXPECT_EQ(objects.FieldByName("Object_Name").AsString(), "First, typed");
@@ -108,10 +108,10 @@ TEST_F(StorageTest, ADatabaseInAReadOnlyFolderIsReadButRefusesEveryWrite) {
         EXPECT_EQ(objects.FieldByName("Object_Name").AsString(), "Stored");
         objects.Edit();
         objects.FieldByName("Object_Name").SetAsString("Changed");
-        EXPECT_EQ(ErrorOf([&] { objects.Post(); }), message);
+        EXPECT_EQ(ErrorOf([&] { objects.Post(); }), "The changes to 'Stored' were not saved: " + message);
         objects.Cancel();
         EXPECT_EQ(ErrorOf([&] { objects.Delete(); }), message);
-        EXPECT_EQ(ErrorOf([&] { AddObject(objects, "New"); }), message);
+        EXPECT_EQ(ErrorOf([&] { AddObject(objects, "New"); }), "The changes to 'New' were not saved: " + message);
         objects.Cancel();
         EXPECT_EQ(Column("select Object_Name from Objects"), std::vector<std::string>{"Stored"});
     }
@@ -146,7 +146,7 @@ TEST_F(StorageTest, ADatabaseInAnotherUsersFolderIsOpenedReadOnly) {
             objects.Open();
             objects.Append();
             const std::string error = ErrorOf([&] { objects.Post(); });
-            std::_Exit(db.ReadOnly() && error == db.ReadOnlyMessage() ? 0 : 1);
+            std::_Exit(db.ReadOnly() && error == "The changes to '' were not saved: " + db.ReadOnlyMessage() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -5,10 +5,14 @@
 
 #include "app/yes_no_form.h"
 #include "editors/common/record_commands.h"
+#include "platform/ui/application.h"
 
 namespace vt::editors {
 
 namespace {
+
+// Asked after a record another program changed or removed was not saved.
+const char* const kReadAgain = "Read the records again and drop the typed changes?";
 
 // Bound controls follow the table once, after the walk, even when it throws.
 class FrozenControls {
@@ -92,23 +96,35 @@ void RecordList::SelectNamed(std::string& selectName) {
     selectName.clear();
 }
 
-void PostBeforeListMoves(data::DataSet& table, ui::ListBox& list) {
-    const int current = table.RecNo() - 1;
+bool PostBeforeLeaving(data::DataSet& table, const std::function<void()>& reread) {
     try {
         table.PostIfEditing();
-    } catch (const data::DatabaseError& e) {
-        list.SetItemIndex(current);
-        const std::string name = current >= 0 && current < list.Items.Count() ? list.Items[current] : "";
-        throw data::DatabaseError("The changes to '" + name + "' were not saved: " + e.what());
+        return true;
+    } catch (const data::RecordChangedError& e) {
+        if (ui::Application::Instance().AskYesNo(std::string(e.what()) + "\n" + kReadAgain)) {
+            table.Cancel();
+            table.Refresh();
+            reread();
+        }
+        return false;
+    }
+}
+
+bool PostBeforeListMoves(data::DataSet& table, ui::ListBox& list, const std::function<void()>& reread) {
+    const int current = table.RecNo() - 1;
+    bool left = false;
+    try {
+        left = PostBeforeLeaving(table, reread);
     } catch (...) {
         list.SetItemIndex(current);
         throw;
     }
+    if (!left) list.SetItemIndex(table.RecNo() - 1);
+    return left;
 }
 
 bool RecordList::MoveToSelection() {
-    if (!table_.Active()) return false;
-    PostBeforeListMoves(table_, list_);
+    if (!table_.Active() || !PostBeforeListMoves(table_, list_, [this] { Refill(); })) return false;
     FrozenControls frozen(table_);
     table_.First();
     if (list_.ItemIndex() > 0) table_.MoveBy(list_.ItemIndex());

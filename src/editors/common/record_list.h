@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/data/dataset.h"
@@ -67,11 +68,18 @@ private:
     std::string nameField_;
 };
 
-// Posts the table's pending edit before a list whose entry i is record i moves
-// the table. When the post fails, the list goes back to the table's record,
-// whose changes stay pending, and the error names that record: what is typed
-// next must go to the record the list shows.
-void PostBeforeListMoves(data::DataSet& table, ui::ListBox& list);
+// Posts the table's pending edit before the person leaves its record, and
+// returns whether the record may be left. A failed post throws, the changes
+// pending and the error naming the record. When another program changed or
+// removed the record, the person is asked whether to read the records again,
+// dropping the typed changes; `reread` runs after the table was read again,
+// and the record is not left either way (false).
+bool PostBeforeLeaving(data::DataSet& table, const std::function<void()>& reread);
+
+// PostBeforeLeaving before a list whose entry i is record i moves the table.
+// When the record is not left, the list goes back to the table's record, so
+// that what is typed next goes to the record the list shows.
+bool PostBeforeListMoves(data::DataSet& table, ui::ListBox& list, const std::function<void()>& reread);
 
 // The Create and Delete commands of an editor whose records belong to no
 // other record (glossary, examples). Create posts a pending edit, shows

@@ -119,12 +119,13 @@ std::vector<std::vector<Value>> DataSet::TakeRowsAndClose() {
 void DataSet::Refresh() {
     CheckActive();
     CheckBrowseMode();
+    // The record stays current when it is still there, found by what was read
+    // of it: another program may have renumbered the rows.
     const bool keyed = !rowIds_.empty() && current_ < static_cast<int>(rowIds_.size());
-    const std::int64_t rowId = keyed ? rowIds_[current_] : 0;
+    const ReadRecord record = keyed ? CurrentRecordAsRead() : ReadRecord{};
     TakeResult(Load());
     if (keyed) {
-        const auto found = std::find(rowIds_.begin(), rowIds_.end(), rowId);
-        if (found != rowIds_.end()) current_ = static_cast<int>(found - rowIds_.begin());
+        if (const int found = FindRecord(record); found >= 0) current_ = found;
     }
     current_ = std::clamp(current_, 0, std::max(0, RecordCount() - 1));
     bof_ = eof_ = rows_.empty();

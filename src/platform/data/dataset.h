@@ -41,6 +41,13 @@ class Statement;
 class StatementCache;
 struct LiftedText;
 
+// A post or delete that found its record no longer as it was read: another
+// program changed its fields, removed it, or renumbered the table's rows.
+class RecordChangedError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 class DataSet {
 public:
     explicit DataSet(Database* database = nullptr);
@@ -96,6 +103,14 @@ public:
     // so that a Field* found earlier is known to be still valid while it stays.
     std::uint64_t FieldLayout() const { return fieldLayout_; }
 
+    // What tells the table's records apart besides their row numbers, where
+    // the row number is not the table's key (a table without an INTEGER
+    // PRIMARY KEY, whose rows VACUUM or a rebuild may renumber). With none
+    // given such a record is told apart by every field as read.
+    std::vector<std::string> KeyFields;
+    // The name of the current record as read (its first text field), for messages.
+    std::string RecordName() const;
+
     // Handlers, each given the dataset.
     std::function<void(DataSet&)> BeforeOpen;
     std::function<void(DataSet&)> OnNewRecord;
@@ -149,7 +164,33 @@ private:
     void NotifyStateChanged();
     void StartNewRecord(int position);
     void WriteRecord();
+    void InsertRecord(const std::vector<std::size_t>& written);
+    void UpdateRecord(const std::vector<std::size_t>& written);
+    // Runs an update or delete of the current record: "<sql> where <the
+    // record as read>", `bind` having bound the values before the record's
+    // own; throws RecordChangedError (`failure`) when it changed no row.
+    void WriteCurrentRecord(std::string sql, const std::vector<std::size_t>& compared,
+                            const std::function<void(Statement&)>& bind, const std::string& failure);
     std::vector<Value> ReadRow(std::int64_t rowId);
+    // The fields a record is compared by besides its row number, for the
+    // current field layout and write table: the key when the table has one,
+    // else KeyFields, else every field.
+    struct Identity {
+        std::uint64_t fieldLayout = 0;
+        std::string table;
+        std::vector<std::string> keyFields;
+        std::vector<std::size_t> compared;
+    };
+    const Identity& RecordIdentity();
+    // A record as read: its row id and its compared fields by name.
+    struct ReadRecord {
+        std::int64_t rowId = 0;
+        std::vector<std::pair<std::string, Value>> fields;
+    };
+    ReadRecord CurrentRecordAsRead();
+    // The row of that record among the rows now held: its row id's while the
+    // fields read the same, else the first whose fields do; -1 when none.
+    int FindRecord(const ReadRecord& record);
 
     Database* database_;
     DataSetState state_ = DataSetState::Inactive;
@@ -168,6 +209,7 @@ private:
         std::string table;
         std::string sql;
     } rowSelection_;
+    Identity identity_;
     std::vector<std::vector<Value>> rows_;
     std::vector<std::int64_t> rowIds_;
     int current_ = 0;

@@ -89,17 +89,23 @@ std::string Statement::ParameterName(int index) const {
     return name ? std::string(name + 1) : std::string();
 }
 
+namespace {
+
+int BindValue(sqlite3_stmt* stmt, int index, const Value& value, sqlite3_destructor_type keeping) {
+    if (value.IsNull()) return sqlite3_bind_null(stmt, index);
+    if (value.IsInteger()) return sqlite3_bind_int64(stmt, index, value.AsInteger());
+    const std::string& text = *value.Text();
+    return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), keeping);
+}
+
+}  // namespace
+
 void Statement::Bind(int index, const Value& value) {
-    int rc = SQLITE_OK;
-    if (value.IsNull()) {
-        rc = sqlite3_bind_null(stmt_, index);
-    } else if (value.IsInteger()) {
-        rc = sqlite3_bind_int64(stmt_, index, value.AsInteger());
-    } else {
-        const std::string& text = *value.Text();
-        rc = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    if (rc != SQLITE_OK) ThrowEngineError(db_);
+    if (BindValue(stmt_, index, value, SQLITE_TRANSIENT) != SQLITE_OK) ThrowEngineError(db_);
+}
+
+void Statement::BindInPlace(int index, const Value& value) {
+    if (BindValue(stmt_, index, value, SQLITE_STATIC) != SQLITE_OK) ThrowEngineError(db_);
 }
 
 void Statement::BindInOrder(const std::vector<Value>& values, std::size_t& next) {
@@ -124,6 +130,8 @@ bool Statement::Step() {
     if (rc == SQLITE_DONE) return false;
     ThrowEngineError(db_);
 }
+
+std::int64_t Statement::Changes() const { return sqlite3_changes64(db_); }
 
 int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
 

@@ -100,6 +100,9 @@ public:
     // The name of a 1-based parameter without its ':' mark; "" for '?'.
     std::string ParameterName(int index) const;
     void Bind(int index, const Value& value);
+    // Binds a value that stays where it is until the statement has run: a
+    // text is not copied.
+    void BindInPlace(int index, const Value& value);
     // Binds this statement's parameters to values[next], values[next + 1], ...
     void BindInOrder(const std::vector<Value>& values, std::size_t& next);
     // Binds each parameter to the value found for its name; DatabaseError
@@ -110,6 +113,9 @@ public:
     bool Step();
     // Runs a statement that returns no rows to its end.
     void Run() { while (Step()) {} }
+    // The rows the statement's last run inserted, changed or deleted itself
+    // (not those of triggers it set off).
+    std::int64_t Changes() const;
 
     int ColumnCount() const;
     Value ColumnValue(int column) const;

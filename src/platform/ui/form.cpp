@@ -89,6 +89,7 @@ ModalResult Form::ShowModal() {
 }
 
 void Form::Close() {
+    if (OnCloseQuery && !OnCloseQuery()) return;
     if (modal_) {
         SetModalResult(ModalResult::Cancel);
         return;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,8 @@ public:
     void UserResize(int width, int height);
 
     Handler OnCreate, OnShow, OnHide, OnClose, OnPaint, OnResize;
+    // Asked first by Close: false keeps the form as it is.
+    std::function<bool()> OnCloseQuery;
     // Runs OnPaint at once. A paint that asks for another paint is not nested.
     void Repaint() override;
     // Called once by the application after construction.

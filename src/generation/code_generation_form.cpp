@@ -83,8 +83,10 @@ void TCodeGenerationForm::EnableRunCommands(bool enabled) {
     }
 }
 
-TCodeGenerationForm::RunLock::RunLock(TCodeGenerationForm& form)
-    : form_(form), work_(ProjectForm->SubProjectDatabase) {
+TCodeGenerationForm::RunLock::RunLock(TCodeGenerationForm& form, vt::data::WorkAccess access)
+    : form_(form),
+      exclusive_(form.runDepth_ == 0 ? &ProjectForm->SubProjectDatabase : nullptr),
+      work_(ProjectForm->SubProjectDatabase, access) {
     if (form_.runDepth_++ == 0) form_.EnableRunCommands(false);
 }
 

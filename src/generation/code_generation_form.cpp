@@ -98,8 +98,11 @@ void TCodeGenerationForm::EnableRunCommands(bool enabled) {
     }
 }
 
-TCodeGenerationForm::RunLock::RunLock(TCodeGenerationForm& form)
-    : form_(form), work_(ProjectForm->SubProjectDatabase), outermost_(form.runDepth_ == 0) {
+TCodeGenerationForm::RunLock::RunLock(TCodeGenerationForm& form, vt::data::WorkAccess access)
+    : form_(form),
+      exclusive_(form.runDepth_ == 0 ? &ProjectForm->SubProjectDatabase : nullptr),
+      work_(ProjectForm->SubProjectDatabase, access),
+      outermost_(form.runDepth_ == 0) {
     if (form_.runDepth_++ == 0) form_.EnableRunCommands(false);
 }
 

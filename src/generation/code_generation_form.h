@@ -11,7 +11,9 @@
 #include "docs/definition_links.h"
 #include "docs/knowledge_bases.h"
 #include "generation/code_run.h"
+#include "platform/data/change_record.h"
 #include "platform/data/dataset.h"
+#include "platform/data/exclusive_run.h"
 #include "platform/data/work_unit.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -248,12 +250,15 @@ private:
     // Disables the commands that start runs or close the window while a run
     // works, and enables them again however the run ends. Runs nest ("Generate
     // Everything" runs the others); only the outermost lock changes the buttons.
-    // The outermost lock also holds the run's unit of work on the sub-project
-    // database, committed after each object and before anything is shown.
+    // The outermost lock also keeps other programs' runs off the sub-project
+    // database (waiting a moment for one to end, else refusing with a
+    // DatabaseError) and holds the run's unit of work on it, committed after
+    // each object and before anything is shown; `access` tells whether the
+    // run writes to it (pre-generation) or only reads.
     // Each lock counts the files its run saves.
     class RunLock {
     public:
-        explicit RunLock(TCodeGenerationForm& form);
+        explicit RunLock(TCodeGenerationForm& form, vt::data::WorkAccess access = vt::data::WorkAccess::Reads);
         ~RunLock();
         RunLock(const RunLock&) = delete;
         RunLock& operator=(const RunLock&) = delete;
@@ -263,6 +268,7 @@ private:
 
     private:
         TCodeGenerationForm& form_;
+        vt::data::ExclusiveRun exclusive_;
         vt::data::WorkUnit work_;
         vt::text::SaveTally saves_;
         bool outermost_;
@@ -288,9 +294,13 @@ private:
     // The code run's pieces.
     vt::generation::CodeRun MakeCodeRun();
     void GenerateSelectedObjects();
-    void PreGenerateSelected(vt::generation::PreGenObjectEditor& editor);
+    // `object` records what the object being worked on changes.
+    void PreGenerateSelected(vt::generation::PreGenObjectEditor& editor, vt::data::ChangeRecord& object);
     void PreGenerateObject(vt::generation::PreGenObjectEditor& editor);
-    void FinishPreGeneration();
+    // Puts back the object being worked on and ends the run saying why it stopped.
+    void StopPreGeneration(vt::data::ChangeRecord& object, std::string reason);
+    // Ends the run with its closing status line.
+    void EndPreGeneration(const std::string& closingLine);
 
     void PlayNotificationSound();
 

@@ -3,9 +3,12 @@
 // gated by its option, testing the abort option after every step.
 #include "generation/pregeneration_run.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "app/forms.h"
+#include "app/project_form.h"
 #include "app/yes_no_form.h"
 #include "editors/objects/objects_form.h"
 #include "generation/code_generation_form_util.h"
@@ -40,28 +43,50 @@ void TCodeGenerationForm::PreGenerateButtonClick() {
     RunPreGeneration(editor);
 }
 
-// A database error inside a routine still ends the run properly: the editor
-// is hidden, the first-pass flag restored and the closing line written before
-// the error reaches the application's report.
+namespace {
+
+// What an error says, for the status line of a run it stopped.
+std::string ReasonOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an unknown error";
+    }
+}
+
+}  // namespace
+
+// An error inside a routine stops the run: once the editor has been hidden
+// (which posts what it holds), the object being worked on is put back as it
+// was before the run reached it, the status list says why the run stopped, and
+// the error goes on to the application's report.
 void TCodeGenerationForm::RunPreGeneration(PreGenObjectEditor& editor) {
-    RunLock lock(*this);
-    ThenAlways(
-        [&] {
-            if (!AskYesNo("Pre-Generate database fields for Selected Objects?")) return;
+    RunLock lock(*this, vt::data::WorkAccess::Writes);
+    vt::data::ChangeRecord object(ProjectForm->SubProjectDatabase);
+    try {
+        if (AskYesNo("Pre-Generate database fields for Selected Objects?")) {
             PreGenStatusListBox.Items.Clear();
             PreGenStatusListBox.Items.Add("Pre-Generating....");
             editor.Show();
-            ThenAlways([&] { PreGenerateSelected(editor); }, [&] { editor.Hide(); });
-        },
-        [&] { FinishPreGeneration(); });
+            ThenAlways([&] { PreGenerateSelected(editor, object); }, [&] { editor.Hide(); });
+        }
+    } catch (...) {
+        StopPreGeneration(object, ReasonOf(std::current_exception()));
+        throw;
+    }
+    EndPreGeneration("... Finished Pre-Generating.");
 }
 
-void TCodeGenerationForm::PreGenerateSelected(PreGenObjectEditor& editor) {
+void TCodeGenerationForm::PreGenerateSelected(PreGenObjectEditor& editor, vt::data::ChangeRecord& object) {
     const std::set<std::int64_t> selected = SelectedObjectKeys();
     for (int i = 0; i < editor.Count(); ++i) {
         if (selected.count(editor.Choose(i)) == 0) continue;
+        object.Restart();
         PreGenerateObject(editor);
         vt::data::CommitPendingWork();  // what was done for the object is on disk
+        object.Stop();
         if (PreGenAbort.Checked()) return;
     }
 }
@@ -91,8 +116,17 @@ void TCodeGenerationForm::PreGenerateObject(PreGenObjectEditor& editor) {
         [&] { PreGenFirstPass = true; });
 }
 
-void TCodeGenerationForm::FinishPreGeneration() {
-    PreGenStatusListBox.Items.Add("... Finished Pre-Generating.");
+void TCodeGenerationForm::StopPreGeneration(vt::data::ChangeRecord& object, std::string reason) {
+    try {
+        object.Undo();
+    } catch (const std::exception& e) {
+        reason += " (the object could not be put back: " + std::string(e.what()) + ")";
+    }
+    EndPreGeneration("... Pre-Generation stopped: " + reason);
+}
+
+void TCodeGenerationForm::EndPreGeneration(const std::string& closingLine) {
+    PreGenStatusListBox.Items.Add(closingLine);
     PreGenAbort.SetChecked(false);
     PageControl1.SetActivePage(&PreGenSheet);
 }

@@ -170,7 +170,7 @@ TEST_F(PreGenerationRunTest, AnsweredNoOnlyAppendsTheClosingLine) {
     EXPECT_FALSE(form().PreGenAbort.Checked());
 }
 
-TEST_F(PreGenerationRunTest, AnErrorInTheSecondPassStillEndsTheRunProperly) {
+TEST_F(PreGenerationRunTest, AnErrorInTheSecondPassEndsTheRunSayingItStopped) {
     editor.actAt = "TGzFile second";
     editor.act = [] { throw data::DatabaseError("disk I/O error"); };
     AnswerYes();
@@ -179,7 +179,7 @@ TEST_F(PreGenerationRunTest, AnErrorInTheSecondPassStillEndsTheRunProperly) {
     EXPECT_EQ(editor.trace.back(), "hide");
     EXPECT_TRUE(form().PreGenFirstPass);
     EXPECT_EQ(form().PreGenStatusListBox.Items[form().PreGenStatusListBox.Items.Count() - 1],
-              "... Finished Pre-Generating.");
+              "... Pre-Generation stopped: disk I/O error");
     EXPECT_TRUE(form().PreGenerateButton.Enabled());
     EXPECT_TRUE(form().CloseButton.Enabled());
 }

@@ -18,6 +18,7 @@
 #include "editors/objects/objects_form.h"
 #include "generation/code_generation_form.h"
 #include "support/app_fixture.h"
+#include "support/query_column.h"
 
 namespace vt::test {
 
@@ -36,6 +37,26 @@ public:
 private:
     TCodeGenerationForm& form_;
 };
+
+// Every record of every table as "table|field=value|...", in key order.
+inline std::vector<std::string> RecordsOf(data::Database& db) {
+    std::vector<std::string> records;
+    const std::vector<std::string> tables = QueryColumn(
+        db, "select name from sqlite_master where type='table' and name not like 'sqlite_%' order by name");
+    for (const std::string& table : tables) {
+        data::Query query(&db);
+        query.AddSQL("select * from " + table + " order by rowid");
+        query.Open();
+        for (query.First(); !query.Eof(); query.Next()) {
+            std::string record = table;
+            for (int i = 0; i < query.FieldCount(); ++i) {
+                record += "|" + query.FieldAt(i).FieldName() + "=" + query.FieldAt(i).AsString();
+            }
+            records.push_back(std::move(record));
+        }
+    }
+    return records;
+}
 
 class GenerationWindowTest : public AppFixture {
 protected:

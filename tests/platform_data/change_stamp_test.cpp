@@ -123,12 +123,13 @@ TEST_F(StorageTest, AStampTakenBeforeARollbackDiffersFromEveryStampAfterIt) {
 }
 
 // Inside a unit of work the connection reads one snapshot; another program's
-// commit shows once the unit has committed and reads again.
+// commit shows once the unit has committed and reads again. (A writing unit
+// would keep the other program waiting until its commit.)
 TEST_F(StorageTest, AnotherProgramsCommitMovesTheStampOnceTheUnitReadsAgain) {
     Table objects(&db_, "Objects");
     objects.Open();
     AddObject(objects, "A");
-    WorkUnit unit(db_);
+    WorkUnit unit(db_, WorkAccess::Reads);
     Column("select Object_Name from Objects");
     const Database::Stamp before = db_.ChangeStamp("Objects", kRead);
     sqlite3* other = nullptr;

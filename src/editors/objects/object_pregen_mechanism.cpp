@@ -111,9 +111,12 @@ void StandardMemberWriter::Handle(const StandardMember& member) {
 
     data::Query& query = OpenMember(member);
     if (query.IsEmpty()) {
+        // The notice commits what was done so far: told after the insertion,
+        // so that the look-up and the insertion are one transaction and no
+        // other program adds the member in between.
+        Insert(member, query);
         ui::ShowMessage(std::string("Adding ") + traits.kindWord + ":  '" + shownName + " [" + member.scope +
                         "]' to database");
-        Insert(member, query);
     } else if (query.RecordCount() == 1) {
         query.First();
         RewriteCurrent(member, query);

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "platform/data/change_record.h"
 #include "platform/data/checkpointer.h"
 #include "platform/data/sql_text.h"
 #include "platform/data/statement.h"
@@ -53,11 +54,7 @@ void ConfigureEngine() {
 
 void TuneConnection(sqlite3* db) { sqlite3_db_config(db, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 512, 2000); }
 
-// Another program (a second instance, the sqlite3 shell) may hold the write
-// lock for a moment; a write waits this long for it before it fails.
-constexpr int kWriteWaitMilliseconds = 5000;
-
-void WaitForOtherWriters(sqlite3* db) { sqlite3_busy_timeout(db, kWriteWaitMilliseconds); }
+void WaitForOtherWriters(sqlite3* db) { sqlite3_busy_timeout(db, static_cast<int>(kWriteWait.count())); }
 
 // A file name as a URI path: every byte but the unreserved ones escaped.
 std::string UriPath(const std::string& file) {
@@ -153,6 +150,7 @@ sqlite3* Database::OpenHandle(const std::string& path) {
 
 void Database::Adopt(sqlite3* db) {
     checkpointer_.reset();
+    if (recording_) recording_->Stop();
     if (db_) {
         statements_->Clear();
         tableNamesVersion_ = -1;
@@ -247,6 +245,7 @@ void Database::CheckFields(const std::string& table, const std::vector<FieldInfo
 
 sqlite3* Database::Handle() {
     if (!db_) throw DatabaseError("The database '" + name_ + "' is not open");
+    if (workOpen_ && sqlite3_get_autocommit(db_)) BeginWorkTransaction();
     return db_;
 }
 

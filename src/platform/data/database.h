@@ -3,6 +3,7 @@
 // and a failed switch keeps the old one.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,10 @@ namespace vt::data {
 // The file that holds a database directory's tables.
 inline constexpr const char* kDatabaseFileName = "veltrane.sqlite3";
 
+// Another program (a second instance, the sqlite3 shell) may hold the write
+// lock for a moment; a write waits this long for it before it fails.
+inline constexpr std::chrono::milliseconds kWriteWait{5000};
+
 // Alias name -> directory, configured outside the tool in a small file of
 // "Name=Directory" lines. The file is $VELTRANE_ALIASES when set, otherwise
 // $XDG_CONFIG_HOME/veltrane/aliases (~/.config/veltrane/aliases).
@@ -38,6 +43,7 @@ public:
     static bool Has(const std::string& alias);
 };
 
+class ChangeRecord;
 class Checkpointer;
 class DataSet;
 class StatementCache;
@@ -127,7 +133,9 @@ public:
     // Whether a unit of work is open on the connection (work_unit.h).
     bool WorkOpen() const { return workOpen_; }
 
-    sqlite3* Handle();  // DatabaseError when not connected
+    // DatabaseError when not connected. Inside a unit of work whose
+    // transaction has not begun since its last commit, begins it first.
+    sqlite3* Handle();
     // The prepared statements kept for the open connection.
     StatementCache& Statements() { return *statements_; }
 
@@ -173,15 +181,27 @@ private:
     FieldDemand demand_;
 
     // Units of work (work_unit.cpp): while one is open the statements share
-    // one transaction, and a transaction started meanwhile is a savepoint.
+    // one transaction, begun at the first statement after each commit, and a
+    // transaction started meanwhile is a savepoint.
     friend class WorkUnit;
+    friend class ChangeRecord;
     friend void CommitPendingWork();
-    void BeginWork();
+    void BeginWork(bool writes);
     void EndWork();
-    // Commits what the unit did so far and goes on in a new transaction;
-    // nothing while a transaction (savepoint) inside the unit is open.
+    // Begins the unit's transaction: a writing unit takes the write lock at
+    // once, waiting for another program's as a single write does.
+    void BeginWorkTransaction();
+    // Commits what the unit did so far; its next statement begins anew.
+    // Nothing while a transaction (savepoint) inside the unit is open.
     void CommitWork();
+    // Runs SQL on the connection as it is, beginning no unit transaction.
+    void ExecRaw(const char* sql);
+    // Rolls back whatever transaction is open, a savepoint inside a unit with it.
+    void RollBackWork();
     bool workOpen_ = false;
+    bool workWrites_ = false;
+    // The change record on this connection (change_record.h); it stops when the connection closes.
+    ChangeRecord* recording_ = nullptr;
 };
 
 // Rolls back unless committed; the usual way to run a cascading delete.

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/statement.h"
+
 namespace vt::data {
 
 namespace {
@@ -18,32 +20,52 @@ std::vector<Database*>& OpenUnits() {
 
 }  // namespace
 
-void Database::BeginWork() {
-    ExecSQL("begin");
+void Database::ExecRaw(const char* sql) { ExecuteAll(db_, sql, std::vector<Value>{}, statements_.get()); }
+
+void Database::BeginWork(bool writes) {
     workOpen_ = true;
+    workWrites_ = writes;
     OpenUnits().push_back(this);
 }
 
+void Database::BeginWorkTransaction() {
+    // A read-only file takes no write lock.
+    ExecRaw(workWrites_ && !ReadOnly() ? "begin immediate" : "begin");
+}
+
+// The engine may have rolled the transaction back already, after some errors,
+// and a unit that ran nothing since its last commit has none.
 void Database::EndWork() {
     if (!workOpen_) return;
     workOpen_ = false;
     auto& units = OpenUnits();
     units.erase(std::remove(units.begin(), units.end(), this), units.end());
-    // The engine may have rolled the transaction back already, after some errors.
-    if (db_ && !sqlite3_get_autocommit(db_)) ExecSQL("commit");
+    if (db_ && !sqlite3_get_autocommit(db_)) ExecRaw("commit");
+}
+
+void Database::RollBackWork() {
+    if (db_ && !sqlite3_get_autocommit(db_)) ExecRaw("rollback");
+    writes_.RolledBack();
+    inTransaction_ = false;
 }
 
 void Database::CommitWork() {
     if (!workOpen_ || inTransaction_ || !db_) return;
-    // Nothing read or written since the last commit: the unit's transaction
-    // holds nothing yet, so it is left as it is.
-    if (!sqlite3_get_autocommit(db_) && sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_NONE) return;
-    if (!sqlite3_get_autocommit(db_)) ExecSQL("commit");
-    ExecSQL("begin");
+    if (!sqlite3_get_autocommit(db_)) ExecRaw("commit");
 }
 
-WorkUnit::WorkUnit(Database& db) : db_(db.Connected() && !db.WorkOpen() && !db.InTransaction() ? &db : nullptr) {
-    if (db_) db_->BeginWork();
+WorkUnit::WorkUnit(Database& db, WorkAccess access) {
+    if (!db.Connected() || db.InTransaction()) return;
+    const bool writes = access == WorkAccess::Writes;
+    if (!db.WorkOpen()) {
+        db_ = &db;
+        db.BeginWork(writes);
+    } else if (writes && !db.workWrites_) {
+        // What was read so far may be out of date by the first write.
+        db.CommitWork();
+        db.workWrites_ = true;
+        widened_ = &db;
+    }
 }
 
 WorkUnit::~WorkUnit() {
@@ -55,6 +77,7 @@ WorkUnit::~WorkUnit() {
 }
 
 void WorkUnit::End() {
+    if (Database* widened = std::exchange(widened_, nullptr)) widened->workWrites_ = false;
     Database* db = std::exchange(db_, nullptr);
     if (!db) return;
     try {

@@ -27,7 +27,8 @@ TEST_F(PreGenerationStopTest, AWriteErrorInsideAnObjectPutsItBackAndStopsTheRun)
     EXPECT_NE(messages.back().find("disk I/O error (injected)"), std::string::npos) << messages.back();
     const std::vector<std::string> status = form().PreGenStatusListBox.Items.Items();
     ASSERT_FALSE(status.empty());
-    EXPECT_EQ(status.back(), "... Pre-Generation stopped: disk I/O error (injected)");
+    // The failed post names the record whose changes were not saved.
+    EXPECT_EQ(status.back(), "... Pre-Generation stopped: The changes to 'OnError' were not saved: disk I/O error (injected)");
     EXPECT_EQ(RecordsOf(ProjectForm->SubProjectDatabase), before);
     EXPECT_TRUE(form().PreGenerateButton.Enabled());
 }

@@ -95,6 +95,16 @@ protected:
         ProjectForm->SubProjectDatabase.ExecSQL(sql, params);
     }
 
+    // Gives an object ("TZ" + name), a property with flags, a parameter, a flag
+    // and a glossary entry of the demo names holding `name`.
+    void RenameOneRecordOfEachKind(const std::string& name) {
+        Exec("update Objects set Object_Name=:N where Object_Name='TZLibInfo'", {"TZ" + name});
+        Exec("update Properties set Property_Name=:N where Property_Name='DataType'", {name});
+        Exec("update PropertyFlags set PropertyFlag_Name=:N where PropertyFlag_Name='Z_BINARY'", {name});
+        Exec("update MethodParameters set MethodParam_Name=:N where MethodParam_Name='Flush'", {name});
+        Exec("update Glossary set Glossary_Reference=:N where Glossary_Reference='Deflate'", {name});
+    }
+
     // The Linux path of a file under the demo's Source_Directory.
     std::string SourcePath(const std::string& relative) const { return layout.outputDir + "/source/" + relative; }
 

@@ -49,23 +49,12 @@ TEST(ContextString, ReplacesWhatRtfOrTheHelpCompilerWouldRead) {
 namespace vt::test {
 namespace {
 
-class HelpEscapingTest : public HelpRunTest, public ::testing::WithParamInterface<char> {
-protected:
-    // Gives an object, a property with flags, a parameter, a flag and a
-    // glossary entry names holding `name`.
-    void Rename(const std::string& name) {
-        Exec("update Objects set Object_Name=:N where Object_Name='TZLibInfo'", {"TZ" + name});
-        Exec("update Properties set Property_Name=:N where Property_Name='DataType'", {name});
-        Exec("update PropertyFlags set PropertyFlag_Name=:N where PropertyFlag_Name='Z_BINARY'", {name});
-        Exec("update MethodParameters set MethodParam_Name=:N where MethodParam_Name='Flush'", {name});
-        Exec("update Glossary set Glossary_Reference=:N where Glossary_Reference='Deflate'", {name});
-    }
-};
+class HelpEscapingTest : public HelpRunTest, public ::testing::WithParamInterface<char> {};
 
 TEST_P(HelpEscapingTest, NamesAreEscapedInTopicsAndPlainInContextStrings) {
     const std::string name = std::string("Odd") + GetParam() + "Name";
     const std::string shown = std::string("Odd\\") + GetParam() + "Name";
-    Rename(name);
+    RenameOneRecordOfEachKind(name);
     Select({"TZStream"});
     TickHelp(true, true, true);
     RunHelp();

@@ -45,11 +45,7 @@ protected:
     // Gives an object, a property with flags, a parameter, a flag, a glossary
     // entry and the project names holding `name`.
     void Rename(const std::string& name) {
-        Exec("update Objects set Object_Name=:N where Object_Name='TZLibInfo'", {"TZ" + name});
-        Exec("update Properties set Property_Name=:N where Property_Name='DataType'", {name});
-        Exec("update PropertyFlags set PropertyFlag_Name=:N where PropertyFlag_Name='Z_BINARY'", {name});
-        Exec("update MethodParameters set MethodParam_Name=:N where MethodParam_Name='Flush'", {name});
-        Exec("update Glossary set Glossary_Reference=:N where Glossary_Reference='Deflate'", {name});
+        RenameOneRecordOfEachKind(name);
         data::Table& project = ProjectForm->ProjectsTable;
         project.Edit();
         project.FieldByName("Project_Name").SetAsString(name);

@@ -86,6 +86,14 @@ protected:
         Other(renumbering.sql(table, create->AsString()));
     }
 
+    // The table read while standing on Kept, then renumbered by another program.
+    void OpenOnKeptAndRenumber(Table& table, const Shape& shape, const Renumbering& renumbering) {
+        db_.ExecSQL(std::string("delete from ") + shape.table);
+        FillWithAGap(shape);
+        OpenOnKept(table, shape);
+        Renumber(renumbering, shape.table);
+    }
+
     std::vector<std::string> Names(const Shape& shape) {
         return Column(std::string("select ") + shape.name + " from " + shape.table + " order by rowid");
     }
@@ -95,11 +103,8 @@ TEST_F(RecordIdentityTest, APostAfterAnotherProgramRenumberedTheRowsChangesItsRe
     for (const Shape& shape : kShapes) {
         for (const Renumbering& renumbering : kRenumberings) {
             SCOPED_TRACE(std::string(shape.table) + " after " + renumbering.what);
-            db_.ExecSQL(std::string("delete from ") + shape.table);
-            FillWithAGap(shape);
             Table table(&db_, shape.table);
-            OpenOnKept(table, shape);
-            Renumber(renumbering, shape.table);
+            OpenOnKeptAndRenumber(table, shape, renumbering);
             table.Edit();
             table.FieldByName(shape.name).SetAsString("Kept, typed");
             const std::string error = ErrorOf([&] { table.Next(); });
@@ -127,11 +132,8 @@ TEST_F(RecordIdentityTest, ADeleteAfterAnotherProgramRenumberedTheRowsDeletesIts
     for (const Shape& shape : kShapes) {
         for (const Renumbering& renumbering : kRenumberings) {
             SCOPED_TRACE(std::string(shape.table) + " after " + renumbering.what);
-            db_.ExecSQL(std::string("delete from ") + shape.table);
-            FillWithAGap(shape);
             Table table(&db_, shape.table);
-            OpenOnKept(table, shape);
-            Renumber(renumbering, shape.table);
+            OpenOnKeptAndRenumber(table, shape, renumbering);
             const std::string error = ErrorOf([&] { table.Delete(); });
             if (shape.renumbered) {
                 EXPECT_EQ(error, "The record 'Kept' was changed or removed by another program: it was not deleted");

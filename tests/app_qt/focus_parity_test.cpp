@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <algorithm>
+#include <ostream>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -413,6 +414,9 @@ std::vector<Case> Cases() {
     }
     return cases;
 }
+
+// The test runner shows a case by what its path runs, not by its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.path.handlers; }
 
 std::string NameOf(const ::testing::TestParamInfo<Case>& info) {
     std::string name = info.param.path.field + (info.param.leave == Leave::Tab ? "_Tab" : "_Click") +

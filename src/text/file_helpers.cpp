@@ -124,6 +124,7 @@ std::string SaveTextToFile(const std::string& text, const std::string& fileName)
         fs::DeleteFile(fileName);
         return FailureSentence(fs::ToLinuxPath(fileName), kNothingToSave);
     }
+    // A name leaving its folder is refused (and counted) there, empty text or not.
     return SaveListToFile(lines.value_or(StringList{}), fileName);
 }
 

@@ -251,7 +251,8 @@ TEST(ConcurrentRuns, TheObjectEditorsPreGenerationWaitsForAnotherProgramsRun) {
         << project.Output(0);
     EXPECT_EQ(project.Count(0, "message: Adding "), 0) << project.Output(0);
 
-    ExpectCleanRuns(project, WaitAll({project.Start(kEditorPreGenerate)}));
+    EXPECT_EQ(WaitAll({project.Start(kEditorPreGenerate)}), std::vector<int>{0});
+    EXPECT_EQ(project.Count(1, "error:"), 0) << project.Output(1);
     EXPECT_GT(project.Count(1, "message: Adding "), 0) << project.Output(1);
     project.ExpectSound();
 }

@@ -38,8 +38,8 @@ TEST_F(PreGenerationStopTest, AWriteErrorInsideAnObjectPutsItBackAndStopsTheRun)
 TEST_F(PreGenerationStopTest, AnObjectThatCannotBePutBackKeepsItsMembersCounted) {
     Exec("create trigger FailingDisk before insert on Events "
          "begin select raise(abort, 'disk I/O error (injected)'); end");
-    Exec("create trigger StuckProperties before delete on Properties "
-         "begin select raise(abort, 'disk I/O error (put back)'); end");
+    // Not a constraint (whose rows a put-back leaves out): an error that stops it whole.
+    Exec("create trigger StuckProperties before delete on Properties begin select no_such_function(); end");
     sqlite3* db = ProjectForm->SubProjectDatabase.Handle();
     ASSERT_EQ(CountersOff(db), std::set<std::string>{});
     AnswerAsCarefulAuthor();

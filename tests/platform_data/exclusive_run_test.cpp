@@ -114,7 +114,9 @@ protected:
         ::close(out[1]);
         std::string met;
         char buffer[512];
-        for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) met.append(buffer, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+            met.append(buffer, static_cast<std::size_t>(n));
+        }
         ::close(out[0]);
         ::waitpid(child, nullptr, 0);
         return met;

@@ -5,6 +5,7 @@
 
 #include "app/forms.h"
 #include "app/project_form.h"
+#include "editors/common/editor_run.h"
 #include "platform/ui/application.h"
 
 void TCodeGenerationForm::FormShow() {
@@ -103,6 +104,7 @@ TCodeGenerationForm::RunLock::RunLock(TCodeGenerationForm& form, vt::data::WorkA
       exclusive_(form.runDepth_ == 0 ? &ProjectForm->SubProjectDatabase : nullptr),
       work_(ProjectForm->SubProjectDatabase, access),
       outermost_(form.runDepth_ == 0) {
+    vt::editors::SayWhenUnguarded(exclusive_);
     if (form_.runDepth_++ == 0) form_.EnableRunCommands(false);
 }
 

@@ -17,6 +17,7 @@
 
 #include "platform/data/database.h"
 #include "support/scratch_dir.h"
+#include "support/storage_messages.h"
 #include "veltrane-db/demo.h"
 
 namespace vt::test {
@@ -119,7 +120,8 @@ TEST(HeadlessProcesses, EveryTypedValueIsStoredOrReportedWithItsValueKept) {
     }
     EXPECT_GE(stored, 1) << "the project's version or the sub-project's was stored once the lock was free";
     for (const Session& session : sessions) {
-        EXPECT_EQ(session.output.find("error: database is locked"), std::string::npos) << session.output;
+        EXPECT_EQ(session.output.find("error: " + BusyDatabase(layout.projectDir)), std::string::npos)
+            << session.output;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/project_form.h"
 #include "support/app_fixture.h"
 #include "support/query_column.h"
+#include "support/storage_messages.h"
 
 namespace vt::test {
 namespace {
@@ -47,7 +48,8 @@ TEST_F(UnsavedChangesTest, AProjectValueThatCouldNotBeSavedIsKeptAndNamedUntilIt
     form().VersionEdit.UserType("7.7.7");
     HoldTheWriteLock();
     Act([&] { Choose(0); });
-    EXPECT_EQ(Messages(), std::vector<std::string>{"The changes to 'ZLibVCL' were not saved: database is locked"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The changes to 'ZLibVCL' were not saved: " +
+                                                   BusyDatabase(layout.projectDir)});
     EXPECT_TRUE(form().ProjectMode) << "the project view is not left";
     EXPECT_EQ(form().SelectListBox.ItemIndex(), -1);
     Act([&] { form().ProjectsButton.UserClick(); });
@@ -57,8 +59,9 @@ TEST_F(UnsavedChangesTest, AProjectValueThatCouldNotBeSavedIsKeptAndNamedUntilIt
     // Closing names the change; answered No, the program stays with it.
     front.AnswerNextQuestion(false);
     Act([&] { form().ExitButton.UserClick(); });
-    EXPECT_EQ(front.Questions(), std::vector<std::string>{"The changes to 'ZLibVCL' were not saved: database is locked\n"
-                                                          "Exit Veltrane and lose these changes?"});
+    EXPECT_EQ(front.Questions(), std::vector<std::string>{"The changes to 'ZLibVCL' were not saved: " +
+                                                          BusyDatabase(layout.projectDir) +
+                                                          "\nExit Veltrane and lose these changes?"});
     EXPECT_TRUE(form().Showing());
     EXPECT_FALSE(app->Terminated());
     EXPECT_EQ(Stored("select Project_Version from Projects"), std::vector<std::string>{"1.0"});
@@ -76,8 +79,8 @@ TEST_F(UnsavedChangesTest, ClosingWithAChangeThatCannotBeSavedDropsItOnlyWhenThe
     front.AnswerNextQuestion(true);
     Act([&] { form().ExitButton.UserClick(); });
     EXPECT_EQ(front.Questions(),
-              std::vector<std::string>{"The changes to 'ZLibExtras' were not saved: database is locked\n"
-                                       "Exit Veltrane and lose these changes?"});
+              std::vector<std::string>{"The changes to 'ZLibExtras' were not saved: " +
+                                       BusyDatabase(layout.projectDir) + "\nExit Veltrane and lose these changes?"});
     EXPECT_TRUE(app->Terminated());
     Other("rollback");
     EXPECT_EQ(Stored("select SubProject_Version from SubProjects order by rowid"),

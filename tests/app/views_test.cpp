@@ -5,6 +5,7 @@
 
 #include "app/project_form.h"
 #include "support/app_fixture.h"
+#include "support/storage_messages.h"
 
 namespace vt::test {
 namespace {
@@ -43,7 +44,8 @@ TEST_F(ViewsTest, AFailedPostKeepsTheListOnTheSubProjectWithItsChangesPending) {
     ASSERT_EQ(sqlite3_exec(other, "begin immediate", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_busy_timeout(form().ProjectDatabase.Handle(), 50);
     Act([&] { Choose(0); });
-    EXPECT_EQ(Messages(), std::vector<std::string>{"The changes to 'ZLibExtras' were not saved: database is locked"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The changes to 'ZLibExtras' were not saved: " +
+                                                   BusyDatabase(layout.projectDir)});
     EXPECT_EQ(form().SelectListBox.ItemIndex(), 1);
     EXPECT_EQ(form().SubProjectsTable.State(), data::DataSetState::Edit);
     EXPECT_EQ(form().SubProjectsTable.FieldByName("SubProject_Name").AsString(), "ZLibExtras");

@@ -1,11 +1,18 @@
 // Several copies of the real program, headless, over one project at once:
 // pre-generation runs over one sub-project add each standard member once and
 // keep every counter equal to its child rows, a code run beside them waits
-// its turn, and no program fails at once on another one's lock.
+// its turn, and no program fails at once on another one's lock. A program
+// killed inside an object leaves every counter equal to its rows, and the
+// object editor's own pre-generation waits for another program's run.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <fstream>
 #include <sstream>
@@ -13,6 +20,7 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "platform/data/exclusive_run.h"
 #include "support/scratch_dir.h"
 #include "support/sub_project_checks.h"
 #include "veltrane-db/demo.h"
@@ -32,6 +40,22 @@ const char* const kPreGenerate =
     "click CodeGenerationForm.PreGenObjects\n"
     "click CodeGenerationForm.PreGenerateButton\n"
     "answer Yes\n";
+
+// The object editor's own pre-generation of its first two objects, with
+// the standard members ticked in the generation window.
+const char* const kEditorPreGenerate =
+    "select ProjectForm.SelectListBox 0\n"
+    "click ProjectForm.GenerateButton\n"
+    "select CodeGenerationForm.PageControl1 \"Database Pre-Generation\"\n"
+    "click CodeGenerationForm.BitBtn10\n"
+    "click CodeGenerationForm.PreGenObjects\n"
+    "close CodeGenerationForm\n"
+    "click ProjectForm.ObjectsButton\n"
+    "select ObjectsForm.SelectListBox 0\n"
+    "click ObjectsForm.PreGenerateButton\n"
+    "select ObjectsForm.SelectListBox 1\n"
+    "click ObjectsForm.PreGenerateButton\n"
+    "close ObjectsForm\n";
 
 const char* const kGenerateCode =
     "select ProjectForm.SelectListBox 0\n"
@@ -54,20 +78,53 @@ public:
 
     // Starts the program on a script; its output goes to a file of its own.
     pid_t Start(const char* script) {
-        const std::string name = dir_.Path("run" + std::to_string(outputs_.size()));
-        std::ofstream(name + ".vts") << script;
+        const std::string name = ScriptFile(script);
         outputs_.push_back(name + ".out");
         const pid_t child = ::fork();
         if (child == 0) {
-            const std::string program = VT_BINARY_DIR "/src/veltrane";
-            const std::string scriptFile = name + ".vts";
-            ::setenv("VELTRANE_ALIASES", layout_.aliasesFile.c_str(), 1);
             if (!std::freopen(outputs_.back().c_str(), "w", stdout)) ::_exit(126);
             ::dup2(STDOUT_FILENO, STDERR_FILENO);
-            ::execl(program.c_str(), program.c_str(), "--headless", "--script", scriptFile.c_str(), nullptr);
-            ::_exit(127);
+            Exec(name + ".vts");
         }
         return child;
+    }
+
+    // Runs the program on a script with its output on a terminal, which it
+    // writes line by line, and kills it (SIGKILL) as soon as it has told of
+    // its `notices`th insertion ("Adding ..."), which it committed before
+    // telling. The number of notices read by then (more when several came at once).
+    int KillAfterNotices(const char* script, int notices) {
+        const std::string name = ScriptFile(script);
+        const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) return -1;
+        const std::string side = ::ptsname(terminal);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setsid();
+            const int output = ::open(side.c_str(), O_RDWR);
+            if (output < 0) ::_exit(126);
+            ::dup2(output, STDOUT_FILENO);
+            ::dup2(output, STDERR_FILENO);
+            Exec(name + ".vts");
+        }
+        const std::string notice = "message: Adding ";
+        std::string output;
+        int told = 0;
+        char buffer[4096];
+        for (ssize_t n; told < notices && (n = ::read(terminal, buffer, sizeof buffer)) > 0;) {
+            output.append(buffer, static_cast<std::size_t>(n));
+            told = 0;
+            for (auto at = output.find(notice); at != std::string::npos; at = output.find(notice, at + 1)) ++told;
+        }
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(terminal);
+        return told;
+    }
+
+    // The first sub-project's database file.
+    std::string SubProjectFile() const {
+        return layout_.databasesDir + "/" + layout_.subProjects.front() + "/" + data::kDatabaseFileName;
     }
 
     std::string Output(std::size_t run) const {
@@ -88,18 +145,32 @@ public:
     // No name doubled, no counter off, in the first sub-project.
     void ExpectSound() const {
         sqlite3* db = nullptr;
-        const std::string file =
-            layout_.databasesDir + "/" + layout_.subProjects.front() + "/" + data::kDatabaseFileName;
-        ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open_v2(SubProjectFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
         EXPECT_EQ(DoubledNames(db), std::vector<std::string>{});
         EXPECT_EQ(CountersOff(db), std::set<std::string>{});
         sqlite3_close(db);
     }
 
 private:
+    // Writes the script into a file of its own; the name without ".vts".
+    std::string ScriptFile(const char* script) {
+        const std::string name = dir_.Path("run" + std::to_string(scripts_++));
+        std::ofstream(name + ".vts") << script;
+        return name;
+    }
+
+    // In a child process: becomes the program on the script.
+    [[noreturn]] void Exec(const std::string& scriptFile) const {
+        const std::string program = VT_BINARY_DIR "/src/veltrane";
+        ::setenv("VELTRANE_ALIASES", layout_.aliasesFile.c_str(), 1);
+        ::execl(program.c_str(), program.c_str(), "--headless", "--script", scriptFile.c_str(), nullptr);
+        ::_exit(127);
+    }
+
     ScratchDir dir_;
     dbtool::DemoLayout layout_;
     std::vector<std::string> outputs_;
+    int scripts_ = 0;
 };
 
 // Waits for the programs; their exit codes.
@@ -143,6 +214,46 @@ TEST(ConcurrentRuns, ACodeRunBesideAPreGenerationWaitsForItAndWritesEveryObject)
     DemoProject project;
     ExpectCleanRuns(project, WaitAll({project.Start(kPreGenerate), project.Start(kGenerateCode)}));
     EXPECT_EQ(project.Count(1, "... Finished Generating files for 120 Object(s) ..."), 1) << project.Output(1);
+    project.ExpectSound();
+}
+
+// A program killed right after the commit of a standard member, inside its
+// object, at the first insertion, in the first objects, and further on: the
+// counters it committed count the rows it committed, and a run afterwards
+// finishes the work with every counter still true.
+TEST(ConcurrentRuns, AProgramKilledInsideAnObjectLeavesEveryCounterEqualToItsRows) {
+    for (const int notices : {1, 4, 31}) {
+        SCOPED_TRACE("killed after notice " + std::to_string(notices));
+        DemoProject project;
+        ASSERT_GE(project.KillAfterNotices(kPreGenerate, notices), notices);
+        project.ExpectSound();
+        ExpectCleanRuns(project, WaitAll({project.Start(kPreGenerate)}));
+        project.ExpectSound();
+    }
+}
+
+// The object editor's Pre-Generate takes the run lock: while another
+// program's run holds it, the editor waits and is then refused, adding
+// nothing; once the run has ended it adds the standard members.
+TEST(ConcurrentRuns, TheObjectEditorsPreGenerationWaitsForAnotherProgramsRun) {
+    DemoProject project;
+    const std::string folder = project.SubProjectFile().substr(0, project.SubProjectFile().rfind('/'));
+    {
+        data::Database other{"Other"};
+        other.SetDirectory(folder);
+        other.Open();
+        const data::ExclusiveRun run(&other);
+        ASSERT_EQ(WaitAll({project.Start(kEditorPreGenerate)}), std::vector<int>{1});
+    }
+    EXPECT_EQ(project.Count(0, "error: Another program is running over the database in '" + folder +
+                                   "': try again when it has finished."),
+              2)
+        << project.Output(0);
+    EXPECT_EQ(project.Count(0, "message: Adding "), 0) << project.Output(0);
+
+    EXPECT_EQ(WaitAll({project.Start(kEditorPreGenerate)}), std::vector<int>{0});
+    EXPECT_EQ(project.Count(1, "error:"), 0) << project.Output(1);
+    EXPECT_GT(project.Count(1, "message: Adding "), 0) << project.Output(1);
     project.ExpectSound();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/list_box.h"
 #include "support/scratch_dir.h"
+#include "support/storage_messages.h"
 
 namespace vt::editors {
 namespace {
@@ -102,7 +103,7 @@ TEST_F(RecordPiecesTest, AFailedPostKeepsTheListOnTheRecordWithItsChangesPending
         } catch (const data::DatabaseError& e) {
             error = e.what();
         }
-        EXPECT_EQ(error, "The changes to 'Alpha' were not saved: database is locked");
+        EXPECT_EQ(error, "The changes to 'Alpha' were not saved: " + test::BusyDatabase(scratch.Path()));
         EXPECT_EQ(list.ItemIndex(), 0);
         EXPECT_EQ(members.RecNo(), 1);
         EXPECT_EQ(members.State(), data::DataSetState::Edit);

@@ -33,5 +33,25 @@ TEST_F(PreGenerationStopTest, AWriteErrorInsideAnObjectPutsItBackAndStopsTheRun)
     EXPECT_TRUE(form().PreGenerateButton.Enabled());
 }
 
+// When the object cannot be put back either, what the run committed for it
+// stays: each member it inserted is counted by the object's counter.
+TEST_F(PreGenerationStopTest, AnObjectThatCannotBePutBackKeepsItsMembersCounted) {
+    Exec("create trigger FailingDisk before insert on Events "
+         "begin select raise(abort, 'disk I/O error (injected)'); end");
+    // Not a constraint (whose rows a put-back leaves out): an error that stops it whole.
+    Exec("create trigger StuckProperties before delete on Properties begin select no_such_function(); end");
+    sqlite3* db = ProjectForm->SubProjectDatabase.Handle();
+    ASSERT_EQ(CountersOff(db), std::set<std::string>{});
+    AnswerAsCarefulAuthor();
+    form().PreGenAllButtonClick();
+    form().SelectObjectsListBox.SelectAll();
+    Act([&] { form().PreGenerateButtonClick(); });
+
+    const std::vector<std::string> status = form().PreGenStatusListBox.Items.Items();
+    ASSERT_FALSE(status.empty());
+    EXPECT_NE(status.back().find("(the object could not be put back: "), std::string::npos) << status.back();
+    EXPECT_EQ(CountersOff(db), std::set<std::string>{});
+}
+
 }  // namespace
 }  // namespace vt::test

@@ -15,6 +15,7 @@
 #include "platform/data/database.h"
 #include "platform/data/dataset.h"
 #include "platform_data/storage_fixture.h"
+#include "support/storage_messages.h"
 
 namespace vt::data::testing {
 namespace {
@@ -78,7 +79,8 @@ TEST_F(StorageTest, APostThatFailsKeepsTheRecordAndItsTypedValuesPending) {
     {
         OtherWriter other(dir_);
         sqlite3_busy_timeout(db_.Handle(), 50);  // the other program does not let go in time
-        EXPECT_EQ(ErrorOf([&] { objects.Next(); }), "The changes to 'First' were not saved: database is locked");
+        EXPECT_EQ(ErrorOf([&] { objects.Next(); }),
+                  "The changes to 'First' were not saved: " + vt::test::BusyDatabase(dir_));
         EXPECT_EQ(objects.RecNo(), 1);
         EXPECT_EQ(objects.State(), DataSetState::Edit);
         EXPECT_EQ(objects.FieldByName("Object_Name").AsString(), "First, typed");
@@ -86,6 +88,25 @@ TEST_F(StorageTest, APostThatFailsKeepsTheRecordAndItsTypedValuesPending) {
     objects.Next();  // a retry once the other program is done
     EXPECT_EQ(objects.RecNo(), 2);
     EXPECT_EQ(Column("select Object_Name from Objects"), (std::vector<std::string>{"First, typed", "Second"}));
+}
+
+// A lock held past the wait and a full disk are told with the database file
+// and what to do, whatever statement met them (the commit of a unit's work
+// included).
+TEST_F(StorageTest, ABusyDatabaseAndAFullDiskNameTheFileAndSayWhatToDo) {
+    const std::string file = dir_ + "/" + kDatabaseFileName;
+    {
+        OtherWriter other(dir_);
+        sqlite3_busy_timeout(db_.Handle(), 50);
+        EXPECT_EQ(ErrorOf([&] { db_.ExecSQL("insert into Objects (Object_Name) values ('Late')"); }),
+                  vt::test::BusyDatabase(dir_));
+    }
+    const std::string pages = Column("pragma page_count").at(0);
+    db_.ExecSQL("pragma max_page_count = " + pages);  // the disk holds no page more
+    EXPECT_EQ(ErrorOf([&] {
+                  db_.ExecSQL("insert into Objects (Object_Name) values (?)", {Value(std::string(100000, 'x'))});
+              }),
+              "The disk holding '" + file + "' is full: free some space on it and try again.");
 }
 
 // Permission bits do not stop root; a folder marked read-only for everyone

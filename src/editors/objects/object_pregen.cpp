@@ -4,6 +4,7 @@
 // are in object_pregen_ctor_dtor.cpp.
 #include "app/forms.h"
 #include "app/project_form.h"
+#include "editors/common/editor_run.h"
 #include "editors/objects/object_pregen.h"
 #include "editors/objects/objects_form.h"
 #include "generation/code_generation_form.h"
@@ -86,6 +87,7 @@ using namespace vt::editors::pregen;
 
 void TObjectsForm::PreGenerateButtonClick() {
     if (ObjectsTable.IsEmpty()) return;
+    const vt::editors::EditorRun run(*ObjectsTable.GetDatabase());
     ObjectsTable.PostIfEditing();
     ObjectsTable.Edit();
 

@@ -83,8 +83,9 @@ public:
 
     // Looks the member up by the object's key and its name; when there is none,
     // inserts it with a notice, already rewritten, and raises the object's
-    // counter; rewrites it when exactly one record exists; reports duplicates
-    // and leaves them.
+    // counter, posting the object record in the member's transaction;
+    // rewrites it when exactly one record exists; reports duplicates and
+    // leaves them.
     void Handle(const StandardMember& member);
     // Rewrites the member when exactly one record exists; inserts nothing and
     // tells nothing.
@@ -96,7 +97,7 @@ private:
     // Rewrites the record the query stands on when the member allows it.
     void RewriteCurrent(const StandardMember& member, data::Query& query);
     // Inserts the member, with its standard fields when it is to be rewritten,
-    // and raises the object's counter.
+    // and raises the object's counter (the record is posted and edited again).
     void Insert(const StandardMember& member, data::Query& query);
 
     MemberQueries& queries_;

@@ -4,6 +4,7 @@
 // reports duplicates, plus the small writing helpers the member files share.
 #include <string>
 
+#include "editors/common/record_commands.h"
 #include "editors/objects/object_pregen.h"
 #include "platform/ui/application.h"
 
@@ -99,9 +100,14 @@ void StandardMemberWriter::Insert(const StandardMember& member, data::Query& que
     // as an insertion followed by a rewrite.
     const bool rewritten = Rewrites(member, query);
     if (rewritten && member.fields) WriteFields(query, member.fields());
+    // The new member and the object record with its raised counter are
+    // written all or nothing, and committed together by the notice that
+    // follows: no crash or failed put-back leaves a member uncounted.
+    data::Transaction counted(*query.GetDatabase());
     query.Post();
-    data::Field& counter = object_.FieldByName(traits.counter);
-    counter.SetAsInteger(counter.AsInteger() + 1);
+    AdjustCounter({&object_, traits.counter}, +1);
+    counted.Commit();
+    object_.Edit();  // pre-generation goes on writing the object record
     if (rewritten && member.afterRewrite) member.afterRewrite(query);
 }
 

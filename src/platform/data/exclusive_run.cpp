@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <cerrno>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <thread>
@@ -13,16 +14,46 @@
 #include "platform/fs/paths.h"
 
 namespace vt::data {
+namespace {
+
+// Readable by every user, so that each one who may write the database can
+// open it and take the lock; the file holds nothing.
+constexpr mode_t kReadableByAll = S_IRUSR | S_IRGRP | S_IROTH;
+
+// Opens the lock file, making it when it is missing: read-write where the
+// user may write it, else read-only. A file the user owns is made readable by
+// all (a umask such as 077 would have kept other users out).
+int OpenLockFile(const std::string& file) {
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EACCES) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fd;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && status.st_uid == ::geteuid() &&
+        (status.st_mode & kReadableByAll) != kReadableByAll) {
+        ::fchmod(fd, (status.st_mode & 07777) | kReadableByAll);  // failing, it stays as it was
+    }
+    return fd;
+}
+
+}  // namespace
 
 ExclusiveRun::ExclusiveRun(Database* db, std::chrono::milliseconds wait) {
     if (!db || (db->Connected() && db->ReadOnly())) return;
     const std::string folder = db->Path();
     if (!fs::FileExists(folder + "/" + kDatabaseFileName)) return;
-    fd_ = ::open((folder + "/" + kRunLockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0) return;  // a folder that takes no new file holds a database nobody can write
+    const std::string file = folder + "/" + kRunLockFileName;
+    fd_ = OpenLockFile(file);
+    if (fd_ < 0) {
+        // A folder that takes no new file holds a database nobody can write.
+        if (errno != ENOENT && errno != EROFS) GoUnguarded(file, errno);
+        return;
+    }
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) break;  // no locks on this file system: runs as before
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            GoUnguarded(file, errno);  // a file system without locks
+            return;
+        }
         if (std::chrono::steady_clock::now() >= deadline) {
             ::close(fd_);
             fd_ = -1;
@@ -35,6 +66,13 @@ ExclusiveRun::ExclusiveRun(Database* db, std::chrono::milliseconds wait) {
 
 ExclusiveRun::~ExclusiveRun() {
     if (fd_ >= 0) ::close(fd_);
+}
+
+void ExclusiveRun::GoUnguarded(const std::string& file, int error) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    unguarded_ = "The run lock '" + file + "' could not be taken (" + fs::ErrorText(error) +
+                 "): another program may run over this database at the same time.";
 }
 
 }  // namespace vt::data

@@ -3,9 +3,14 @@
 // go when the program ends, however it ends, so a crash leaves nothing to
 // clear. Other programs may still read and edit between the run's commits;
 // only a second run over the same database waits for the lock.
+//
+// Every user who may write the database takes the same lock: the file is
+// made readable by everyone, whatever the umask, and opened read-only when it
+// may not be written (flock needs no more).
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "platform/data/database.h"
 
@@ -20,14 +25,25 @@ public:
     // another program's run to end; a DatabaseError saying that another
     // program is running over the folder when it has not. Takes nothing
     // without a database (nullptr), for a folder without a database file, or
-    // for a database that cannot be written.
+    // for a database that cannot be written. When the lock file cannot be
+    // opened or locked at all, the run goes on without the lock and
+    // Unguarded() says so.
     ExclusiveRun(Database* db, std::chrono::milliseconds wait = kWriteWait);
     ~ExclusiveRun();
     ExclusiveRun(const ExclusiveRun&) = delete;
     ExclusiveRun& operator=(const ExclusiveRun&) = delete;
 
+    // "" while the lock is held or not needed; otherwise the sentence telling
+    // that the run goes on without it: "The run lock 'F' could not be taken
+    // (REASON): another program may run over this database at the same time."
+    const std::string& Unguarded() const { return unguarded_; }
+
 private:
+    // Records why the lock file `file` gave no lock, from the error number.
+    void GoUnguarded(const std::string& file, int error);
+
     int fd_ = -1;
+    std::string unguarded_;
 };
 
 }  // namespace vt::data

@@ -5,12 +5,37 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <string>
+
 #include "platform/data/sql_text.h"
 
 namespace vt::data {
+namespace {
+
+// The engine's message for the connection's last error. A lock held past the
+// wait and a full disk are told with the file and what to do about them: the
+// engine's own words name neither.
+std::string EngineMessage(sqlite3* db) {
+    const char* name = sqlite3_db_filename(db, "main");
+    if (name && *name) {
+        const std::string file = name;
+        const int code = sqlite3_extended_errcode(db) & 0xff;
+        if (code == SQLITE_BUSY) {
+            return "The database '" + file +
+                   "' is busy: another program is writing to it; try again when it has finished.";
+        }
+        if (code == SQLITE_FULL || (code == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC)) {
+            return "The disk holding '" + file + "' is full: free some space on it and try again.";
+        }
+    }
+    return sqlite3_errmsg(db);
+}
+
+}  // namespace
 
 void ThrowEngineError(sqlite3* db) {
-    throw DatabaseError(db ? sqlite3_errmsg(db) : "The database is not open");
+    throw DatabaseError(db ? EngineMessage(db) : "The database is not open");
 }
 
 void StatementCache::Clear() {

@@ -20,7 +20,8 @@ struct sqlite3_stmt;
 
 namespace vt::data {
 
-// DatabaseError carrying the engine's message for the connection.
+// DatabaseError carrying the engine's message for the connection; a busy
+// database and a full disk are told in a sentence naming the file.
 [[noreturn]] void ThrowEngineError(sqlite3* db);
 
 // Prepared statements of one connection kept by their SQL text. The editors

@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string EntitiesRead(std::string value) {
-    const std::pair<const char*, const char*> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
+    const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
     for (const auto& [entity, ch] : entities) {
         for (std::size_t at = value.find(entity); at != std::string::npos; at = value.find(entity, at + 1)) {
             value.replace(at, std::string(entity).size(), ch);

@@ -4,6 +4,7 @@
 // against the stand-in of the component library. And the check itself fails
 // where a property's type or accessor is missing.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,9 +66,12 @@ TEST_F(CompileCheckTest, TheDemosGeneratedSourcesCompile) {
 }
 
 // Each DynamicWrapper of the demo, built from its generated source with a
-// main() that resizes, clears and destroys it, runs clean under
-// AddressSanitizer: its block keeps what was written into it and is freed.
+// main() that resizes it (below its structure's size too), clears and
+// destroys it, runs clean under AddressSanitizer: its block keeps what was
+// written into it and is freed.
 TEST_F(CompileCheckTest, TheDemosDynamicWrappersKeepAndFreeTheirBlocks) {
+    // The variable part that ends each wrapped structure.
+    const std::map<std::string, std::string> variablePart = {{"z_dictionary", "dictionary"}};
     PreGenerateAndGenerate();
     const CompileCheck check(SourcePath(""), dir.Path("check/source"));
     const std::string main = ReadFile(VT_FIXTURES_DIR "/compile_check/dynamic_wrapper_main.cpp");
@@ -78,9 +82,10 @@ TEST_F(CompileCheckTest, TheDemosDynamicWrappersKeepAndFreeTheirBlocks) {
     for (wrappers.First(); !wrappers.Eof(); wrappers.Next()) {
         const std::string o = wrappers.FieldByName("Object_Name").AsString();
         const std::string s = wrappers.FieldByName("Structure_Name").AsString();
-        const std::string names = "#include <vcl\\vcl.h>\n#include \"" + o + ".H\"\ntypedef " + o +
+        const std::string names = "#include <cstddef>\n#include <vcl\\vcl.h>\n#include \"" + o + ".H\"\ntypedef " + o +
                                   " Component;\ntypedef " + s + " Structure;\n"
-                                  "Structure* StructureOf(Component* c) { return c->Internal_" + s + "_Ptr; }\n";
+                                  "Structure* StructureOf(Component* c) { return c->Internal_" + s + "_Ptr; }\n"
+                                  "const dword kTail = offsetof(Structure, " + variablePart.at(s) + ");\n";
         const std::string source = "ZLib/Source/" + o + ".CPP";
         const CompileResult result = check.Run(source, names + main);
         EXPECT_TRUE(result.ok) << source << ":\n" << result.output;

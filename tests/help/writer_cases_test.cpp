@@ -101,9 +101,9 @@ TEST_F(HelpWriterTest, ContentsFollowTheSelectionAndTheGlossary) {
     EXPECT_FALSE(std::filesystem::exists(HelpFile("Glossary.rtf")));
 }
 
-// The help project lists the glossary file, and the contents its book and
-// topics, only when this run writes the file.
-TEST_F(HelpWriterTest, TheProjectAndContentsListTheGlossaryOnlyWhenTheRunWritesIt) {
+// With no glossary file left by an earlier run, the help project lists the
+// glossary file, and the contents its book and topics, when this run writes it.
+TEST_F(HelpWriterTest, TheProjectAndContentsListTheGlossaryWhenTheRunWritesIt) {
     for (const bool glossary : {false, true}) {
         SCOPED_TRACE(glossary);
         std::filesystem::remove(HelpFile("Glossary.rtf"));
@@ -121,6 +121,45 @@ TEST_F(HelpWriterTest, TheProjectAndContentsListTheGlossaryOnlyWhenTheRunWritesI
             return line.starts_with("2 ") && line.ends_with("@ZLib.hlp>Main");
         });
         EXPECT_EQ(glossaryTopics, glossary ? 5 : 0);
+    }
+}
+
+// Whatever is ticked, the help project lists the glossary file when it stands
+// in the help folder after the run, and the contents then hold the glossary's
+// book while the glossary has entries: a file an earlier run wrote stays
+// part of the help, one never written is never listed.
+TEST_F(HelpWriterTest, TheProjectAndContentsListTheGlossaryFileThatStandsAfterTheRun) {
+    const struct {
+        const char* what;
+        bool writtenBefore;
+        bool ticked;
+        bool entries;  // the cases without entries come last: the glossary is emptied for them
+        bool listed;
+    } cases[] = {
+        {"written before, unticked now", true, false, true, true},
+        {"never written, unticked", false, false, true, false},
+        {"written before, the glossary emptied since", true, true, false, true},
+        {"never written, the glossary empty", false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(HelpFile("Glossary.rtf"));
+        if (c.writtenBefore) {
+            TickHelp(false, true, true);
+            RunHelp();
+            ASSERT_TRUE(std::filesystem::exists(HelpFile("Glossary.rtf")));
+        }
+        if (!c.entries) Exec("delete from Glossary");
+        TickHelp(false, true, c.ticked);
+        RunHelp();
+        EXPECT_EQ(std::filesystem::exists(HelpFile("Glossary.rtf")), c.listed);
+        const Lines project = SplitCrLf(ReadFile(HelpFile("ZLib.hpj")));
+        EXPECT_EQ(std::any_of(project.begin(), project.end(),
+                              [](const std::string& line) { return line.ends_with("\\Glossary.rtf"); }),
+                  c.listed);
+        const Lines contents = SplitCrLf(ReadFile(HelpFile("ZLib.cnt")));
+        EXPECT_EQ(Has(contents, "2 Glossary"), c.listed && c.entries);
+        EXPECT_EQ(Has(contents, "2 Inflate=Inflate@ZLib.hlp>Main"), c.listed && c.entries);
     }
 }
 

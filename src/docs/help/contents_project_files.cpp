@@ -39,10 +39,12 @@ public:
                     "",
                     "[FILES]",
                     folder_ + name_ + "_Information.rtf"};
-        // The glossary only when this run writes its file: no list entry and
-        // no contents entry names topics the help project does not hold.
-        const bool glossary = GlossaryFileInRun(run_);
-        if (glossary) project_.push_back(folder_ + "Glossary.rtf");
+        // The glossary only when its file stands in the help folder after the
+        // run, written now or before (often it is written once, the objects
+        // again and again): no list entry and no contents entry names topics
+        // the help project does not hold.
+        const bool glossary = GlossaryFileAfterRun(run_);
+        if (glossary) project_.push_back(folder_ + kGlossaryFile);
         contents_ = {":Title " + name_, "1 " + name_, "1 Information=Information@" + hlp_ + ">Main",
                      "1 End-User Licence Agreement=Licence@" + hlp_ + ">Main",
                      "1 Copyright & Trademark Information=Copyright@" + hlp_ + ">Main"};

@@ -3,6 +3,7 @@
 #include "docs/help/help_topics.h"
 #include "docs/help/help_writers.h"
 #include "generation/code_run.h"
+#include "platform/fs/paths.h"
 
 namespace vt::docs::help {
 
@@ -14,6 +15,12 @@ bool GlossaryFileInRun(HelpRun& run) {
     const bool entries = !run.GlossaryQuery.IsEmpty();
     run.GlossaryQuery.Close();
     return entries;
+}
+
+bool GlossaryFileAfterRun(HelpRun& run) {
+    if (GlossaryFileInRun(run)) return true;
+    const text::Folder folder = HelpOutputFolder(run);
+    return !folder.Refused() && fs::FileExists(folder.Path() + kGlossaryFile);
 }
 
 void GenerateGlossaryHLP(HelpRun& run) {
@@ -48,7 +55,7 @@ void GenerateGlossaryHLP(HelpRun& run) {
                           "{\\par\\pard\\plain\\f0\\fs20 " + description + "}", "", "{\\par}", "{\\page}"});
         }
         lines.push_back("}");
-        SaveHelpFile(run, lines, "Glossary.rtf");
+        SaveHelpFile(run, lines, kGlossaryFile);
     }
     glossary.Close();
 }

@@ -25,9 +25,14 @@ void GenerateObjectFiles(HelpRun& run, const HelpOptions& options);
 void GenerateSubProjectHLP(HelpRun& run);
 void GenerateContentsAndProjectHLP(HelpRun& run);
 void GenerateGlossaryHLP(HelpRun& run);
+// The glossary file's name in the help folder.
+inline constexpr const char* kGlossaryFile = "Glossary.rtf";
 // Whether this run writes the glossary file: it is chosen, its lists exist
 // and the glossary has entries.
 bool GlossaryFileInRun(HelpRun& run);
+// Whether the help folder holds the glossary file once the run is over:
+// this run writes it or an earlier run left it there.
+bool GlossaryFileAfterRun(HelpRun& run);
 
 // The file of the object on the current row of the objects query.
 void GenerateObjectHLP(HelpRun& run);

@@ -17,7 +17,7 @@ namespace {
 bool IsOneOf(char ch, const std::string& set) { return set.find(ch) != std::string::npos; }
 
 // The link markup put around a name the text holds; the text stays as written.
-std::string Opening(const std::string& target) { return "<A HREF=\"" + HtmlEscaped(target) + ".htm\">"; }
+std::string Opening(const std::string& target) { return "<A HREF=\"" + FileUrl(target + ".htm") + "\">"; }
 const std::string kClosing = "</A>";
 
 // Whether the occurrence of a `length` long name at `at` stands between delimiters.

@@ -65,7 +65,7 @@ void AddEntryPage(const HtmlRun& run, text::StringList& lines, const Neighbours&
                   MailIndent + "<BR>", MailIndent + "<BR>", "            <!-- Description -->",
                   "            <A NAME=\"Description\"></A>", rule, "\t\t\t<FONT FACE=\"Arial\" SIZE=-3 COLOR=\"0030D0\"><B>",
                   "\t\t\t" + SmallCapsText(reference), "            </B></FONT>", rule,
-                  "\t\t\t[ " + HtmlLink("../../../Reference.htm#" + subProject, subProject) +
+                  "\t\t\t[ " + HtmlLink("../../../Reference.htm", subProject, subProject) +
                       " ]&nbsp;&nbsp;&nbsp;&nbsp;"});
     const auto shown = [](const std::string& neighbour) { return text::ReplaceAll(neighbour, "_", " "); };
     if (!neighbours.Next.empty()) {

@@ -58,8 +58,8 @@ void AddBody(text::StringList& lines, const InformationRecord& record) {
     const std::string upperName = HtmlEscaped(AnsiUpperCase(record.Name));
     const std::string fourth = record.IsProject ? "Libraries" : "Components";
     AddSectionHead(lines, "Overview", "Overview", Indent + "OVERVIEW OF THE " + upperName, "MainFeatures", "");
-    lines.push_back(Indent + "<A HREF=\"../Tools.htm\"><IMG SRC=\"Images/" + name + "_Bar.gif\" USEMAP=\"#" + name +
-                    "_Bar\" WIDTH=550 HEIGHT=56 BORDER=0></A>");
+    lines.push_back(Indent + "<A HREF=\"../Tools.htm\"><IMG SRC=\"" + FileUrl("Images/" + record.Name + "_Bar.gif") +
+                    "\" USEMAP=\"#" + name + "_Bar\" WIDTH=550 HEIGHT=56 BORDER=0></A>");
     text::AddPrefixedText(lines, record.Map, 0, Indent, Indent);
     lines.insert(lines.end(), {Indent + "<BR>", Indent + "<BR>"});
     AddMemoLines(lines, record.Overview);

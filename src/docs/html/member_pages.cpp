@@ -92,14 +92,14 @@ private:
     void AddTitleCell() {
         Add({"\t\t\t    <FONT SIZE=-1>C</FONT>OMPONENT", "\t\t\t    <FONT SIZE=-1>R</FONT>EFERENCE", "\t\t\t</B></FONT>",
              "\t\t\t<HR WIDTH=95% COLOR=\"0030D0\">", "", "\t\t\t<BR>",
-             "\t\t\t<A HREF=\"#Description\"><IMG SRC=\"Images/" + HtmlEscaped(object_) +
-                 "_Logo.gif\" ALIGN=TOP ALT=\"Go to the description\" BORDER=0></A>",
+             "\t\t\t<A HREF=\"#Description\"><IMG SRC=\"" + FileUrl("Images/" + object_ + "_Logo.gif") +
+                 "\" ALIGN=TOP ALT=\"Go to the description\" BORDER=0></A>",
              "\t\t\t<FONT FACE=\"Arial\" SIZE=-3 COLOR=\"0030D0\"><B>", "\t\t\t&nbsp;&nbsp;",
              "\t\t\t" + SmallCapsText(self_), "            </B></FONT>", "\t\t\t<P>", "\t\t</TD>"});
     }
 
     void AddHeader() {
-        Add({"\t\t\t[ " + HtmlLink(object_ + ".htm#" + kind_.Anchor, object_) + " ]" + Gap});
+        Add({"\t\t\t[ " + HtmlLink(object_ + ".htm", object_, kind_.Anchor) + " ]" + Gap});
         if (!neighbours_.Next.empty()) {
             Add({"        [ next: " + HtmlLink(object_ + "_" + neighbours_.Next + ".htm", neighbours_.Next + brackets_) +
                  " ]" + Gap});

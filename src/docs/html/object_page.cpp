@@ -52,7 +52,7 @@ void AddMemberList(const MemberKindNames& kind, const std::vector<MemberRecord>&
     const std::string linkEnd = kind.Kind == MemberKind::Property ? "" : " ";
     for (const MemberRecord& member : members) {
         const std::string page = objectName + "_" + member.name + ".htm";
-        lines.insert(lines.end(), {"    &nbsp;&nbsp;<A HREF=\"" + HtmlEscaped(page) + "\"><IMG SRC=\"../../Images/" +
+        lines.insert(lines.end(), {"    &nbsp;&nbsp;<A HREF=\"" + FileUrl(page) + "\"><IMG SRC=\"../../Images/" +
                                        LocationWord(member.location) + "_Logo.gif\" BORDER=0 ALIGN=TEXTTOP ALT=\"" +
                                        member.location + "\"></A>",
                                    "    &nbsp;" + HtmlLink(page, member.name) + linkEnd, "    <BR>"});
@@ -63,8 +63,8 @@ void AddTitleCell(text::StringList& lines, const std::string& name) {
     lines.insert(lines.end(),
                  {"\t\t\t    <FONT SIZE=-1>C</FONT>OMPONENT", "\t\t\t    <FONT SIZE=-1>R</FONT>EFERENCE",
                   "\t\t\t</B></FONT>", "\t\t\t<HR WIDTH=95% COLOR=\"0030D0\">", "", "\t\t\t<BR>",
-                  "\t\t\t<A HREF=\"#Description\"><IMG SRC=\"Images/" + HtmlEscaped(name) +
-                      "_Logo.gif\" ALIGN=TOP ALT=\"Go to the description\" BORDER=0></A>",
+                  "\t\t\t<A HREF=\"#Description\"><IMG SRC=\"" + FileUrl("Images/" + name + "_Logo.gif") +
+                      "\" ALIGN=TOP ALT=\"Go to the description\" BORDER=0></A>",
                   "\t\t\t<FONT FACE=\"Arial\" SIZE=-3 COLOR=\"0030D0\"><B>", "\t\t\t&nbsp;&nbsp;",
                   "\t\t\t" + SmallCapsText(name), "            </B></FONT>", "\t\t\t<P>", "\t\t</TD>"});
 }
@@ -90,7 +90,7 @@ void GenerateObjectHTML(const HtmlRun& run) {
     AddPageHead(lines, items);
     AddTitleCell(lines, name);
     AddContentStart(lines, items);
-    lines.push_back("\t\t\t[ " + HtmlLink("../../Reference.htm#" + subProject, subProject) + " ]" + Gap);
+    lines.push_back("\t\t\t[ " + HtmlLink("../../Reference.htm", subProject, subProject) + " ]" + Gap);
     if (!neighbours.Next.empty()) {
         lines.push_back("\t\t    [ next: " + HtmlLink(neighbours.Next + ".htm", neighbours.Next) + " ]" + Gap);
     }

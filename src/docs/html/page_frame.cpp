@@ -39,6 +39,31 @@ void AddTextLinkRow(text::StringList& lines, const std::string& prefix, const Te
     }
 }
 
+// Letters, digits and the marks a relative URL's path carries as they are;
+// not ":", which in a first segment would be read as a scheme's end.
+bool UrlCarries(unsigned char ch) {
+    static const std::string_view marks = "-._~!$&'()*+,;=@/";
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+           marks.find(static_cast<char>(ch)) != std::string_view::npos;
+}
+
+std::string UrlEncoded(const std::string& text) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(text.size());
+    for (const char ch : text) {
+        const auto code = static_cast<unsigned char>(ch);
+        if (UrlCarries(code)) {
+            encoded += ch;
+        } else {
+            encoded += '%';
+            encoded += hex[code >> 4];
+            encoded += hex[code & 0xF];
+        }
+    }
+    return encoded;
+}
+
 }  // namespace
 
 void AddLines(text::StringList& lines, std::initializer_list<std::string_view> more) {
@@ -166,8 +191,12 @@ std::string HtmlEscaped(const std::string& text) {
     return escaped;
 }
 
-std::string HtmlLink(const std::string& target, const std::string& shown) {
-    return "<A HREF=\"" + HtmlEscaped(target) + "\">" + HtmlEscaped(shown) + "</A>";
+std::string FileUrl(const std::string& path, const std::string& anchor) {
+    return HtmlEscaped(anchor.empty() ? UrlEncoded(path) : UrlEncoded(path) + "#" + UrlEncoded(anchor));
+}
+
+std::string HtmlLink(const std::string& file, const std::string& shown, const std::string& anchor) {
+    return "<A HREF=\"" + FileUrl(file, anchor) + "\">" + HtmlEscaped(shown) + "</A>";
 }
 
 std::string SeeAlsoLink(const std::string& line) {

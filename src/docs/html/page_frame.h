@@ -36,8 +36,14 @@ void AddPageFoot(text::StringList& lines, const FrameItems& items);
 // through this; texts the author wrote as HTML go in as they are.
 std::string HtmlEscaped(const std::string& text);
 
-// "<A HREF=\"" + target + "\">" + shown + "</A>", both plain texts.
-std::string HtmlLink(const std::string& target, const std::string& shown);
+// The relative URL of a file, with `anchor` after a "#" when it is not
+// empty, as an attribute value: every byte a URL cannot carry as it is
+// (blanks, '"', '#', '%', '?', bytes above 127 and the like) percent-encoded,
+// then the result entity-escaped. Both are plain texts; "/" separates folders.
+std::string FileUrl(const std::string& path, const std::string& anchor = "");
+
+// "<A HREF=\"" + FileUrl(file, anchor) + "\">" + shown + "</A>", all plain texts.
+std::string HtmlLink(const std::string& file, const std::string& shown, const std::string& anchor = "");
 
 // The link of a see-also line ("Obj", "Obj::Prop", "Obj::Method()") to its
 // page beside the object pages.

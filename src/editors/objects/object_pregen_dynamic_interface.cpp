@@ -11,11 +11,16 @@ const std::string& OrDefault(const std::string& own, const std::string& fallback
     return own.empty() ? fallback : own;
 }
 
+// The larger of a size and the structure's own: the block a size asks for,
+// so that the structure's members, dwSize first of all, always lie inside it
+// while a size below the structure (up to a variable part) is kept as set.
+std::string BlockFor(const std::string& size, const std::string& s) {
+    return "(" + size + ">sizeof(" + s + ")) ? " + size + " : (dword) sizeof(" + s + ")";
+}
+
 // Frees the block for a size of 0; otherwise moves the structure into a new
-// zeroed block of the size, keeping as many of its bytes as both blocks hold.
-// Clear() zeroes dwSize too, so a zero there says nothing of the block: the
-// size 0 frees whatever dwSize holds, and a cleared block is taken to hold the
-// structure that Clear() zeroed.
+// zeroed block for the size, keeping as many of its bytes as both blocks hold.
+// dwSize holds the size last set, so the old block's length follows from it.
 std::string DynamicSizeSetter(const std::string& o, const std::string& s) {
     const std::string f = "f" + s;
     return JoinLines({
@@ -25,12 +30,13 @@ std::string DynamicSizeSetter(const std::string& o, const std::string& s) {
         s + "* temp = NULL;",
         "if (pSize!=0)",
         "    {",
-        "    temp = (" + s + "*) new byte[pSize];",
-        "    ZeroMemory( temp, pSize );",
+        "    dword block = " + BlockFor("pSize", s) + ";",
+        "    temp = (" + s + "*) new byte[block];",
+        "    ZeroMemory( temp, block );",
         "    if (" + f + "!=NULL)",
         "        {",
-        "        dword held = (" + f + "->dwSize!=0) ? " + f + "->dwSize : sizeof(" + s + ");",
-        "        CopyMemory( temp, " + f + ", (held<pSize) ? held : pSize );",
+        "        dword held = " + BlockFor(f + "->dwSize", s) + ";",
+        "        CopyMemory( temp, " + f + ", (held<block) ? held : block );",
         "        }",
         "    }",
         "delete[] (byte*) " + f + ";",
@@ -38,6 +44,15 @@ std::string DynamicSizeSetter(const std::string& o, const std::string& s) {
         "if (" + f + "!=NULL) " + f + "->dwSize = pSize;",
         "}",
     });
+}
+
+// Zeroes the structure but keeps its size, which tells the setter how long the block is.
+std::string DynamicClear(const std::string& o, const std::string& s) {
+    const std::string f = "f" + s;
+    return JoinLines({"void __fastcall " + o + "::Clear()", "{", "if (" + f + "!=NULL)", "    {",
+                      "    dword size = " + f + "->dwSize;", "    ZeroMemory( " + f + ", sizeof(" + s + ") );",
+                      "    " + f + "->dwSize = size;", "    }", "}"},
+                     false);
 }
 
 // The method texts of Create() and Destroy(): the object's own declaration and
@@ -72,9 +87,7 @@ void HandleDynamicWrapperMembers(StandardMemberWriter& writer) {
                 .returnType = "void",
                 .description = ClearDescription(f),
                 .originalDefn = "void __fastcall Clear();",
-                .cppCode = JoinLines({"void __fastcall " + o + "::Clear()", "{", "if (f" + s + "!=NULL)",
-                                      "    ZeroMemory( f" + s + ", sizeof(" + s + ") );", "}"},
-                                     false),
+                .cppCode = DynamicClear(o, s),
             });
         },
     });

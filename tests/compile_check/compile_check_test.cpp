@@ -109,9 +109,9 @@ const WrappedFunction kParameterForms[] = {
 
 // The author also lets pre-generation insert the parameters it finds missing.
 bool AnswerInsertingParams(const std::string& question) {
-    const std::string added = "parameter not found. Add to DB?";
-    return CarefulAnswer(question) || question == "Params NOT OK. Auto Insert?" ||
-           (question.size() > added.size() && question.compare(question.size() - added.size(), added.size(), added) == 0);
+    const std::string added = "' parameter not found. Add to DB?";
+    const bool adds = question.size() > added.size() && question.ends_with(added);
+    return CarefulAnswer(question) || question == "Params NOT OK. Auto Insert?" || adds;
 }
 
 // Calls each method with arguments the C function checks; exits non-zero on the first wrong result.
@@ -161,9 +161,10 @@ int main() {
 )";
 
 // Pasted declarations whose parameters are function pointers, pointers to
-// arrays, arrays of arrays or unnamed: the first pre-generation inserts their
-// parameters and leaves the methods out, saying so; the second writes them,
-// and the generated methods compile and pass each argument to the C function.
+// arrays, arrays of arrays or unnamed, with no parameter rows yet: a
+// pre-generation that may not insert them leaves the methods out and says so
+// in both status lists; one that inserts them writes the methods, which
+// compile and pass each argument to the C function.
 TEST_F(CompileCheckTest, MethodsOfEveryParameterFormCompileAndPassTheirArguments) {
     for (const WrappedFunction& f : kParameterForms) {
         Exec("insert into Methods (Object_Index, Method_Name, Method_Return_Type, Method_Mode, Method_Location, "
@@ -187,7 +188,7 @@ TEST_F(CompileCheckTest, MethodsOfEveryParameterFormCompileAndPassTheirArguments
                   preGenStatus.end())
             << method;
         EXPECT_NE(std::find(codeStatus.begin(), codeStatus.end(),
-                            "Warning: " + method + " has no pre-generated declaration or code; pre-generate it"),
+                            "Warning: " + method + " is left out of the source: it has no code; pre-generate it"),
                   codeStatus.end())
             << method;
     }

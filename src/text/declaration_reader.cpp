@@ -6,8 +6,9 @@
 #include "text/declaration_reader.h"
 
 #include <algorithm>
-#include <array>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace vt::text {
 

@@ -13,11 +13,15 @@ namespace vt::fuzz {
 inline void ReadDeclaration(const std::string& declaration, int listAfterParen) {
     const std::vector<std::string> rows = editors::LinkRows(declaration, listAfterParen);
     Require(rows.size() >= 2 && rows.back() == ");", "the link rows end with \");\"");
-    for (const std::string& row : rows) editors::RowNames(row, editors::RowLink(row).name);
+    const std::vector<editors::ParamLink> links = editors::RowLinks(rows);
+    Require(links.size() == rows.size(), "every row has its link");
+    for (std::size_t i = 0; i < rows.size(); ++i) editors::RowNames(rows[i], links[i].name);
     editors::DeclaredParams(declaration, listAfterParen);
     const editors::LinkEntries parameters = editors::DeclaredParameters(declaration, listAfterParen);
     Require(parameters.entries.size() == parameters.keys.size(), "every parameter entry has its key");
-    for (const std::string& entry : parameters.entries) editors::ChoiceOf(entry, editors::LinkKind::MethodParameters);
+    for (std::size_t i = 0; i < parameters.entries.size(); ++i) {
+        editors::ChoiceOf(parameters.entries, i, editors::LinkKind::MethodParameters);
+    }
 }
 
 }  // namespace vt::fuzz

@@ -41,10 +41,17 @@ void PropertyCode(Context& c) {
     }
 }
 
-// The method editor imports a body from its head line to the next line that is exactly "}".
+// The method editor imports a body from its head line to the next line that
+// is exactly "}". A method without code (pre-generation has not written it)
+// is named in the status list, since the source then lacks its body.
 void MethodCode(Context& c) {
     for (const Row& method : c.members.methods) {
-        c.out.Add({ThinRule, "// Method:      " + method.Text("Method_Name") + "()"});
+        const std::string name = method.Text("Method_Name");
+        if (method.Text("CPP_Code").empty()) {
+            c.run.AddStatus("Warning: " + c.object.name + "::" + name +
+                            "() is left out of the source: it has no code; pre-generate it");
+        }
+        c.out.Add({ThinRule, "// Method:      " + name + "()"});
         c.out.Wrapped(method.Text("Method_Description"), kDescription, kContinued);
         ParameterComments(c.members, c.out, method, "");
         c.out.Add(ThinRule);

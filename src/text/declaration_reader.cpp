@@ -1,34 +1,55 @@
-// The declaration reader: the text is cut into words and pointer marks up to
-// the first "[", the last identifier that is no C keyword is the name, and
-// what comes before it is the type.
+// The declaration reader: the text up to the first bracket is cut into words
+// and pointer marks, and the last identifier after the type and its pointer
+// marks is the name. A bracket after it holds the array's dimensions or the
+// function's parameters; a parenthesis where the name would stand holds a
+// declarator of its own, read the same way ("(*cb)", "(*p)").
 #include "text/declaration_reader.h"
 
 #include <algorithm>
-#include <array>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace vt::text {
 
 namespace {
+
+// How deep declarators and parameter lists are read inside each other;
+// deeper text is read as words alone.
+constexpr int kMaxNesting = 16;
 
 bool IsWordChar(char ch) {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
            ch == '$';
 }
 
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
+
 bool IsMark(const std::string& token) { return token == "*" || token == "&"; }
 
-// Words that C reserves: a declaration never names its parameter or member so.
+bool OneOf(std::string_view word, std::initializer_list<std::string_view> words) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// Words that make a type complete: after one of them an identifier is a name.
+bool IsTypeKeyword(std::string_view word) {
+    return OneOf(word, {"_Bool", "bool", "char", "double", "float", "int", "long", "short", "signed", "unsigned",
+                        "void"});
+}
+
+// The word after one of these names a structure, union or enumeration.
+bool IsTag(std::string_view word) { return OneOf(word, {"struct", "union", "enum", "class"}); }
+
+// Words that C reserves or that qualify a pointer: a declaration never names
+// its parameter or member so.
 bool IsKeyword(std::string_view word) {
-    static constexpr std::array<std::string_view, 23> kKeywords{
-        "_Bool", "bool",     "char",     "const",  "double", "enum",   "extern", "float",
-        "inline", "int",     "long",     "register", "restrict", "short", "signed", "static",
-        "struct", "typedef", "union",    "unsigned", "void",   "volatile", "class"};
-    return std::find(kKeywords.begin(), kKeywords.end(), word) != kKeywords.end();
+    return IsTypeKeyword(word) || IsTag(word) ||
+           OneOf(word, {"const", "extern", "inline", "register", "restrict", "static", "typedef", "volatile",
+                        "__restrict", "__restrict__", "__const", "_Atomic"});
 }
 
 bool IsIdentifier(const std::string& token) {
-    return !token.empty() && !IsMark(token) && !(token.front() >= '0' && token.front() <= '9') &&
+    return !token.empty() && IsWordChar(token.front()) && !(token.front() >= '0' && token.front() <= '9') &&
            !IsKeyword(token);
 }
 
@@ -38,7 +59,7 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// Words and pointer marks; any other character only separates.
+// Words, pointer marks and "..."; any other character only separates.
 std::vector<std::string> Tokens(const std::string& text) {
     std::vector<std::string> tokens;
     for (std::size_t i = 0; i < text.size();) {
@@ -47,10 +68,13 @@ std::vector<std::string> Tokens(const std::string& text) {
             while (end < text.size() && IsWordChar(text[end])) ++end;
             tokens.push_back(text.substr(i, end - i));
             i = end;
-            continue;
+        } else if (text.compare(i, 3, "...") == 0) {
+            tokens.emplace_back("...");
+            i += 3;
+        } else {
+            if (text[i] == '*' || text[i] == '&') tokens.emplace_back(1, text[i]);
+            ++i;
         }
-        if (text[i] == '*' || text[i] == '&') tokens.emplace_back(1, text[i]);
-        ++i;
     }
     return tokens;
 }
@@ -66,74 +90,156 @@ std::vector<std::string> WithoutFarMarks(const std::vector<std::string>& tokens)
     return kept;
 }
 
-std::string JoinType(std::vector<std::string>::const_iterator first, std::vector<std::string>::const_iterator last) {
+std::string JoinType(const std::vector<std::string>& tokens) {
     std::string type;
-    for (auto it = first; it != last; ++it) {
-        if (!type.empty() && !IsMark(*it)) type += ' ';
-        type += *it;
+    for (const std::string& token : tokens) {
+        if (!type.empty() && !IsMark(token)) type += ' ';
+        type += token;
     }
     return type;
 }
 
-// The type's words before its first pointer mark: what the declarators after
-// a comma share.
-std::string BaseType(const std::string& type) {
-    return Trimmed(type.substr(0, type.find_first_of("*&")));
+// The type's words before its first pointer mark or declarator: what the
+// declarators after a comma share.
+std::string BaseType(const std::string& type) { return Trimmed(type.substr(0, type.find_first_of("*&("))); }
+
+// Whether the identifier at `at` can name what the words before it declare:
+// they hold a type, and it is no structure's tag ("struct S" names nothing).
+bool FollowsType(const std::vector<std::string>& tokens, std::size_t at) {
+    if (at == 0 || IsTag(tokens[at - 1])) return false;
+    return std::any_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(at),
+                       [](const std::string& t) { return IsTypeKeyword(t) || IsIdentifier(t); });
 }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1) {
-        parts.push_back(text.substr(start, at - start));
+// Words and pointer marks without brackets. The name comes after every
+// pointer mark, as C writes a declarator; at the outer level it also needs
+// a type before it, so "const Bytef *" and "DWORD" name nothing.
+Declaration ReadWords(const std::string& text, bool outer) {
+    std::vector<std::string> tokens = WithoutFarMarks(Tokens(text));
+    const auto lastMark = std::find_if(tokens.rbegin(), tokens.rend(), IsMark);
+    const std::size_t firstAfterMarks = static_cast<std::size_t>(tokens.rend() - lastMark);
+    for (std::size_t i = tokens.size(); i-- > firstAfterMarks;) {
+        if (!IsIdentifier(tokens[i])) continue;
+        if (outer && !FollowsType(tokens, i)) break;
+        Declaration declaration;
+        declaration.name = tokens[i];
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
+        declaration.type = JoinType(tokens);
+        return declaration;
     }
-    parts.push_back(text.substr(start));
-    return parts;
+    return {JoinType(tokens), "", ""};
+}
+
+// The position of the bracket that closes the one at `open`, npos when none does.
+std::size_t MatchingClose(std::string_view text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '(' || text[i] == '[') ++depth;
+        if ((text[i] == ')' || text[i] == ']') && --depth == 0) return i;
+    }
+    return std::string::npos;
+}
+
+// The text inside the bracket at `open` and what follows its closing bracket.
+std::pair<std::string, std::string> Enclosed(const std::string& text, std::size_t open) {
+    const std::size_t close = MatchingClose(text, open);
+    if (close == std::string::npos) return {text.substr(open + 1), ""};
+    return {text.substr(open + 1, close - open - 1), text.substr(close + 1)};
+}
+
+// Whether the text after a "(" that follows the type is a declarator in
+// parentheses ("*cb)", "WINAPI *cb)") rather than a parameter list.
+bool IsGroup(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return false;
+    if (text[first] == '*' || text[first] == '&' || text[first] == '^' || text[first] == '(') return true;
+    std::size_t end = first;
+    while (end < text.size() && IsWordChar(text[end])) ++end;
+    const std::size_t next = text.find_first_not_of(" \t\r\n", end);
+    // A calling convention or FAR before the pointer mark.
+    return end > first && next != std::string_view::npos && (text[next] == '*' || text[next] == '&') &&
+           !IsKeyword(text.substr(first, end - first));
+}
+
+std::string ParameterTypes(const std::string& list, int nesting);
+
+// The array dimensions and parameter lists after a declarator, as a type
+// writes them: "[16]", "(int, void*)".
+std::string Suffixes(const std::string& text, int nesting) {
+    std::string suffixes;
+    for (std::size_t open = text.find_first_of("(["); open != std::string::npos;) {
+        const std::size_t close = MatchingClose(text, open);
+        const std::string inside = text.substr(open + 1, close == std::string::npos ? close : close - open - 1);
+        suffixes += text[open] == '(' ? "(" + ParameterTypes(inside, nesting) + ")" : "[" + inside + "]";
+        if (close == std::string::npos) break;
+        open = text.find_first_of("([", close + 1);
+    }
+    return suffixes;
+}
+
+Declaration ReadDeclarator(const std::string& text, bool outer, bool parameter, int nesting) {
+    const std::size_t open = nesting < kMaxNesting ? text.find_first_of("([") : std::string::npos;
+    Declaration declaration = ReadWords(text.substr(0, open), outer);
+    if (open == std::string::npos) return declaration;
+
+    if (text[open] == '[') {
+        declaration.array = Trimmed(text.substr(open));
+        if (!parameter) return declaration;
+        // Only the first dimension becomes the pointer; the others stay the
+        // element's own.
+        const std::size_t firstEnd = declaration.array.find(']');
+        const std::string inner =
+            firstEnd == std::string::npos ? "" : Trimmed(declaration.array.substr(firstEnd + 1));
+        declaration.type += inner.empty() ? "*" : "(*)" + inner;
+        return declaration;
+    }
+
+    const auto [inside, rest] = Enclosed(text, open);
+    if (declaration.name.empty() && IsGroup(inside)) {
+        const Declaration inner = ReadDeclarator(inside, false, false, nesting + 1);
+        declaration.type += "(" + inner.type + inner.array + ")" + Suffixes(rest, nesting + 1);
+        declaration.name = inner.name;
+        return declaration;
+    }
+    // A function: a parameter of a function type is a pointer to it.
+    declaration.type +=
+        (parameter ? "(*)(" : "(") + ParameterTypes(inside, nesting + 1) + ")" + Suffixes(rest, nesting + 1);
+    return declaration;
+}
+
+// The types of a parameter list, without the parameters' names.
+std::string ParameterTypes(const std::string& list, int nesting) {
+    const std::string trimmed = Trimmed(list);
+    if (trimmed.empty() || trimmed == "void") return trimmed;
+    std::string types;
+    for (const std::string& parameter : SplitOutsideBrackets(trimmed, ',')) {
+        if (!types.empty()) types += ", ";
+        types += ReadDeclarator(parameter, true, true, nesting).type;
+    }
+    return types;
 }
 
 }  // namespace
 
-Declaration ReadDeclaration(const std::string& text) {
-    const std::size_t bracket = text.find('[');
-    Declaration declaration;
-    if (bracket != std::string::npos) declaration.array = Trimmed(text.substr(bracket));
+Declaration ReadDeclaration(const std::string& text) { return ReadDeclarator(text, true, false, 0); }
 
-    const std::vector<std::string> tokens = WithoutFarMarks(Tokens(text.substr(0, bracket)));
-    const auto name = std::find_if(tokens.rbegin(), tokens.rend(), IsIdentifier);
-    // A lone word is a type, never a name.
-    if (name == tokens.rend() || std::next(name) == tokens.rend()) {
-        declaration.type = JoinType(tokens.begin(), tokens.end());
-        return declaration;
-    }
-    declaration.name = *name;
-    declaration.type = JoinType(tokens.begin(), std::prev(name.base()));
-    return declaration;
-}
-
-Declaration ReadParameter(const std::string& text) {
-    Declaration parameter = ReadDeclaration(text);
-    if (parameter.array.empty()) return parameter;
-    // Only the first dimension becomes the pointer; the others stay the
-    // element's own.
-    const std::size_t firstEnd = parameter.array.find(']');
-    const std::string inner = firstEnd == std::string::npos ? "" : Trimmed(parameter.array.substr(firstEnd + 1));
-    parameter.type += inner.empty() ? "*" : "(*)" + inner;
-    return parameter;
-}
+Declaration ReadParameter(const std::string& text) { return ReadDeclarator(text, true, true, 0); }
 
 std::vector<Declaration> ReadParameterList(const std::string& list) {
     const std::string trimmed = Trimmed(list);
     if (trimmed.empty() || trimmed == "void") return {};
     std::vector<Declaration> parameters;
-    for (const std::string& parameter : Split(trimmed, ',')) parameters.push_back(ReadParameter(parameter));
+    for (const std::string& parameter : SplitOutsideBrackets(trimmed, ',')) {
+        parameters.push_back(ReadParameter(parameter));
+    }
     return parameters;
 }
 
 std::vector<Declaration> ReadMemberLine(const std::string& line) {
     std::vector<Declaration> members;
-    for (const std::string& statement : Split(line, ';')) {
+    for (const std::string& statement : SplitOutsideBrackets(line, ';')) {
         if (Trimmed(statement).empty()) continue;
-        const std::vector<std::string> declarators = Split(statement, ',');
+        const std::vector<std::string> declarators = SplitOutsideBrackets(statement, ',');
         const Declaration first = ReadDeclaration(declarators.front());
         members.push_back(first);
         const std::string base = BaseType(first.type);
@@ -142,6 +248,59 @@ std::vector<Declaration> ReadMemberLine(const std::string& line) {
         }
     }
     return members;
+}
+
+std::vector<std::string> SplitOutsideBrackets(const std::string& text, char separator) {
+    std::vector<std::string> fields;
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(' || text[i] == '[') ++depth;
+        if ((text[i] == ')' || text[i] == ']') && depth > 0) --depth;
+        if (text[i] == separator && depth == 0) {
+            fields.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    fields.push_back(text.substr(start));
+    return fields;
+}
+
+ParameterListText FindParameterList(const std::string& declaration, int listAfterParen) {
+    int depth = 0;
+    int lists = 0;
+    for (std::size_t i = 0; i < declaration.size(); ++i) {
+        if (declaration[i] == ')' && depth > 0) --depth;
+        if (declaration[i] != '(') continue;
+        if (depth++ == 0 && ++lists == listAfterParen) {
+            return {declaration.substr(0, i), Enclosed(declaration, i).first};
+        }
+    }
+    return {declaration, ""};
+}
+
+std::string Declarator(const std::string& type, const std::string& name) {
+    const std::size_t open = type.find_first_of("([");
+    if (open == std::string::npos) return type + " " + name;
+    std::string head = type.substr(0, open);
+    while (!head.empty() && IsBlank(head.back())) head.pop_back();
+    if (type[open] == '[' || !IsGroup(std::string_view(type).substr(open + 1))) {
+        return head + " " + name + type.substr(open);
+    }
+    // Through the parentheses, pointer marks and qualifiers of the
+    // declarator to where its name stands.
+    std::size_t at = open;
+    while (at < type.size()) {
+        if (type[at] == '(' && !IsGroup(std::string_view(type).substr(at + 1))) break;
+        if (IsWordChar(type[at]) || IsBlank(type[at]) || type[at] == '*' || type[at] == '&' || type[at] == '^' ||
+            type[at] == '(') {
+            ++at;
+        } else {
+            break;
+        }
+    }
+    const std::string gap = IsWordChar(type[at - 1]) ? " " : "";
+    return head + " " + type.substr(open, at - open) + gap + name + type.substr(at);
 }
 
 }  // namespace vt::text

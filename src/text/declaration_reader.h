@@ -1,7 +1,8 @@
 // Reads C declarations as a wrapped library's headers write them: a
-// parameter ("const char *zName"), a parameter list, or a line of structure
-// members ("short int events; short int revents;"). Pure functions of the
-// text: any input gives a result, never an error.
+// parameter ("const char *zName", "void (*cb)(int, void*)"), a parameter
+// list, or a line of structure members ("short int events; short int
+// revents;"); and writes a type and a name back as one declaration. Pure
+// functions of the text: any input gives a result, never an error.
 #pragma once
 
 #include <string>
@@ -10,13 +11,15 @@
 namespace vt::text {
 
 struct Declaration {
-    // Everything before the name, one blank between words and each "*" or
-    // "&" against the word before it: "const char*", "struct tm*", "long int".
+    // Everything but the name, one blank between words and each "*" or "&"
+    // against the word before it: "const char*", "struct tm*", "long int".
     // FAR and NEAR before a pointer mark are dropped ("Bytef FAR *buf" gives
-    // "Bytef*").
+    // "Bytef*"). A declarator in parentheses keeps them without blanks, and
+    // the parameter list after it holds the parameters' types alone:
+    // "void (*cb)(int code, void *ctx)" has the type "void(*)(int, void*)".
     std::string type;
-    // The last identifier of the declarator; "" when the text names only a
-    // type ("int", "char *", "void").
+    // The identifier the declarator declares; "" when the text names only a
+    // type ("int", "char *", "struct S *", "const Bytef *").
     std::string name;
     // The array brackets after the name as written ("[32]"), "" for none.
     std::string array;
@@ -27,17 +30,39 @@ Declaration ReadDeclaration(const std::string& text);
 
 // One parameter of a function: an array parameter is a pointer, so its type
 // points to the element ("char buf[256]" has the type "char*", "int m[4][8]"
-// the type "int(*)[8]"); `array` keeps the brackets as written.
+// the type "int(*)[8]"), and a function parameter is a pointer to it
+// ("int cmp(const void*, const void*)" has the type "int(*)(const void*, const void*)");
+// `array` keeps the brackets as written.
 Declaration ReadParameter(const std::string& text);
 
 // The parameters of a list (the text between a declaration's parentheses),
-// separated by commas, each read by ReadParameter. An empty list and "void"
-// declare none.
+// separated by the commas outside brackets and parentheses, each read by
+// ReadParameter. An empty list and "void" declare none.
 std::vector<Declaration> ReadParameterList(const std::string& list);
 
 // The members a line of a structure declares: each ";" ends a declaration,
 // and the declarators after a comma share the first one's base type
 // ("int x, *y;" declares "int x" and "int* y").
 std::vector<Declaration> ReadMemberLine(const std::string& line);
+
+// The fields of `text` between the separators that stand outside brackets
+// and parentheses; the text itself is one field when it holds none.
+std::vector<std::string> SplitOutsideBrackets(const std::string& text, char separator);
+
+// Where a declaration's parameter list stands: the text before the
+// `listAfterParen`-th "(" outside parentheses (1 for a function, 2 for a
+// closure type "void __fastcall (__closure *T)(...)") and the text inside
+// those parentheses; an unclosed list runs to the end, a missing one is empty.
+struct ParameterListText {
+    std::string head;
+    std::string list;
+};
+ParameterListText FindParameterList(const std::string& declaration, int listAfterParen);
+
+// The declaration of `name` as a `type` that ReadParameter reads back: the
+// type, a blank and the name, with the name inside the parentheses of a
+// pointer declarator where C wants it ("int(*)[8]" and "pm" give
+// "int (*pm)[8]", "void(*)(int, void*)" and "pcb" give "void (*pcb)(int, void*)").
+std::string Declarator(const std::string& type, const std::string& name);
 
 }  // namespace vt::text

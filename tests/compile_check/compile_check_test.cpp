@@ -4,6 +4,8 @@
 // against the stand-in of the component library. And the check itself fails
 // where a property's type or accessor is missing.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,14 +28,13 @@ bool CarefulAnswer(const std::string& question) {
 
 class CompileCheckTest : public GenerationWindowTest {
 protected:
-    void PreGenerateAndGenerate() {
-        front.FallbackModal = [](ui::Form& modal) {
+    void PreGenerateAndGenerate(bool (*answer)(const std::string&) = CarefulAnswer) {
+        front.FallbackModal = [answer](ui::Form& modal) {
             const auto* question = dynamic_cast<TYesNoForm*>(&modal);
             if (!question) return modal.SetModalResult(ui::ModalResult::Cancel);
-            modal.SetModalResult(CarefulAnswer(question->Label1.Caption()) ? ui::ModalResult::Yes
-                                                                            : ui::ModalResult::No);
+            modal.SetModalResult(answer(question->Label1.Caption()) ? ui::ModalResult::Yes : ui::ModalResult::No);
         };
-        front.FallbackQuestion = CarefulAnswer;
+        front.FallbackQuestion = answer;
         Act([&] {
             form().SelectAllObjectsButtonClick();
             form().PreGenAllButtonClick();
@@ -92,6 +93,136 @@ TEST_F(CompileCheckTest, TheDemosDynamicWrappersKeepAndFreeTheirBlocks) {
         ran.push_back(o);
     }
     EXPECT_EQ(ran, std::vector<std::string>{"TZDictionary"});
+}
+
+// C functions whose parameters take the forms C allows beyond "type name",
+// each wrapped by a method whose declaration is pasted as the header writes it.
+struct WrappedFunction {
+    const char* method;
+    const char* declaration;
+};
+const WrappedFunction kParameterForms[] = {
+    {"TakesCallback", "ULONG takes_callback(void (*cb)(int, void*), void *ctx);"},
+    {"TakesCounter", "ULONG takes_counter(int (*fp)(void), void *ctx);"},
+    {"TakesRow", "ULONG takes_row(char (*p)[16]);"},
+    {"TakesMatrix", "ULONG takes_matrix(int m[4][8]);"},
+    {"TakesRows", "ULONG takes_rows(int m[][8]);"},
+    {"TakesUnnamed", "ULONG takes_unnamed(int, char*);"},
+    {"TakesStruct", "ULONG takes_struct(struct S *);"},
+    {"TakesBytes", "ULONG takes_bytes(const Bytef *);"},
+};
+
+// The author also lets pre-generation insert the parameters it finds missing.
+bool AnswerInsertingParams(const std::string& question) {
+    const std::string added = "' parameter not found. Add to DB?";
+    const bool adds = question.size() > added.size() && question.ends_with(added);
+    return CarefulAnswer(question) || question == "Params NOT OK. Auto Insert?" || adds;
+}
+
+// Calls each method with arguments the C function checks; exits non-zero on the first wrong result.
+const char* const kParameterFormsMain = R"(#include <vcl\vcl.h>
+#include "TZLibInfo.H"
+#include <cstdio>
+#include <cstring>
+
+ULONG takes_callback(void (*cb)(int, void*), void *ctx) { cb(7, ctx); return 1; }
+ULONG takes_counter(int (*fp)(void), void *ctx) { return fp() + (ctx != NULL); }
+ULONG takes_row(char (*p)[16]) { return sizeof *p + (*p)[15]; }
+ULONG takes_matrix(int m[4][8]) { return m[3][7]; }
+ULONG takes_rows(int m[][8]) { return m[1][2]; }
+ULONG takes_unnamed(int n, char* s) { return n + strlen(s); }
+ULONG takes_struct(struct S *s) { return s->n; }
+ULONG takes_bytes(const Bytef *b) { return b[1]; }
+
+static void Note(int n, void* ctx) { *static_cast<int*>(ctx) = n; }
+static int Five() { return 5; }
+
+#define CHECK(call, want) \
+    if ((call) != (want)) { std::printf("%s gave %lu\n", #call, (unsigned long)(call)); return 1; }
+
+int main() {
+    TZLibInfo* info = new TZLibInfo(NULL);
+    int seen = 0;
+    CHECK(info->TakesCallback(Note, &seen), 1);
+    CHECK(seen, 7);
+    CHECK(info->TakesCounter(Five, &seen), 6);
+    char row[16] = {0};
+    row[15] = 3;
+    CHECK(info->TakesRow(&row), 19);
+    int matrix[4][8] = {{0}};
+    matrix[3][7] = 37;
+    matrix[1][2] = 12;
+    CHECK(info->TakesMatrix(matrix), 37);
+    CHECK(info->TakesRows(matrix), 12);
+    char text[] = "four";
+    CHECK(info->TakesUnnamed(2, text), 6);
+    S s = {42};
+    CHECK(info->TakesStruct(&s), 42);
+    const Bytef bytes[] = {1, 9};
+    CHECK(info->TakesBytes(bytes), 9);
+    delete info;
+    return 0;
+}
+)";
+
+// Pasted declarations whose parameters are function pointers, pointers to
+// arrays, arrays of arrays or unnamed, with no parameter rows yet: a
+// pre-generation that may not insert them leaves the methods out and says so
+// in both status lists; one that inserts them writes the methods, which
+// compile and pass each argument to the C function.
+TEST_F(CompileCheckTest, MethodsOfEveryParameterFormCompileAndPassTheirArguments) {
+    for (const WrappedFunction& f : kParameterForms) {
+        Exec("insert into Methods (Object_Index, Method_Name, Method_Return_Type, Method_Mode, Method_Location, "
+             "Method_Description, Original_Function_Defn, Return_Type_Translated, Check_Error_Result, "
+             "Num_Parameters, Do_Not_Generate) "
+             "select Object_Index, ?, 'ULONG', 'Generated', 'public:', ?, ?, 1, 0, 0, 0 from Objects "
+             "where Object_Name='TZLibInfo'",
+             {f.method, std::string("The ") + f.method + "() method calls the C function.", f.declaration});
+    }
+    Exec("update Objects set Num_Methods=Num_Methods+?, H_Include_Files=H_Include_Files||char(10)||"
+         "'#include \"c_forms.h\"' where Object_Name='TZLibInfo'",
+         {static_cast<std::int64_t>(std::size(kParameterForms))});
+
+    PreGenerateAndGenerate();
+    const std::vector<std::string> preGenStatus = Items(form().PreGenStatusListBox);
+    const std::vector<std::string> codeStatus = Items(form().CodeStatusListBox);
+    for (const WrappedFunction& f : kParameterForms) {
+        const std::string method = std::string("TZLibInfo::") + f.method + "()";
+        EXPECT_NE(std::find(preGenStatus.begin(), preGenStatus.end(),
+                            method + " not pre-generated: its parameters do not match its original definition"),
+                  preGenStatus.end())
+            << method;
+        EXPECT_NE(std::find(codeStatus.begin(), codeStatus.end(),
+                            "Warning: " + method + " is left out of the source: it has no code; pre-generate it"),
+                  codeStatus.end())
+            << method;
+    }
+
+    PreGenerateAndGenerate(AnswerInsertingParams);
+    for (const ui::Shown& shown : front.Log()) EXPECT_NE(shown.kind, ui::Shown::Kind::Error) << shown.text;
+    for (const std::string& line : Items(form().CodeStatusListBox)) {
+        EXPECT_EQ(line.find("Warning:"), std::string::npos) << line;
+    }
+    EXPECT_EQ(QueryColumn(ProjectForm->SubProjectDatabase,
+                          "select H_Definition from Methods where Method_Name like 'Takes%' order by Method_Index"),
+              (std::vector<std::string>{
+                  "virtual ULONG __fastcall TakesCallback( void (*pcb)(int, void*), void* pctx );",
+                  "virtual ULONG __fastcall TakesCounter( int (*pfp)(void), void* pctx );",
+                  "virtual ULONG __fastcall TakesRow( char (*pp)[16] );",
+                  "virtual ULONG __fastcall TakesMatrix( int (*pm)[8] );",
+                  "virtual ULONG __fastcall TakesRows( int (*pm)[8] );",
+                  "virtual ULONG __fastcall TakesUnnamed( int pParam1, char* pParam2 );",
+                  "virtual ULONG __fastcall TakesStruct( struct S* pParam1 );",
+                  "virtual ULONG __fastcall TakesBytes( const Bytef* pParam1 );"}));
+
+    std::string functions = "#include \"zlib.h\"\ntypedef unsigned long ULONG;\nstruct S { int n; };\n";
+    for (const WrappedFunction& f : kParameterForms) functions += std::string(f.declaration) + "\n";
+    std::ofstream(SourcePath("ZLib/Source/c_forms.h")) << functions;
+    const CompileCheck check(SourcePath(""), dir.Path("check/source"));
+    const CompileResult compiled = check.Compile("ZLib/Source/TZLibInfo.CPP");
+    EXPECT_TRUE(compiled.ok) << compiled.output;
+    const CompileResult ran = check.Run("ZLib/Source/TZLibInfo.CPP", kParameterFormsMain);
+    EXPECT_TRUE(ran.ok) << ran.output;
 }
 
 // A generated pair of files holding one component with one property.

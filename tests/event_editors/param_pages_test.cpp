@@ -2,7 +2,9 @@
 // link mark, linking by double-click, the flag page and the flag walk.
 #include <gtest/gtest.h>
 
+#include "editors/common/param_insertion.h"
 #include "editors/common/param_links.h"
+#include "editors/properties/select_link_modes.h"
 #include "member_editors/member_editors_fixture.h"
 
 namespace vt::test {
@@ -31,6 +33,43 @@ TEST(ParamLinks, ClosureRowsAndTheirReading) {
     for (const auto& c : cases) {
         const editors::ParamLink link = editors::RowLink(c.row);
         EXPECT_EQ(link.type + "|" + link.name, std::string(c.type) + "|" + c.name) << c.row;
+    }
+}
+
+// The links page, Verify and Auto-Insert, and the link picker read every
+// parameter of a declaration alike, unnamed ones named by their position.
+TEST(ParamLinks, EveryReadingOfADeclarationAgrees) {
+    const struct {
+        const char* declaration;
+        int listAfterParen;
+        std::vector<std::string> params;  // type|name
+    } cases[] = {
+        {"ULONG f(void (*cb)(int, void*), void *ctx, char (*p)[16],\n int m[4][8], int (*fp)(void));", 1,
+         {"void(*)(int, void*)|cb", "void*|ctx", "char(*)[16]|p", "int(*)[8]|m", "int(*)(void)|fp"}},
+        {"int f(int, char*, struct S *, const Bytef FAR *);", 1,
+         {"int|Param1", "char*|Param2", "struct S*|Param3", "const Bytef*|Param4"}},
+        {"int f(int Param2, int);", 1, {"int|Param2", "int|Param2_"}},
+        {"typedef void __fastcall (__closure *TOn)(TObject* Sender, void (*free)(void*, void*), int);", 2,
+         {"TObject*|Sender", "void(*)(void*, void*)|free", "int|Param3"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> declared;
+        for (const text::Declaration& d : editors::DeclaredParams(c.declaration, c.listAfterParen)) {
+            declared.push_back(d.type + "|" + d.name);
+        }
+        EXPECT_EQ(declared, c.params) << c.declaration;
+
+        const std::vector<editors::ParamLink> links =
+            editors::RowLinks(editors::LinkRows(c.declaration, c.listAfterParen));
+        ASSERT_EQ(links.size(), c.params.size() + 2) << c.declaration;
+        const editors::LinkEntries picked = editors::DeclaredParameters(c.declaration, c.listAfterParen);
+        ASSERT_EQ(picked.entries.size(), c.params.size()) << c.declaration;
+        for (std::size_t i = 0; i < c.params.size(); ++i) {
+            EXPECT_EQ(links[i + 1].type + "|" + links[i + 1].name, c.params[i]) << c.declaration;
+            const editors::LinkChoice choice =
+                editors::ChoiceOf(picked.entries, i, editors::LinkKind::MethodParameters);
+            EXPECT_EQ(choice.type + "|" + choice.name, c.params[i]) << c.declaration;
+        }
     }
 }
 

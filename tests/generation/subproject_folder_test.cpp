@@ -37,6 +37,8 @@ TEST(SubProjectFolderTest, ANameThatIsNoPlainFileNameWritesNoFileOfTheCodeRun) {
         SCOPED_TRACE(c.name);
         test::DemoProject demo;
         demo.ExecProject("update SubProjects set SubProject_Name=? where SubProject_Name='ZLib'", {c.name});
+        // Methods with code, as pre-generation leaves them: the status names only files.
+        demo.Exec("update Methods set CPP_Code='{}'");
         demo.scratch.WriteFile(std::string("demo/output/source/Veltrane/RES files/") + c.name + "_Icons.RES", "icon");
         const std::vector<std::string> before = demo.scratch.Entries("demo");
 

@@ -43,12 +43,18 @@ TEST_F(CodeRunTest, GeneratesTheSelectedObjectsAndReportsEachOne) {
     Act([&] { form().GenerateCodeButtonClick(); });
 
     EXPECT_TRUE(Messages().empty());
+    // Not pre-generated, the demo's methods have no code: each is named as it is left out.
+    const auto leftOut = [](const std::string& method) {
+        return "Warning: " + method + "() is left out of the source: it has no code; pre-generate it";
+    };
     EXPECT_EQ(Outline(form().CodeStatusListBox),
-              (std::vector<std::string>{"Generating Code...", "saved TGzFile.H", "saved TGzFile.CPP",
-                                        "Not Generating TGzHeaderList (#2 of 3)", "saved TZCompressor.H",
-                                        "saved TZCompressor.CPP", "... Finished Generating files for 3 Object(s) ...",
-                                        "Finished..."}));
-    EXPECT_EQ(form().CodeStatusListBox.ItemIndex(), 7);
+              (std::vector<std::string>{"Generating Code...", "saved TGzFile.H", leftOut("TGzFile::Close"),
+                                        leftOut("TGzFile::Flush"), leftOut("TGzFile::Read"), leftOut("TGzFile::Write"),
+                                        "saved TGzFile.CPP", "Not Generating TGzHeaderList (#2 of 3)",
+                                        "saved TZCompressor.H", leftOut("TZCompressor::Compress"),
+                                        leftOut("TZCompressor::Decompress"), "saved TZCompressor.CPP",
+                                        "... Finished Generating files for 3 Object(s) ...", "Finished..."}));
+    EXPECT_EQ(form().CodeStatusListBox.ItemIndex(), 13);
     EXPECT_EQ(atEachObject, (Trail{{"Generating TGzFile (#1 of 3)", Green},
                                    {"Not Generating TGzHeaderList (#2 of 3)", Green},
                                    {"Generating TZCompressor (#3 of 3)", Green}}));  // the walk ends there

@@ -90,6 +90,126 @@ TEST(DeclarationReader, ReadsArrayParametersAsPointers) {
     EXPECT_EQ(Shown(ReadParameterList("char buf[256], int n")), "char*|buf|[256]\nint|n|\n");
 }
 
+// Declarators in parentheses, arrays of arrays and function parameters read
+// as the pointers C passes; a parameter without a name keeps its whole type.
+TEST(DeclarationReader, ReadsEveryParameterFormAsC) {
+    const struct {
+        const char* text;
+        const char* read;
+    } cases[] = {
+        // Pointers to functions: the parameter list holds the types alone.
+        {"void (*cb)(int, void*)", "void(*)(int, void*)|cb|"},
+        {"void (*cb)(int code, void *ctx)", "void(*)(int, void*)|cb|"},
+        {"int (*fp)(void)", "int(*)(void)|fp|"},
+        {"int (*fp)()", "int(*)()|fp|"},
+        {"void(*)(int)", "void(*)(int)||"},
+        {"int ( * cmp ) ( const void * , const void * )", "int(*)(const void*, const void*)|cmp|"},
+        {"void (WINAPI *pfn)(DWORD)", "void(WINAPI*)(DWORD)|pfn|"},
+        {"void (FAR *pfn)(int)", "void(*)(int)|pfn|"},
+        {"int (*printer)(const char *fmt, ...)", "int(*)(const char*, ...)|printer|"},
+        {"void (*on)(void (*inner)(int), int)", "void(*)(void(*)(int), int)|on|"},
+        {"void (*(*get)(int))(void)", "void(*(*)(int))(void)|get|"},
+        // A function parameter is a pointer to the function.
+        {"int compare(const void *a, const void *b)", "int(*)(const void*, const void*)|compare|"},
+        // Pointers to arrays and arrays of arrays.
+        {"char (*p)[16]", "char(*)[16]|p|"},
+        {"char (*)[16]", "char(*)[16]||"},
+        {"int (*grid)[4][8]", "int(*)[4][8]|grid|"},
+        {"int m[4][8]", "int(*)[8]|m|[4][8]"},
+        {"int m[][8]", "int(*)[8]|m|[][8]"},
+        // Without a name: the whole text is the type.
+        {"struct S *", "struct S*||"},
+        {"struct S", "struct S||"},
+        {"const Bytef *", "const Bytef*||"},
+        {"const Bytef", "const Bytef||"},
+        {"z_const Bytef *", "z_const Bytef*||"},
+        {"char *__restrict", "char* __restrict||"},
+        {"unsigned char FAR *", "unsigned char*||"},
+        {"int[]", "int*||[]"},
+        {"size_t", "size_t||"},
+        {"...", "...||"},
+        // With a name, as before.
+        {"struct S *s", "struct S*|s|"},
+        {"const Bytef *buf", "const Bytef*|buf|"},
+        {"unsigned len", "unsigned|len|"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Shown(ReadParameter(c.text)), c.read) << c.text;
+}
+
+// A list is split only at the commas outside parentheses and brackets.
+TEST(DeclarationReader, SplitsListsOutsideParentheses) {
+    const struct {
+        const char* list;
+        const char* read;
+    } cases[] = {
+        {"int (*fp)(void), void *ctx", "int(*)(void)|fp|\nvoid*|ctx|\n"},
+        {"void (*cb)(int, void*)", "void(*)(int, void*)|cb|\n"},
+        {"int, char*", "int||\nchar*||\n"},
+        {"struct S *, const Bytef *", "struct S*||\nconst Bytef*||\n"},
+        {"int m[4][8], int n", "int(*)[8]|m|[4][8]\nint|n|\n"},
+        {"void (*cb)(int, void*), void *ctx, int (*m)[2]", "void(*)(int, void*)|cb|\nvoid*|ctx|\nint(*)[2]|m|\n"},
+        // Unclosed parentheses do not lose what follows them.
+        {"void (*cb)(int, void*", "void(*)(int, void*)|cb|\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Shown(ReadParameterList(c.list)), c.read) << c.list;
+    EXPECT_EQ(SplitOutsideBrackets("a(b,c), d[e,f], g", ','),
+              (std::vector<std::string>{"a(b,c)", " d[e,f]", " g"}));
+}
+
+TEST(DeclarationReader, FindsTheParameterListOutsideParentheses) {
+    const struct {
+        const char* declaration;
+        int listAfterParen;
+        const char* head;
+        const char* list;
+    } cases[] = {
+        {"int f(int (*cb)(int), int x);", 1, "int f", "int (*cb)(int), int x"},
+        {"typedef void __fastcall (__closure *TOn)(TObject* Sender, void (*cb)(int));", 2,
+         "typedef void __fastcall (__closure *TOn)", "TObject* Sender, void (*cb)(int)"},
+        {"void f(int a", 1, "void f", "int a"},
+        {"void f", 1, "void f", ""},
+        {"void f(int a)", 2, "void f(int a)", ""},
+    };
+    for (const auto& c : cases) {
+        const ParameterListText found = FindParameterList(c.declaration, c.listAfterParen);
+        EXPECT_EQ(found.head, c.head) << c.declaration;
+        EXPECT_EQ(found.list, c.list) << c.declaration;
+    }
+}
+
+// The name goes where C wants it; a type without parentheses gets a blank
+// and the name, as it always did. Each declaration reads back as its parts.
+TEST(DeclarationReader, WritesTheNameInsideTheDeclarator) {
+    const struct {
+        const char* type;
+        const char* name;
+        const char* declaration;
+    } cases[] = {
+        {"int", "pn", "int pn"},
+        {"const char*", "pName", "const char* pName"},
+        {"struct S*", "pParam1", "struct S* pParam1"},
+        {"unsigned char* __restrict", "pBuf", "unsigned char* __restrict pBuf"},
+        {"int(*)[8]", "pm", "int (*pm)[8]"},
+        {"char(*)[16]", "pp", "char (*pp)[16]"},
+        {"void(*)(int, void*)", "pcb", "void (*pcb)(int, void*)"},
+        {"int(*)(void)", "pfp", "int (*pfp)(void)"},
+        {"void(WINAPI*)(DWORD)", "pfn", "void (WINAPI*pfn)(DWORD)"},
+        {"void(* const)(int)", "pfn", "void (* const pfn)(int)"},
+        {"void(*(*)(int))(void)", "pget", "void (*(*pget)(int))(void)"},
+        {"char[16]", "pName", "char pName[16]"},
+        {"int(int)", "pf", "int pf(int)"},
+    };
+    for (const auto& c : cases) {
+        const std::string declaration = Declarator(c.type, c.name);
+        EXPECT_EQ(declaration, c.declaration) << c.type;
+        const Declaration read = ReadDeclaration(declaration);
+        if (std::string(c.type).find('[') == std::string::npos) {
+            EXPECT_EQ(read.type, c.type) << declaration;
+        }
+        EXPECT_EQ(read.name, c.name) << declaration;
+    }
+}
+
 TEST(DeclarationReader, ReadsParameterListsAndMemberLines) {
     EXPECT_EQ(Shown(ReadParameterList("void")), "");
     EXPECT_EQ(Shown(ReadParameterList(" void ")), "");
@@ -109,6 +229,8 @@ TEST(DeclarationReader, ReadsParameterListsAndMemberLines) {
     EXPECT_EQ(Shown(ReadMemberLine("const char *first, *second, third[4];")),
               "const char*|first|\nconst char*|second|\nconst char|third|[4]\n");
     EXPECT_EQ(Shown(ReadMemberLine("  ;  ")), "");
+    EXPECT_EQ(Shown(ReadMemberLine("void (*free_func)(voidpf opaque, voidpf address); int n;")),
+              "void(*)(voidpf, voidpf)|free_func|\nint|n|\n");
 }
 
 }  // namespace

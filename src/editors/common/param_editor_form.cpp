@@ -127,7 +127,7 @@ void ParamEditorForm::LinkToSelectedRow(const ui::ListBox& rows) {
     const int row = rows.ItemIndex();
     if (row < 0 || row >= rows.Items.Count() || !Records.HasRecords()) return;
     Table.PostIfEditing();
-    const ParamLink link = RowLink(rows.Items[row]);
+    const ParamLink link = RowLinks(rows.Items.Items())[static_cast<std::size_t>(row)];
     Table.Edit();
     Table.FieldByName("LinkedParam_Name").SetAsString(link.name);
     Table.FieldByName("LinkedParam_Type").SetAsString(link.type);

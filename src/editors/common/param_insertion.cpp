@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/yes_no_form.h"
+#include "editors/common/param_links.h"
 #include "text/text_helpers.h"
 
 namespace vt::editors {
@@ -12,7 +13,6 @@ namespace vt::editors {
 namespace {
 
 using text::ReplaceAll;
-using text::TextPart;
 
 // Replaces `search` by `replacement` in the member's H_Definition when it occurs there.
 void ReplaceInDefinition(data::DataSet& member, const std::string& search, const std::string& replacement) {
@@ -38,7 +38,10 @@ ParamMatch FindParamRow(data::DataSet& rows, const std::string& nameField, const
 }
 
 std::vector<text::Declaration> DeclaredParams(const std::string& declaration, int listAfterParen) {
-    return text::ReadParameterList(TextPart(TextPart(declaration, "(", listAfterParen), ")", 0));
+    std::vector<text::Declaration> params =
+        text::ReadParameterList(text::FindParameterList(declaration, listAfterParen).list);
+    NameUnnamedParams(params);
+    return params;
 }
 
 std::string CheckLinkPositions(data::DataSet& rows, const std::string& nameField, std::size_t declaredCount) {

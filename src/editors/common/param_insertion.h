@@ -39,8 +39,9 @@ enum class ParamMatch { None, The, Plain };
 ParamMatch FindParamRow(data::DataSet& rows, const std::string& nameField, const std::string& name,
                         const std::string& shortName);
 
-// The parameters of a declaration, read as C from the text after its
-// `listAfterParen`-th "(" up to the next ")"; "(void)" declares none.
+// The parameters of a declaration, read as C from the list in its
+// `listAfterParen`-th parentheses, the unnamed ones named as the links page
+// names them (NameUnnamedParams); "(void)" declares none.
 std::vector<text::Declaration> DeclaredParams(const std::string& declaration, int listAfterParen);
 
 // The rows' LinkedParam_Index values against the declared positions: each

@@ -83,8 +83,9 @@ void ClosureParamForm::FillLinksPage() {
     const std::string linkedName = Field("LinkedParam_Name");
     const std::string linkedType = Field("LinkedParam_Type");
     int selected = -1;
-    for (int i = 0; i < ParamLinksListBox.Items.Count(); ++i) {
-        const ParamLink link = RowLink(ParamLinksListBox.Items[i]);
+    const std::vector<ParamLink> links = RowLinks(ParamLinksListBox.Items.Items());
+    for (int i = 0; i < static_cast<int>(links.size()); ++i) {
+        const ParamLink& link = links[static_cast<std::size_t>(i)];
         if ((link.name == linkedName || link.name == "p" + linkedName) && link.type == linkedType) selected = i;
     }
     ParamLinksListBox.SetItemIndex(selected);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "text/declaration_reader.h"
+
 namespace vt::editors {
 
 namespace {
@@ -26,8 +28,10 @@ const std::vector<ClosureTemplate>& Templates() {
     return templates;
 }
 
-// A parameter's type padded to the name column.
-std::string TypeColumn(const std::string& type) { return type + std::string(14 - type.size(), ' '); }
+// A parameter's declaration with its name in the name column, 14 characters on.
+std::string ParamColumns(const std::string& type, const std::string& name) {
+    return text::Declarator(type + std::string(13 - type.size(), ' '), name);
+}
 
 }  // namespace
 
@@ -39,7 +43,7 @@ std::optional<std::string> StandardClosureDeclaration(const std::string& type, c
         text += std::string(24, ' ') + "( TObject*      Sender" + (t.params.empty() ? " );" : ",");
         for (std::size_t i = 0; i < t.params.size(); ++i) {
             const bool last = i + 1 == t.params.size();
-            text += "\n" + std::string(26, ' ') + TypeColumn(t.params[i].first) + namePrefix + t.params[i].second +
+            text += "\n" + std::string(26, ' ') + ParamColumns(t.params[i].first, namePrefix + t.params[i].second) +
                     (last ? " );" : ",");
         }
         return text;

@@ -14,8 +14,9 @@ void TMethodParamsForm::FillLinksPage() {
     const std::string linkedName = Field("LinkedParam_Name");
     const std::string linkedType = Field("LinkedParam_Type");
     int selected = -1;
-    for (int i = 0; i < ParamLinksListBox.Items.Count(); ++i) {
-        const vt::editors::ParamLink link = vt::editors::RowLink(ParamLinksListBox.Items[i]);
+    const std::vector<vt::editors::ParamLink> links = vt::editors::RowLinks(ParamLinksListBox.Items.Items());
+    for (int i = 0; i < static_cast<int>(links.size()); ++i) {
+        const vt::editors::ParamLink& link = links[static_cast<std::size_t>(i)];
         if (link.name == linkedName && link.type == linkedType) selected = i;
     }
     ParamLinksListBox.SetItemIndex(selected);

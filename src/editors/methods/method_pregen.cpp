@@ -11,6 +11,7 @@
 #include "editors/objects/objects_form.h"
 #include "generation/code_generation_form.h"
 #include "platform/ui/application.h"
+#include "text/declaration_reader.h"
 #include "text/prototype_parser.h"
 
 namespace {
@@ -107,6 +108,8 @@ bool TMethodsForm::PrepareRecord(Prototype& proto) {
     if (CodeGenerationForm->PreGenVerify.Checked()) {
         VerifyButtonClick();
         if (!ParamsValid) {
+            vt::editors::AddPreGenStatus(MemberText() +
+                                         "() not pre-generated: its parameters do not match its original definition");
             OfferParamRepair("Params NOT OK. Auto Insert?");
             return false;
         }
@@ -141,7 +144,7 @@ void TMethodsForm::WriteDeclaration(Prototype& proto) {
     std::string params;
     for (const vt::editors::MethodParamRow& row : ParamRowsByLink()) {
         if (!row.generated || !row.notMustBe) continue;
-        params += (params.empty() ? " " : ", ") + row.type + " p" + row.name;
+        params += (params.empty() ? " " : ", ") + vt::text::Declarator(row.type, "p" + row.name);
     }
     if (!params.empty()) params += " ";
     const std::string returnType = Field("Method_Return_Type");

@@ -225,7 +225,7 @@ void TSelectLinkForm::ShowSelection(const LinkModeTexts& mode) {
         const bool member = mode.kind == LinkKind::Member;
         // The structure's entry is "Type fType": the member is reached through fType.
         selected = member ? vt::text::TextPart(MajorListBox.Items[major], " ", 1) : MajorListBox.Items[major];
-        choice = vt::editors::ChoiceOf(MinorListBox.Items[minor], mode.kind);
+        choice = vt::editors::ChoiceOf(MinorListBox.Items.Items(), static_cast<std::size_t>(minor), mode.kind);
     }
     SelectedLabel.SetCaption(selected);
     NameLabel.SetCaption(choice.name);

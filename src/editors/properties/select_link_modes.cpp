@@ -120,11 +120,17 @@ LinkEntries DeclaredParameters(const std::string& declaration, int listAfterPare
     return parameters;
 }
 
-LinkChoice ChoiceOf(const std::string& entry, LinkKind kind) {
+LinkChoice ChoiceOf(const std::vector<std::string>& entries, std::size_t index, LinkKind kind) {
     const bool parameter = kind == LinkKind::MethodParameters || kind == LinkKind::EventParameters ||
                            kind == LinkKind::CallbackParameters;
-    const text::Declaration declaration = parameter ? text::ReadParameter(entry) : text::ReadDeclaration(entry);
-    return {declaration.type, declaration.name};
+    if (!parameter) {
+        const text::Declaration declaration = text::ReadDeclaration(entries[index]);
+        return {declaration.type, declaration.name};
+    }
+    std::vector<text::Declaration> params;
+    for (const std::string& entry : entries) params.push_back(text::ReadParameter(entry));
+    NameUnnamedParams(params);
+    return {params[index].type, params[index].name};
 }
 
 }  // namespace vt::editors

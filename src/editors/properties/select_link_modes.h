@@ -50,17 +50,18 @@ std::string FunctionLinkName(const std::string& declaration);
 // "__closure *") up to the first ")", trimmed.
 std::string ClosureLinkName(const std::string& declaration);
 
-// The parameters in the list after the `listAfterParen`-th "(", keyed by
+// The parameters in the list of the `listAfterParen`-th parentheses, keyed by
 // position, each trimmed and collapsed with its FAR pointer written as "* ".
 LinkEntries DeclaredParameters(const std::string& declaration, int listAfterParen);
 
-// The type and name a right-list entry shows, the entry read as a C
+// The type and name right-list entry `index` shows, the entry read as a C
 // declaration: a function's parameter in the parameter modes (an array one is
-// a pointer), as written in the others.
+// a pointer, an unnamed one named as the links page names it), as written in
+// the others.
 struct LinkChoice {
     std::string type;
     std::string name;
 };
-LinkChoice ChoiceOf(const std::string& entry, LinkKind kind);
+LinkChoice ChoiceOf(const std::vector<std::string>& entries, std::size_t index, LinkKind kind);
 
 }  // namespace vt::editors

@@ -108,6 +108,23 @@ void Statement::BindInPlace(int index, const Value& value) {
     if (BindValue(stmt_, index, value, SQLITE_STATIC) != SQLITE_OK) ThrowEngineError(db_);
 }
 
+void Statement::BindAsStored(int index, const Value& value) {
+    int rc = SQLITE_OK;
+    switch (value.Storage()) {
+        case StorageClass::Real:
+            rc = sqlite3_bind_double(stmt_, index, value.RealValue());
+            break;
+        case StorageClass::Blob: {
+            const std::string& bytes = *value.Text();
+            rc = sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+            break;
+        }
+        default:
+            rc = BindValue(stmt_, index, value, SQLITE_STATIC);
+    }
+    if (rc != SQLITE_OK) ThrowEngineError(db_);
+}
+
 void Statement::BindInOrder(const std::vector<Value>& values, std::size_t& next) {
     for (int i = 1; i <= ParameterCount(); ++i) {
         if (next >= values.size()) throw DatabaseError("No value for parameter " + std::to_string(next + 1));
@@ -143,6 +160,15 @@ Value Statement::ColumnValue(int column) const {
             return Value::Null();
         case SQLITE_INTEGER:
             return Value(static_cast<std::int64_t>(sqlite3_value_int64(value)));
+        case SQLITE_FLOAT: {
+            const double real = sqlite3_value_double(value);
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            return Value::Real(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(value))), real);
+        }
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+            return Value::Blob(std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_value_bytes(value))));
+        }
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
             return Value(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(value))));

@@ -4,6 +4,7 @@
 #include "model/schema.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace vt::model {
@@ -277,12 +278,12 @@ const std::vector<data::FieldInfo>* FieldsInUse(const std::string& table) {
     static const std::vector<std::pair<std::string, std::vector<FieldInfo>>> inUse = [] {
         std::vector<std::pair<std::string, std::vector<FieldInfo>>> tables;
         for (const TableDef& definition : AllTables()) {
+            const auto used = [&](const FieldInfo& field) {
+                return std::find(definition.unused.begin(), definition.unused.end(), field.name) ==
+                       definition.unused.end();
+            };
             std::vector<FieldInfo> fields;
-            for (const FieldInfo& field : definition.fields) {
-                if (std::find(definition.unused.begin(), definition.unused.end(), field.name) == definition.unused.end()) {
-                    fields.push_back(field);
-                }
-            }
+            std::copy_if(definition.fields.begin(), definition.fields.end(), std::back_inserter(fields), used);
             tables.emplace_back(definition.name, std::move(fields));
         }
         return tables;

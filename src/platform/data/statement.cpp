@@ -91,10 +91,16 @@ std::string Statement::ParameterName(int index) const {
 
 namespace {
 
-int BindValue(sqlite3_stmt* stmt, int index, const Value& value, sqlite3_destructor_type keeping) {
+// A REAL or BLOB read goes as its text, or with `asStored` as it was stored.
+int BindValue(sqlite3_stmt* stmt, int index, const Value& value, sqlite3_destructor_type keeping,
+              bool asStored = false) {
     if (value.IsNull()) return sqlite3_bind_null(stmt, index);
     if (value.IsInteger()) return sqlite3_bind_int64(stmt, index, value.AsInteger());
     const std::string& text = *value.Text();
+    if (asStored && value.Storage() == StorageClass::Real) return sqlite3_bind_double(stmt, index, value.RealValue());
+    if (asStored && value.Storage() == StorageClass::Blob) {
+        return sqlite3_bind_blob(stmt, index, text.data(), static_cast<int>(text.size()), keeping);
+    }
     return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), keeping);
 }
 
@@ -109,20 +115,7 @@ void Statement::BindInPlace(int index, const Value& value) {
 }
 
 void Statement::BindAsStored(int index, const Value& value) {
-    int rc = SQLITE_OK;
-    switch (value.Storage()) {
-        case StorageClass::Real:
-            rc = sqlite3_bind_double(stmt_, index, value.RealValue());
-            break;
-        case StorageClass::Blob: {
-            const std::string& bytes = *value.Text();
-            rc = sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
-            break;
-        }
-        default:
-            rc = BindValue(stmt_, index, value, SQLITE_STATIC);
-    }
-    if (rc != SQLITE_OK) ThrowEngineError(db_);
+    if (BindValue(stmt_, index, value, SQLITE_STATIC, true) != SQLITE_OK) ThrowEngineError(db_);
 }
 
 void Statement::BindInOrder(const std::vector<Value>& values, std::size_t& next) {

@@ -71,14 +71,11 @@ TProjectForm::TProjectForm() : vt::ui::Form("ProjectForm") {
     ReadyForSaleCheckBox.Unbind();
     vt::editors::SetEnabled({&PrevButton, &NextButton, &CreateButton, &DeleteButton, &DatabaseOptions}, false);
 
-    // A table lacking one of the tool's fields says so when it opens, not
-    // when a control bound to that field is typed into.
-    const auto fieldsOf = [](const std::string& table) -> const std::vector<vt::data::FieldInfo>* {
-        const vt::model::TableDef* definition = vt::model::FindTable(table);
-        return definition ? &definition->fields : nullptr;
-    };
-    ProjectDatabase.DemandFields(fieldsOf);
-    SubProjectDatabase.DemandFields(fieldsOf);
+    // A table lacking a field the tool reads or writes says so when it
+    // opens, not when a control bound to that field is typed into; fields
+    // nothing uses may be missing.
+    ProjectDatabase.DemandFields(vt::model::FieldsInUse);
+    SubProjectDatabase.DemandFields(vt::model::FieldsInUse);
 
     // Their rows have no key: VACUUM or a rebuild by another program may renumber them.
     ProjectsTable.KeyFields = vt::model::FindTable("Projects")->recordKey;
@@ -333,7 +330,9 @@ void TProjectForm::BindSubProjectView() {
 }
 
 void TProjectForm::ProjectsButtonClick() {
-    if (!ProjectMode && !vt::editors::PostBeforeLeaving(SubProjectsTable, [this] { RereadSubProjects(); })) return;
+    if (!ProjectMode && !vt::editors::PostOrDropBeforeLeaving(SubProjectsTable, [this] { RereadSubProjects(); })) {
+        return;
+    }
     vt::editors::SetEnabled({&PrevButton, &NextButton, &CreateButton, &DeleteButton, &DatabaseOptions}, false);
     SelectListBox.ClearSelection();
     SelectListBox.SetItemIndex(-1);
@@ -375,7 +374,7 @@ bool TProjectForm::LeaveProjectRecord() {
     if (!ProjectMode) return true;
     bool left = false;
     try {
-        left = vt::editors::PostBeforeLeaving(ProjectsTable, [this] { Repaint(); });
+        left = vt::editors::PostOrDropBeforeLeaving(ProjectsTable, [this] { Repaint(); });
     } catch (...) {
         SelectListBox.SetItemIndex(-1);
         throw;

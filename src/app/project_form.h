@@ -176,8 +176,9 @@ private:
     void BindProjectView();
     void BindSubProjectView();
     bool SwitchSubProjectDatabase();
-    // Posts the project record before the project view is left; false, the
-    // view staying, when the record was changed or removed by another program.
+    // Posts the project record before the project view is left; when it
+    // cannot be saved, asks whether to drop the typed changes: false, the
+    // view staying, when the person keeps them.
     bool LeaveProjectRecord();
     // The list and view after SubProjects was read again, on its current record.
     void RereadSubProjects();

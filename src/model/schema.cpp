@@ -3,6 +3,8 @@
 // tables list their indexed fields first, in index order, then the rest.
 #include "model/schema.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace vt::model {
@@ -105,6 +107,7 @@ TableDef ObjectsTable() {
     // pre-generation looks for the object that wraps a member's or parameter's
     // type by its structure name, its interface type or that type without its
     // version digit.
+    objects.unused = {"Object_Location", "Example", "Do_Not_PreGen", "Finished"};
     objects.lookups = {"Name (Object_Name)", "Structure (Structure_Name)", "Interface (Interface_Type)",
                        "InterfaceBase (substr(Interface_Type, 1, length(Interface_Type) - 1))"};
     return objects;
@@ -151,7 +154,7 @@ TableDef MethodsTable() {
 }
 
 TableDef MethodParametersTable() {
-    return Table("MethodParameters", DatabaseKind::SubProject, {
+    TableDef parameters = Table("MethodParameters", DatabaseKind::SubProject, {
         Key("MethodParam_Index"), Integer("Object_Index"), Integer("Method_Index"),
         Text("MethodParam_Name"), Text("MethodParam_Type"), Memo("MethodParam_Desc"),
         Text("MethodParam_Mode"), Integer("Num_Flags"), Text("LinkedParam_Name"),
@@ -160,6 +163,8 @@ TableDef MethodParametersTable() {
         Text("Cannot_Be_Value"), Logical("Must_Be"), Text("Must_Be_Value"),
         Logical("Internals_Adjusted"), Logical("Do_Not_Generate"),
     });
+    parameters.unused = {"Translation_Code"};
+    return parameters;
 }
 
 // The flag tables of method, event and callback parameters share one shape.
@@ -265,6 +270,26 @@ std::vector<const TableDef*> TablesOf(DatabaseKind database) {
 const TableDef* FindTable(const std::string& name) {
     for (const TableDef& table : AllTables()) {
         if (table.name == name) return &table;
+    }
+    return nullptr;
+}
+
+const std::vector<data::FieldInfo>* FieldsInUse(const std::string& table) {
+    static const std::vector<std::pair<std::string, std::vector<FieldInfo>>> inUse = [] {
+        std::vector<std::pair<std::string, std::vector<FieldInfo>>> tables;
+        for (const TableDef& definition : AllTables()) {
+            const auto used = [&](const FieldInfo& field) {
+                return std::find(definition.unused.begin(), definition.unused.end(), field.name) ==
+                       definition.unused.end();
+            };
+            std::vector<FieldInfo> fields;
+            std::copy_if(definition.fields.begin(), definition.fields.end(), std::back_inserter(fields), used);
+            tables.emplace_back(definition.name, std::move(fields));
+        }
+        return tables;
+    }();
+    for (const auto& [name, fields] : inUse) {
+        if (name == table) return &fields;
     }
     return nullptr;
 }

@@ -27,6 +27,9 @@ struct TableDef {
     // What tells the records apart besides their row numbers, for the tables
     // without a key (their row numbers are not stable); empty for the others.
     std::vector<std::string> recordKey = {};
+    // Fields nothing in the tool reads or writes; a table without them serves
+    // as well (the raw schema editor or another program may drop them).
+    std::vector<std::string> unused = {};
 };
 
 // All seventeen tables: Projects, SubProjects, then the fifteen sub-project tables.
@@ -34,6 +37,9 @@ const std::vector<TableDef>& AllTables();
 std::vector<const TableDef*> TablesOf(DatabaseKind database);
 // By bare name, exact; nullptr when unknown.
 const TableDef* FindTable(const std::string& name);
+// The fields of a table the tool reads or writes, in stored order: all but
+// its unused ones; nullptr for a table that is not one of the seventeen.
+const std::vector<data::FieldInfo>* FieldsInUse(const std::string& table);
 
 // "create table" statements for one table.
 std::string CreateTableSQL(const TableDef& table);

@@ -16,14 +16,13 @@
 #include <vector>
 
 #include "platform/data/database.h"
+#include "support/headless_process.h"
 #include "support/scratch_dir.h"
 #include "support/storage_messages.h"
 #include "veltrane-db/demo.h"
 
 namespace vt::test {
 namespace {
-
-const std::string kProgram = std::string(VT_BINARY_DIR) + "/src/veltrane";
 
 // One person's session: a script that types one value into the Version
 // field of a record and then leaves the record, printing the field after.
@@ -35,19 +34,6 @@ struct Session {
     std::string output = "";
     pid_t pid = -1;
 };
-
-// Starts the tool on `scriptFile`, its output going to `outputFile`.
-pid_t Start(const std::string& aliasesFile, const std::string& scriptFile, const std::string& outputFile) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setenv("VELTRANE_ALIASES", aliasesFile.c_str(), 1);
-        if (!std::freopen(outputFile.c_str(), "w", stdout)) std::_Exit(127);
-        ::execl(kProgram.c_str(), kProgram.c_str(), "--headless", "--script", scriptFile.c_str(),
-                static_cast<char*>(nullptr));
-        std::_Exit(127);
-    }
-    return pid;
-}
 
 std::string StoredVersion(const std::string& file, const Session& session) {
     sqlite3* db = nullptr;
@@ -65,7 +51,7 @@ std::string StoredVersion(const std::string& file, const Session& session) {
 }
 
 TEST(HeadlessProcesses, EveryTypedValueIsStoredOrReportedWithItsValueKept) {
-    ASSERT_TRUE(std::filesystem::exists(kProgram)) << "build the program first: " << kProgram;
+    ASSERT_TRUE(std::filesystem::exists(kVeltraneProgram)) << "build the program first: " << kVeltraneProgram;
     ScratchDir dir;
     dbtool::BuildDemo(dir.Path());
     const dbtool::DemoLayout layout = dbtool::DemoLayoutOf(dir.Path());
@@ -87,7 +73,7 @@ TEST(HeadlessProcesses, EveryTypedValueIsStoredOrReportedWithItsValueKept) {
     for (std::size_t i = 0; i < sessions.size(); ++i) {
         const std::string script = dir.Path("session" + std::to_string(i) + ".txt");
         std::ofstream(script) << sessions[i].script << "print ProjectForm.VersionEdit\n";
-        sessions[i].pid = Start(layout.aliasesFile, script, script + ".out");
+        sessions[i].pid = StartHeadless(layout.aliasesFile, script, script + ".out");
         ASSERT_GT(sessions[i].pid, 0);
     }
     std::this_thread::sleep_for(std::chrono::seconds(6));
@@ -97,10 +83,7 @@ TEST(HeadlessProcesses, EveryTypedValueIsStoredOrReportedWithItsValueKept) {
         int status = 0;
         ::waitpid(sessions[i].pid, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << "session " << i;
-        std::ifstream in(dir.Path("session" + std::to_string(i) + ".txt.out"));
-        std::stringstream text;
-        text << in.rdbuf();
-        sessions[i].output = text.str();
+        sessions[i].output = ReadWholeFile(dir.Path("session" + std::to_string(i) + ".txt.out"));
     }
 
     int stored = 0;

@@ -75,7 +75,8 @@ ScriptRun RunScriptOverDemo(const dbtool::DemoLayout& layout, const std::string&
 
 // A project folder the user may not write to (marked read-only for everyone,
 // which stops root as well): the tool starts, says once that changes cannot
-// be saved, and refuses a typed change with the same words.
+// be saved, and refuses a typed change with the same words; the run ends
+// without it and fails.
 TEST(HeadlessScript, ADatabaseInAReadOnlyFolderIsOpenedForLookingOnly) {
     ScratchDir dir;
     dbtool::BuildDemo(dir.Path());
@@ -90,7 +91,7 @@ TEST(HeadlessScript, ADatabaseInAReadOnlyFolderIsOpenedForLookingOnly) {
     const std::string& printed = run.printed;
     EXPECT_EQ(printed.find("message: " + message), printed.rfind("message: " + message)) << printed;
     EXPECT_NE(printed.find("message: " + message), std::string::npos) << printed;
-    EXPECT_NE(printed.find("error: The changes to 'ZLibVCL' were not saved: " + message), std::string::npos) << printed;
+    EXPECT_NE(printed.find("question: The changes to 'ZLibVCL' were not saved: " + message), std::string::npos) << printed;
     EXPECT_EQ(run.exitCode, 1);
 }
 

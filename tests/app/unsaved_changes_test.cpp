@@ -47,10 +47,13 @@ protected:
 TEST_F(UnsavedChangesTest, AProjectValueThatCouldNotBeSavedIsKeptAndNamedUntilItIsStored) {
     form().VersionEdit.UserType("7.7.7");
     HoldTheWriteLock();
+    front.AnswerNextQuestion(false);
     Act([&] { Choose(0); });
-    EXPECT_EQ(Messages(), std::vector<std::string>{"The changes to 'ZLibVCL' were not saved: " +
-                                                   BusyDatabase(layout.projectDir)});
-    EXPECT_TRUE(form().ProjectMode) << "the project view is not left";
+    EXPECT_EQ(front.Questions(), std::vector<std::string>{"The changes to 'ZLibVCL' were not saved: " +
+                                                          BusyDatabase(layout.projectDir) +
+                                                          "\nDrop the typed changes and go on?"});
+    EXPECT_TRUE(Messages().empty()) << "the error is named once, in the question";
+    EXPECT_TRUE(form().ProjectMode) << "kept, the change keeps the project view";
     EXPECT_EQ(form().SelectListBox.ItemIndex(), -1);
     Act([&] { form().ProjectsButton.UserClick(); });
     EXPECT_EQ(form().VersionEdit.Text(), "7.7.7");
@@ -59,9 +62,9 @@ TEST_F(UnsavedChangesTest, AProjectValueThatCouldNotBeSavedIsKeptAndNamedUntilIt
     // Closing names the change; answered No, the program stays with it.
     front.AnswerNextQuestion(false);
     Act([&] { form().ExitButton.UserClick(); });
-    EXPECT_EQ(front.Questions(), std::vector<std::string>{"The changes to 'ZLibVCL' were not saved: " +
-                                                          BusyDatabase(layout.projectDir) +
-                                                          "\nExit Veltrane and lose these changes?"});
+    EXPECT_EQ(front.Questions().back(), "The changes to 'ZLibVCL' were not saved: " +
+                                            BusyDatabase(layout.projectDir) +
+                                            "\nExit Veltrane and lose these changes?");
     EXPECT_TRUE(form().Showing());
     EXPECT_FALSE(app->Terminated());
     EXPECT_EQ(Stored("select Project_Version from Projects"), std::vector<std::string>{"1.0"});
@@ -129,6 +132,31 @@ TEST_F(RenumberedSubProjectsTest, AnEditIsKeptUntilTheListIsReadAgainOnRequest) 
     EXPECT_EQ(form().ProjectNameEdit.Text(), "ZLibExtras");
     EXPECT_EQ(Versions(), (std::vector<std::string>{"ZLib 1.1", "ZLibExtras 0.1"}));
     EXPECT_TRUE(Messages().empty());
+}
+
+// Leaving the sub-project view with such an edit asks once; Yes reads the
+// records again, dropping the edit, and the view switches.
+TEST_F(RenumberedSubProjectsTest, LeavingTheViewDropsTheEditAndSwitchesOnlyWhenThePersonSaysSo) {
+    form().VersionEdit.UserType("1.1");
+    const std::string question =
+        "The record 'ZLib' was changed or removed by another program: the changes were not saved\n"
+        "Read the records again and drop the typed changes?";
+    front.AnswerNextQuestion(false);
+    Act([&] { form().ProjectsButton.UserClick(); });
+    EXPECT_EQ(front.Questions(), std::vector<std::string>{question});
+    EXPECT_FALSE(form().ProjectMode);
+    EXPECT_EQ(form().VersionEdit.Text(), "1.1");
+
+    front.AnswerNextQuestion(true);
+    Act([&] { form().ProjectsButton.UserClick(); });
+    EXPECT_EQ(front.Questions(), (std::vector<std::string>{question, question}));
+    EXPECT_TRUE(form().ProjectMode);
+    EXPECT_EQ(form().VersionEdit.Text(), "1.0");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(Versions(), stored_);
+    Choose(0);
+    EXPECT_EQ(form().ProjectNameEdit.Text(), "ZLib");
+    EXPECT_EQ(form().VersionEdit.Text(), "1.3.1");
 }
 
 TEST_F(RenumberedSubProjectsTest, ADeleteRemovesNothing) {

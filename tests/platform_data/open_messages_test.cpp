@@ -101,6 +101,30 @@ TEST(OpenMessages, NameTheFolderFileTableOrFieldAndTheCause) {
     std::filesystem::remove_all(root);
 }
 
+// A field asked for by name that the dataset lacks is named with the table
+// and file it was read from, where there is one such table.
+TEST_F(StorageTest, AMissingFieldAskedForIsNamedWithItsTableAndFile) {
+    const std::string file = dir_ + "/" + kDatabaseFileName;
+    Table objects(&db_, "objects.db");
+    Query all(&db_);
+    all.SQL = {"select * from objects", " where Object_Index > 0"};
+    Query joined(&db_);
+    joined.SQL = {"select Object_Name, Property_Name from Objects join Properties using (Object_Index)"};
+    const struct {
+        DataSet* dataSet;
+        std::string message;
+    } cases[] = {
+        {&objects, "The table 'Objects' in the file '" + file + "' has no field 'Finished'"},
+        {&all, "The table 'Objects' in the file '" + file + "' has no field 'Finished'"},
+        {&joined, "Field 'Finished' not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        c.dataSet->Open();
+        EXPECT_EQ(ErrorOf([&] { c.dataSet->FieldByName("Finished"); }), c.message);
+    }
+}
+
 // Switching to a folder that cannot be opened keeps the old one and says why.
 TEST_F(StorageTest, ASwitchToALinkLoopSaysSo) {
     const std::string loop = dir_ + "/Loop";

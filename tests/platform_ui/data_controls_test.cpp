@@ -149,7 +149,8 @@ TEST_F(DataControlsTest, ABindingToAMissingFieldSaysSoWhenAPersonTypes) {
         edit.UserType("1.0");
         ADD_FAILURE() << "typing into a missing field went unnoticed";
     } catch (const data::DatabaseError& e) {
-        EXPECT_EQ(std::string(e.what()), "Field 'Object_Version' not found");
+        EXPECT_EQ(std::string(e.what()), "The table 'Objects' in the file '" + dir_ + "/" + data::kDatabaseFileName +
+                                             "' has no field 'Object_Version'");
     }
 }
 

@@ -245,6 +245,25 @@ TEST(ScriptExitCode, AnErrorShownDuringTheScriptMakesItOne) {
     }
 }
 
+// A main window that will not close at the end of the script (it holds a
+// change it could not save, and the question whether to lose it goes
+// unanswered) ends the program without that change: the run has failed.
+TEST(ScriptExitCode, AMainWindowThatDoesNotCloseAtTheEndMakesItOne) {
+    for (const bool unsaved : {false, true}) {
+        SCOPED_TRACE(unsaved ? "a change not saved" : "nothing pending");
+        HeadlessApp fresh;
+        ListForm& main = fresh.app.CreateForm<ListForm>();
+        main.OnCloseQuery = [&] { return !unsaved || Application::Instance().AskYesNo("Exit and lose it?"); };
+        main.Show();
+        std::ostringstream out;
+        ScriptRunner runner(fresh.app, fresh.ui, out);
+        ASSERT_TRUE(runner.Load("select ListForm.SelectListBox Beta\n"));
+        runner.Run();
+        EXPECT_EQ(runner.ExitCode(), unsaved ? 1 : 0) << out.str();
+        EXPECT_EQ(out.str().find("end of script: ListForm did not close") != std::string::npos, unsaved) << out.str();
+    }
+}
+
 // While a modal window is open, a person can only act in it: a line acting
 // on the window beneath fails and changes nothing; looking at it is allowed.
 TEST_F(ListFormTest, ALineActingOnAWindowUnderAnOpenModalWindowFails) {

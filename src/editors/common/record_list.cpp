@@ -13,6 +13,8 @@ namespace {
 
 // Asked after a record another program changed or removed was not saved.
 const char* const kReadAgain = "Read the records again and drop the typed changes?";
+// Asked when a view is left and its record could not be saved otherwise.
+const char* const kDropAndGoOn = "Drop the typed changes and go on?";
 
 // Bound controls follow the table once, after the walk, even when it throws.
 class FrozenControls {
@@ -107,6 +109,23 @@ bool PostBeforeLeaving(data::DataSet& table, const std::function<void()>& reread
             reread();
         }
         return false;
+    }
+}
+
+bool PostOrDropBeforeLeaving(data::DataSet& table, const std::function<void()>& reread) {
+    try {
+        table.PostIfEditing();
+        return true;
+    } catch (const data::RecordChangedError& e) {
+        if (!ui::Application::Instance().AskYesNo(std::string(e.what()) + "\n" + kReadAgain)) return false;
+        table.Cancel();
+        table.Refresh();
+        reread();
+        return true;
+    } catch (const data::DatabaseError& e) {
+        if (!ui::Application::Instance().AskYesNo(std::string(e.what()) + "\n" + kDropAndGoOn)) return false;
+        table.Cancel();
+        return true;
     }
 }
 

@@ -76,6 +76,14 @@ private:
 // and the record is not left either way (false).
 bool PostBeforeLeaving(data::DataSet& table, const std::function<void()>& reread);
 
+// Posts the table's pending edit before a window leaves its record for
+// another view. When the post fails, the error is shown once, in a question
+// whether to drop the typed changes and go on: Yes cancels them (a record
+// another program changed or removed is read again, `reread` running after)
+// and the record may be left (true); No keeps them pending and the record is
+// not left (false).
+bool PostOrDropBeforeLeaving(data::DataSet& table, const std::function<void()>& reread);
+
 // PostBeforeLeaving before a list whose entry i is record i moves the table.
 // When the record is not left, the list goes back to the table's record, so
 // that what is typed next goes to the record the list shows.

@@ -235,12 +235,14 @@ void Database::CheckFields(const std::string& table, const std::vector<FieldInfo
         const auto same = [&](const FieldInfo& have) { return EqualsNoCase(have.name, field.name); };
         auto found = std::find_if(fields.begin() + std::min(next, fields.size()), fields.end(), same);
         if (found == fields.end()) found = std::find_if(fields.begin(), fields.end(), same);
-        if (found == fields.end()) {
-            throw DatabaseError("The table '" + table + "' in the file '" + FileName() + "' has no field '" +
-                                field.name + "'");
-        }
+        if (found == fields.end()) throw MissingField(table, field.name);
         next = static_cast<std::size_t>(found - fields.begin()) + 1;
     }
+}
+
+DatabaseError Database::MissingField(const std::string& table, std::string_view field) const {
+    return DatabaseError("The table '" + table + "' in the file '" + FileName() + "' has no field '" +
+                         std::string(field) + "'");
 }
 
 sqlite3* Database::Handle() {

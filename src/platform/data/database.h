@@ -129,6 +129,8 @@ public:
     void DemandFields(FieldDemand demand);
     // DatabaseError when `fields`, read from `table`, lack a demanded one.
     void CheckFields(const std::string& table, const std::vector<FieldInfo>& fields) const;
+    // "The table 'T' in the file 'F' has no field 'X'".
+    DatabaseError MissingField(const std::string& table, std::string_view field) const;
 
     // Whether a unit of work is open on the connection (work_unit.h).
     bool WorkOpen() const { return workOpen_; }

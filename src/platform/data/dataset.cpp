@@ -190,6 +190,8 @@ Field* DataSet::FindField(std::string_view name) {
 
 Field& DataSet::FieldByName(std::string_view name) {
     if (Field* field = FindField(name)) return *field;
+    const std::string table = database_ && database_->Connected() ? ReadTable() : "";
+    if (!table.empty()) throw database_->MissingField(table, name);
     throw DatabaseError("Field '" + std::string(name) + "' not found");
 }
 

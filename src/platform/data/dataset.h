@@ -94,7 +94,8 @@ public:
     void Delete();  // the cursor then stands on the next record, or the previous at the end
     void PostIfEditing() { if (Editing()) Post(); }
 
-    // Fields in stored order. FieldByName throws DatabaseError naming a missing field.
+    // Fields in stored order. FieldByName throws DatabaseError naming a
+    // missing field, with its table and file when the dataset reads one table.
     Field& FieldByName(std::string_view name);
     Field* FindField(std::string_view name);
     int FieldCount() const { return static_cast<int>(fields_.size()); }
@@ -138,6 +139,9 @@ protected:
     virtual Result Load() = 0;
     // The table that posts and deletes write to; "" makes the dataset read-only.
     virtual std::string WriteTable() const = 0;
+    // The one table the dataset's fields come from, for messages; "" when
+    // they come from several or from none.
+    virtual std::string ReadTable() const { return WriteTable(); }
     // Whether a posted new record moves to the end (key order) or stays where it was put.
     virtual bool AppendedRowsGoLast() const { return true; }
 
@@ -168,7 +172,8 @@ private:
     void UpdateRecord(const std::vector<std::size_t>& written);
     // Runs an update or delete of the current record: "<sql> where <the
     // record as read>", `bind` having bound the values before the record's
-    // own; throws RecordChangedError (`failure`) when it changed no row.
+    // own, which are compared in the form they were stored in (a REAL with
+    // the REAL read); throws RecordChangedError (`failure`) when it changed no row.
     void WriteCurrentRecord(std::string sql, const std::vector<std::size_t>& compared,
                             const std::function<void(Statement&)>& bind, const std::string& failure);
     std::vector<Value> ReadRow(std::int64_t rowId);
@@ -275,6 +280,7 @@ public:
 protected:
     Result Load() override;
     std::string WriteTable() const override;
+    std::string ReadTable() const override;
     bool AppendedRowsGoLast() const override { return false; }
 
 private:

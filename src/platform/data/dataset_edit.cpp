@@ -227,7 +227,7 @@ void DataSet::WriteCurrentRecord(std::string sql, const std::vector<std::size_t>
     bind(statement);
     int parameter = statement.ParameterCount() - static_cast<int>(asRead.size());
     statement.Bind(parameter++, rowId);
-    for (const std::size_t i : asRead) statement.BindInPlace(parameter++, record[i]);
+    for (const std::size_t i : asRead) statement.BindAsStored(parameter++, record[i]);
     statement.Run();
     if (statement.Changes() != 1) {
         throw RecordChangedError("The record '" + RecordName() + "' was changed or removed by another program: " +

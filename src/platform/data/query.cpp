@@ -123,6 +123,12 @@ DataSet::Result Query::Load() {
 
 std::string Query::WriteTable() const { return liveTable_; }
 
+// Asked only for a message: the text is read again then.
+std::string Query::ReadTable() const {
+    const std::string table = LiveShapeOf(Text()).table;
+    return table.empty() ? "" : GetDatabase()->ResolveTableName(table);
+}
+
 void Query::ExecSQL() {
     rowsAffected_ = ExecuteAll(
         Connection(), Text(), [this](Statement& statement) { BindParams(statement, LiftedText{}); }, Statements());

@@ -116,10 +116,16 @@ std::string Statement::ParameterName(int index) const {
 
 namespace {
 
-int BindValue(sqlite3_stmt* stmt, int index, const Value& value, sqlite3_destructor_type keeping) {
+// A REAL or BLOB read goes as its text, or with `asStored` as it was stored.
+int BindValue(sqlite3_stmt* stmt, int index, const Value& value, sqlite3_destructor_type keeping,
+              bool asStored = false) {
     if (value.IsNull()) return sqlite3_bind_null(stmt, index);
     if (value.IsInteger()) return sqlite3_bind_int64(stmt, index, value.AsInteger());
     const std::string& text = *value.Text();
+    if (asStored && value.Storage() == StorageClass::Real) return sqlite3_bind_double(stmt, index, value.RealValue());
+    if (asStored && value.Storage() == StorageClass::Blob) {
+        return sqlite3_bind_blob(stmt, index, text.data(), static_cast<int>(text.size()), keeping);
+    }
     return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), keeping);
 }
 
@@ -131,6 +137,10 @@ void Statement::Bind(int index, const Value& value) {
 
 void Statement::BindInPlace(int index, const Value& value) {
     if (BindValue(stmt_, index, value, SQLITE_STATIC) != SQLITE_OK) ThrowEngineError(db_);
+}
+
+void Statement::BindAsStored(int index, const Value& value) {
+    if (BindValue(stmt_, index, value, SQLITE_STATIC, true) != SQLITE_OK) ThrowEngineError(db_);
 }
 
 void Statement::BindInOrder(const std::vector<Value>& values, std::size_t& next) {
@@ -168,6 +178,15 @@ Value Statement::ColumnValue(int column) const {
             return Value::Null();
         case SQLITE_INTEGER:
             return Value(static_cast<std::int64_t>(sqlite3_value_int64(value)));
+        case SQLITE_FLOAT: {
+            const double real = sqlite3_value_double(value);
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            return Value::Real(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(value))), real);
+        }
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+            return Value::Blob(std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_value_bytes(value))));
+        }
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
             return Value(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(value))));

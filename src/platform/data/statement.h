@@ -102,8 +102,11 @@ public:
     std::string ParameterName(int index) const;
     void Bind(int index, const Value& value);
     // Binds a value that stays where it is until the statement has run: a
-    // text is not copied.
+    // text is not copied. A REAL or BLOB read is bound as its text.
     void BindInPlace(int index, const Value& value);
+    // The same, a REAL or BLOB bound as it was stored: for comparing a
+    // stored value with the value as read.
+    void BindAsStored(int index, const Value& value);
     // Binds this statement's parameters to values[next], values[next + 1], ...
     void BindInOrder(const std::vector<Value>& values, std::size_t& next);
     // Binds each parameter to the value found for its name; DatabaseError

@@ -207,10 +207,16 @@ int ScriptRunner::ExitCode() const {
     return failures_ > 0 || errorShown ? 1 : 0;
 }
 
+// A main window that does not close at the end holds a change that could
+// not be saved: the program ends without it, and the run has failed.
 void ScriptRunner::Run() {
     RunUntil([] { return false; });
-    if (Form* main = app_.MainForm(); main && main->Showing() && !app_.Terminated()) {
-        app_.Guard([&] { main->Close(); });
+    Form* main = app_.MainForm();
+    if (!main || !main->Showing() || app_.Terminated()) return;
+    app_.Guard([&] { main->Close(); });
+    if (main->Showing() && !app_.Terminated()) {
+        ++failures_;
+        out_ << "end of script: " << main->Name() << " did not close: its unsaved changes are lost\n";
     }
 }
 

@@ -31,12 +31,15 @@ public:
     // Reads the script file; false, reported, when it cannot be read (a folder)
     // or is wrong.
     bool LoadFile(const std::string& path);
-    // Runs what is left of the script, then closes the main form.
+    // Runs what is left of the script, then closes the main form; a main
+    // form that does not close (it holds a change that could not be saved,
+    // which is lost) counts as a failure.
     void Run();
-    // Lines that could not be read or performed, and failed expectations.
+    // Lines that could not be read or performed, failed expectations, and a
+    // main form left unclosed at the end.
     int Failures() const { return failures_; }
-    // 0 when every line was performed, every expectation held and the tool
-    // showed no error; 1 otherwise.
+    // 0 when every line was performed, every expectation held, the tool
+    // showed no error and the main form closed; 1 otherwise.
     int ExitCode() const;
 
 private:

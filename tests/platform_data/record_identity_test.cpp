@@ -47,23 +47,8 @@ const Renumbering kRenumberings[] = {
      }},
 };
 
-class RecordIdentityTest : public StorageTest {
+class RecordIdentityTest : public OtherProgramStorageTest {
 protected:
-    void SetUp() override {
-        StorageTest::SetUp();
-        db_.ExecSQL(CreateTableSQL("SubProjects", {{"SubProject_Name", FieldKind::Text},
-                                                   {"SubProject_Version", FieldKind::Text},
-                                                   {"SubProject_Overview", FieldKind::Memo}}));
-    }
-
-    // Another program's statements, on a connection of its own.
-    void Other(const std::string& sql) {
-        sqlite3* other = nullptr;
-        ASSERT_EQ(sqlite3_open((dir_ + "/" + kDatabaseFileName).c_str(), &other), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-        sqlite3_close(other);
-    }
-
     // Gone, Kept and Next, with Gone deleted: Kept and Next stand on row
     // numbers 2 and 3 until the table is renumbered.
     void FillWithAGap(const Shape& shape) {

@@ -82,6 +82,26 @@ protected:
     Database db_{"SubProjectDatabase", "Veltrane_SubProject"};
 };
 
+// The storage tests with a SubProjects table beside the objects (no key: its
+// rows are told apart by their fields) and another program's connection.
+class OtherProgramStorageTest : public StorageTest {
+protected:
+    void SetUp() override {
+        StorageTest::SetUp();
+        db_.ExecSQL(CreateTableSQL("SubProjects", {{"SubProject_Name", FieldKind::Text},
+                                                   {"SubProject_Version", FieldKind::Text},
+                                                   {"SubProject_Overview", FieldKind::Memo}}));
+    }
+
+    // Another program's statements, on a connection of its own.
+    void Other(const std::string& sql) {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((dir_ + "/" + kDatabaseFileName).c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(other);
+    }
+};
+
 // The storage error an action raises, "" when it raises none.
 inline std::string ErrorOf(const std::function<void()>& action) {
     try {

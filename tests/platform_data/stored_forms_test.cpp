@@ -40,23 +40,8 @@ const StoredForm kForms[] = {
      std::string("\0\xff", 2), "x'00fe'", "SubProject_Version", "2.0"},
 };
 
-class StoredFormsTest : public StorageTest {
+class StoredFormsTest : public OtherProgramStorageTest {
 protected:
-    void SetUp() override {
-        StorageTest::SetUp();
-        db_.ExecSQL(CreateTableSQL("SubProjects", {{"SubProject_Name", FieldKind::Text},
-                                                   {"SubProject_Version", FieldKind::Text},
-                                                   {"SubProject_Overview", FieldKind::Memo}}));
-    }
-
-    // Another program's statement, on a connection of its own.
-    void Other(const std::string& sql) {
-        sqlite3* other = nullptr;
-        ASSERT_EQ(sqlite3_open((dir_ + "/" + kDatabaseFileName).c_str(), &other), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-        sqlite3_close(other);
-    }
-
     // The one record of the case's table, holding the other program's value.
     void Store(const StoredForm& form, Table& table) {
         const std::string name = std::string(form.table) == "Objects" ? "Object_Name" : "SubProject_Name";

@@ -27,12 +27,15 @@ work=$(mktemp -d)
 xvfb_pid=""
 program_pid=""
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
+    local pid
+    for pid in $program_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'fail "stopped by a signal"' INT TERM
 
 # Runs the command until it succeeds, every 0.1 s, for at most $limit seconds.
 wait_for() {
@@ -72,7 +75,7 @@ object_count() {
 objects_before=$(object_count)
 
 # A display of its own: Xvfb picks a free number and writes it once it listens.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 wait_for "Xvfb did not start: $(cat "$work/xvfb.log")" test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"

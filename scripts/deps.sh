@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsqlite3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev qt6-base-dev libgl-dev zlib1g-dev clang libclang-rt-dev libmimalloc-dev)
+          libbenchmark-dev qt6-base-dev libgl-dev zlib1g-dev clang libclang-rt-dev libmimalloc-dev
+          xvfb xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

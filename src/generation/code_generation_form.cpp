@@ -3,6 +3,8 @@
 // that keeps a second run from starting inside the first.
 #include "generation/code_generation_form.h"
 
+#include <stdexcept>
+
 #include "app/forms.h"
 #include "app/project_form.h"
 #include "editors/common/editor_run.h"
@@ -99,13 +101,32 @@ void TCodeGenerationForm::EnableRunCommands(bool enabled) {
     }
 }
 
+bool TCodeGenerationForm::RunMayStart() const {
+    return runDepth_ == 0 || vt::ui::Application::Instance().WaitDepth() == runWaitDepth_;
+}
+
+namespace {
+
+// Each run's command asks RunMayStart first; a lock taken without asking would
+// nest a run inside another.
+TCodeGenerationForm& Admitted(TCodeGenerationForm& form) {
+    if (!form.RunMayStart()) throw std::logic_error("A run of the generation window started inside another run");
+    return form;
+}
+
+}  // namespace
+
 TCodeGenerationForm::RunLock::RunLock(TCodeGenerationForm& form, vt::data::WorkAccess access)
-    : form_(form),
+    : form_(Admitted(form)),
       exclusive_(form.runDepth_ == 0 ? &ProjectForm->SubProjectDatabase : nullptr),
       work_(ProjectForm->SubProjectDatabase, access),
       outermost_(form.runDepth_ == 0) {
+    if (form_.runDepth_++ == 0) {
+        form_.runWaitDepth_ = vt::ui::Application::Instance().WaitDepth();
+        form_.EnableRunCommands(false);
+    }
+    // Said once the run counts as under way, so nothing started from the box nests in it.
     vt::editors::SayWhenUnguarded(exclusive_);
-    if (form_.runDepth_++ == 0) form_.EnableRunCommands(false);
 }
 
 // A failed final commit is shown like any other error of the run.

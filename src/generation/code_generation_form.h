@@ -136,6 +136,11 @@ public:
     static void AddStatus(vt::ui::ListBox& list, const std::string& line);
     // True while a run works; the commands that start runs or close the window are disabled.
     bool Running() const { return runDepth_ > 0; }
+    // Whether a run may start now: when none is under way, or as a stage of
+    // the run under way ("Generate Everything" runs the others). Never from an
+    // action handled while a run waits (processing messages, asking), which
+    // would run inside it: each run's command returns at once then.
+    bool RunMayStart() const;
 
     // Queries on the sub-project database (SubProjectsQuery: on the project
     // database); each writer sets their SQL before use.
@@ -248,8 +253,8 @@ public:
 
 private:
     // Disables the commands that start runs or close the window while a run
-    // works, and enables them again however the run ends. Runs nest ("Generate
-    // Everything" runs the others); only the outermost lock changes the buttons.
+    // works, and enables them again however the run ends. Runs nest only as
+    // stages (RunMayStart); only the outermost lock changes the buttons.
     // The outermost lock also keeps other programs' runs off the sub-project
     // database (waiting a moment for one to end, else refusing with a
     // DatabaseError) and holds the run's unit of work on it, committed after
@@ -311,6 +316,7 @@ private:
     vt::docs::help::HelpRun MakeHelpRun();
 
     int runDepth_ = 0;
+    int runWaitDepth_ = 0;  // the application's wait depth where the outermost run started
     // Reads the selection unless the list is at the revision it was read at.
     void ReadObjectSelection() const;
     // SelectedObjectKeys' set, SelectedObjectCount and the list revision they were read at.

@@ -60,6 +60,7 @@ void BuildFlagNameLists(data::Query& query, text::StringList& mangledFlagNames, 
 }  // namespace vt::generation
 
 void TCodeGenerationForm::GenerateCodeButtonClick() {
+    if (!RunMayStart()) return;
     RunLock lock(*this);
     CodeStatusListBox.Items.Clear();
     const std::pair<const vt::ui::CheckBox*, void (TCodeGenerationForm::*)()> writers[] = {

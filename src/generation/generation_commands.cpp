@@ -21,7 +21,7 @@ void SetChecked(std::initializer_list<vt::ui::CheckBox*> boxes, bool checked) {
 // Every stage runs, pre-generation asking its own question; an error ends the
 // whole chain at that stage. Files not saved by any stage are reported once, at the end.
 void TCodeGenerationForm::BitBtn16Click() {
-    if (!AskYesNo("PreGen + Generate all CODE / HELP / HTML?")) return;
+    if (!RunMayStart() || !AskYesNo("PreGen + Generate all CODE / HELP / HTML?")) return;
     RunLock lock(*this);
     PlayNotificationSound();
     SelectAllObjectsButtonClick();

@@ -63,6 +63,7 @@ std::string ReasonOf(const std::exception_ptr& error) {
 // was before the run reached it, the status list says why the run stopped, and
 // the error goes on to the application's report.
 void TCodeGenerationForm::RunPreGeneration(PreGenObjectEditor& editor) {
+    if (!RunMayStart()) return;
     RunLock lock(*this, vt::data::WorkAccess::Writes);
     vt::data::ChangeRecord object(ProjectForm->SubProjectDatabase);
     try {

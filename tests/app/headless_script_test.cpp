@@ -119,5 +119,56 @@ TEST(HeadlessScript, ARunThatCouldNotSaveItsFilesEndsWithAnErrorAndExitCode1) {
     EXPECT_EQ(run.exitCode, 1);
 }
 
+// Two questions in a row through the same yes/no window, answered by keys:
+// Escape answers the second one No; Enter presses the focused No; after Yes,
+// Tab moves to Yes and Enter presses it.
+TEST(HeadlessScript, KeysAnswerTwoQuestionsInARow) {
+    ScratchDir dir;
+    dbtool::BuildDemo(dir.Path());
+    const ScriptRun run = RunScriptOverDemo(dbtool::DemoLayoutOf(dir.Path()),
+                                            "select ProjectForm.SelectListBox ZLib\n"
+                                            "click ProjectForm.ObjectsButton\n"
+                                            "click ObjectsForm.DeleteButton\n"
+                                            "key YesNoForm Alt+Y\n"
+                                            "key YesNoForm Escape\n"
+                                            "click ObjectsForm.DeleteButton\n"
+                                            "key YesNoForm Enter\n"
+                                            "click ObjectsForm.DeleteButton\n"
+                                            "key YesNoForm Alt+Y\n"
+                                            "key YesNoForm Tab\n"
+                                            "key YesNoForm Enter\n"
+                                            "expect ObjectsForm.SelectListBox TGzHeaderList\n"
+                                            "click ObjectsForm.CloseButton\n");
+    EXPECT_EQ(run.failures, 0) << run.printed;
+    const std::string first = "show YesNoForm: Delete OBJECT 'TZStream'?\n";
+    const std::string second = "show YesNoForm: REALLY delete 'TZStream'?\n";
+    EXPECT_NE(run.printed.find(first + "closed YesNoForm -> Yes\n" + second + "closed YesNoForm -> No\n" + first +
+                               "closed YesNoForm -> No\n" + first + "closed YesNoForm -> Yes\n" + second +
+                               "closed YesNoForm -> Yes\n"),
+              std::string::npos)
+        << run.printed;
+}
+
+// "Import Extra Defns" and "Import Extra Code" share Alt+I: the first of them
+// takes it every time.
+TEST(HeadlessScript, ASharedAcceleratorClicksTheFirstControlThatHasIt) {
+    ScratchDir dir;
+    dbtool::BuildDemo(dir.Path());
+    const ScriptRun run = RunScriptOverDemo(dbtool::DemoLayoutOf(dir.Path()),
+                                            "select ProjectForm.SelectListBox ZLib\n"
+                                            "click ProjectForm.ObjectsButton\n"
+                                            "select ObjectsForm.PageControl1 \"Xtra Code\"\n"
+                                            "select ObjectsForm.PageControl2 \"Extra Code\"\n"
+                                            "key ObjectsForm Alt+I\n"
+                                            "answer No\n"
+                                            "key ObjectsForm Alt+I\n"
+                                            "answer No\n"
+                                            "click ObjectsForm.CloseButton\n");
+    EXPECT_EQ(run.failures, 0) << run.printed;
+    const std::string asked = "show YesNoForm: Import Extra Vars?\nclosed YesNoForm -> No\n";
+    EXPECT_NE(run.printed.find(asked + asked), std::string::npos) << run.printed;
+    EXPECT_EQ(run.printed.find("Import Extra Code?"), std::string::npos) << run.printed;
+}
+
 }  // namespace
 }  // namespace vt::test

@@ -2,6 +2,7 @@
 // the objects it takes, the flag-name lists, the project and sub-project files,
 // the lock on the window's commands while it works and after it fails.
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "generation/code_run_driver.h"
@@ -164,6 +165,44 @@ TEST_F(CodeRunTest, CommandsStayDisabledWhileTheRunWorksAndComeBackAfterAFailure
     EXPECT_TRUE(form().BitBtn16.Enabled());
     EXPECT_TRUE(form().MangledFlagNames.empty());
     EXPECT_TRUE(form().FlagIndexTexts.empty());
+}
+
+// A run asked for while a run works does not start, by any path: a person's
+// Enter on the run's own button (disabled by then; Qt has moved its focus on),
+// a click, or each run's command called by code. The run goes on alone and
+// counts every object once.
+TEST_F(CodeRunTest, NoRunStartsInsideARunByAnyPath) {
+    Select({"TGzFile", "TZStream"});
+    form().CodeCheckBox.SetChecked(true);
+    form().PageControl1.UserChoosePage(form().CodeSheet);
+    const std::pair<const char*, std::function<void()>> paths[] = {
+        {"Enter", [&] { form().UserKey(ui::Key::Enter); }},
+        {"a click", [&] { form().GenerateCodeButton.UserClick(); }},
+        {"each run's command",
+         [&] {
+             form().GenerateCodeButtonClick();
+             form().GenerateHTMLButtonClick();
+             form().GenerateHelpButtonClick();
+             form().PreGenerateButtonClick();
+             form().BitBtn16Click();
+         }},
+    };
+    for (const auto& [path, during] : paths) {
+        SCOPED_TRACE(path);
+        form().GenerateCodeButton.SetFocus();
+        front.OnProcessMessages = during;
+        Act([&] { form().UserKey(ui::Key::Enter); });
+        EXPECT_EQ(Outline(form().CodeStatusListBox),
+                  (std::vector<std::string>{"Generating Code...", "saved TGzFile.H", "saved TGzFile.CPP",
+                                            "saved TZStream.H", "saved TZStream.CPP",
+                                            "... Finished Generating files for 2 Object(s) ...", "Finished..."}));
+        EXPECT_TRUE(form().HTMLStatusListBox.Items.Items().empty());
+        EXPECT_TRUE(form().HelpStatusListBox.Items.Items().empty());
+        EXPECT_TRUE(form().PreGenStatusListBox.Items.Items().empty());
+        EXPECT_TRUE(front.Log().empty()) << ui::Describe(front.Log().front());
+        EXPECT_TRUE(form().GenerateCodeButton.Enabled());
+        front.ClearLog();
+    }
 }
 
 }  // namespace

@@ -164,6 +164,86 @@ TEST_F(FormTest, AcceleratorsClickTheMarkedControlAndDoubleAmpersandIsNoMark) {
     EXPECT_FALSE(form.UserAccelerator('q'));
 }
 
+// A person's keys and clicks reach only what can be used at that moment: a
+// focused button that was disabled or hidden (a run disabled it) takes Enter
+// and does nothing, not even through the default button; a form under a
+// modal form takes no key, accelerator, click, typing or choice at all.
+TEST_F(FormTest, KeysAndClicksDoNothingOnWhatAPersonCannotUseNow) {
+    form.SelectListBox.Items.Add("Alpha");
+    form.Show();
+    form.CloseButton.SetFocus();
+    form.trace.clear();
+    form.CloseButton.SetEnabled(false);
+    EXPECT_FALSE(form.UserKey(Key::Enter));
+    form.CloseButton.SetEnabled(true);
+    form.CloseButton.SetVisible(false);
+    EXPECT_FALSE(form.UserKey(Key::Enter));
+    form.CloseButton.SetVisible(true);
+    EXPECT_TRUE(form.trace.empty());
+
+    auto& question = h.app.CreateForm<QuestionForm>();
+    std::vector<bool> taken;
+    h.ui.WhenShown("QuestionForm", [&](Form&) {
+        EXPECT_FALSE(form.TakesInput());
+        taken = {form.UserKey(Key::Enter),        form.UserKey(Key::Escape),
+                 form.UserKey(Key::Tab),          form.UserAccelerator('x'),
+                 form.OkButton.UserClick(),       form.SelectListBox.UserDblClick(),
+                 form.NameEdit.UserType("typed"), form.SelectListBox.UserClickItem(0),
+                 form.PageControl1.UserChoosePage(form.OtherSheet)};
+    });
+    EXPECT_EQ(question.ShowModal(), ModalResult::Cancel);
+    EXPECT_EQ(taken, std::vector<bool>(9, false));
+    EXPECT_TRUE(form.trace.empty());
+    EXPECT_EQ(form.ActiveControl(), &form.CloseButton);
+
+    EXPECT_TRUE(form.TakesInput());  // the question closed: the form takes input again
+    EXPECT_TRUE(form.UserKey(Key::Enter));
+    EXPECT_EQ(form.trace, (Trace{"CloseButtonClick"}));
+}
+
+// Controls that share an accelerator: the first reachable one in creation
+// order takes it every time, as a click; a later one takes it only while the
+// earlier ones cannot be used (disabled, or on a page not shown).
+TEST_F(FormTest, ASharedAcceleratorClicksTheFirstReachableControlEveryTime) {
+    struct ImportForm : Form {
+        ImportForm() : Form("ImportForm") {
+            for (Button* button : {&DefnsButton, &CodeButton, &OtherButton}) {
+                button->SetCaption("&Import " + button->Name());
+                button->OnClick = [this, button] { clicks.push_back(button->Name()); };
+            }
+        }
+        PageControl Pages{this, "Pages"};
+        TabSheet CodeSheet{&Pages, "CodeSheet"};
+        Button DefnsButton{&CodeSheet, "DefnsButton"};
+        Button CodeButton{&CodeSheet, "CodeButton"};
+        TabSheet OtherSheet{&Pages, "OtherSheet"};
+        Button OtherButton{&OtherSheet, "OtherButton"};
+        Trace clicks;
+    };
+    struct Case {
+        const char* what;
+        void (*set)(ImportForm&);
+        Trace clicks;  // of two presses of Alt+I
+    };
+    const Case cases[] = {
+        {"all usable", [](ImportForm&) {}, {"DefnsButton", "DefnsButton"}},
+        {"the first disabled", [](ImportForm& f) { f.DefnsButton.SetEnabled(false); }, {"CodeButton", "CodeButton"}},
+        {"their page not shown", [](ImportForm& f) { f.Pages.SetActivePage(&f.OtherSheet); },
+         {"OtherButton", "OtherButton"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessApp fresh;
+        auto& imports = fresh.app.CreateForm<ImportForm>();
+        c.set(imports);
+        imports.Show();
+        EXPECT_TRUE(imports.UserAccelerator('i'));
+        EXPECT_TRUE(imports.UserAccelerator('i'));
+        EXPECT_EQ(imports.clicks, c.clicks);
+        EXPECT_EQ(imports.ActiveControl()->Name(), c.clicks.front());
+    }
+}
+
 TEST_F(FormTest, ShowModalReturnsTheClickedButtonsResultAfterCloseAndHide) {
     h.ui.WhenShown("EditorForm", [](Form& f) { f.Get<Button>("OkButton").UserClick(); });
     EXPECT_EQ(form.ShowModal(), ModalResult::OK);

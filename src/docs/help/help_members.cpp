@@ -32,6 +32,7 @@ vt::docs::help::HelpRun TCodeGenerationForm::MakeHelpRun() {
 // The knowledge bases exist only while the writers may read them, also when
 // an error ends the run; the error then goes on to the default handler.
 void TCodeGenerationForm::GenerateHelpButtonClick() {
+    if (!RunMayStart()) return;
     RunLock lock(*this);
     HelpStatusListBox.Items.Clear();
     vt::generation::ThenAlways(

@@ -35,6 +35,7 @@ HtmlRun MakeHtmlRun(TCodeGenerationForm& form) {
 }  // namespace
 
 void TCodeGenerationForm::GenerateHTMLButtonClick() {
+    if (!RunMayStart()) return;
     RunLock lock(*this);
     HTMLStatusListBox.Items.Clear();
     // The knowledge bases go however the run ends; the next run builds them afresh.

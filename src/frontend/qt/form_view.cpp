@@ -119,6 +119,13 @@ void FormView::Shown() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    // A window hidden and shown again in one turn (the yes/no dialog asking
+    // twice) is still the window system's focus window, which then reports no
+    // activation; Qt Widgets, which dropped it as its active window when it
+    // was hidden, would leave the keys with no widget.
+    if (QGuiApplication::focusWindow() == window_->windowHandle() && QApplication::activeWindow() != window_.get()) {
+        QApplication::setActiveWindow(window_.get());
+    }
     ShowFocus();
 }
 
@@ -204,6 +211,23 @@ std::optional<ui::Key> FormView::KeyOf(const QKeyEvent& key) {
     }
 }
 
+char FormView::AcceleratorOf(const QKeyEvent& key) {
+    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != Qt::AltModifier) return 0;
+    if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) return static_cast<char>('a' + (key.key() - Qt::Key_A));
+    if (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) return static_cast<char>('0' + (key.key() - Qt::Key_0));
+    return 0;
+}
+
+bool FormView::UserKey(const QKeyEvent& key) {
+    bool taken = false;
+    if (const char letter = AcceleratorOf(key)) {
+        Guarded([&] { taken = form_.UserAccelerator(letter); });
+    } else if (const std::optional<ui::Key> named = KeyOf(key)) {
+        Guarded([&] { taken = form_.UserKey(*named); });
+    }
+    return taken;
+}
+
 void FormView::ShowFocus() {
     const ui::Control* active = form_.ActiveControl();
     QWidget* widget = active ? WidgetOf(*active) : nullptr;
@@ -234,12 +258,14 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     // The focused widget sees a key first; its parents would see it again.
-    if (event->type() != QEvent::KeyPress || widget != QApplication::focusWidget()) return false;
-    const std::optional<ui::Key> key = KeyOf(*static_cast<QKeyEvent*>(event));
-    if (!key) return false;
-    bool taken = false;
-    Guarded([&] { taken = form_.UserKey(*key); });
-    return taken;
+    if (widget != QApplication::focusWidget()) return false;
+    // Qt's own shortcuts for the "&" marks would act before the model does,
+    // and for a letter that several controls share only move the focus.
+    if (event->type() == QEvent::ShortcutOverride && AcceleratorOf(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return event->type() == QEvent::KeyPress && UserKey(*static_cast<QKeyEvent*>(event));
 }
 
 }  // namespace vt::qt

@@ -2,7 +2,8 @@
 // (bounds, or filling the parent, or one under another when a control has
 // none), mirrors the model's changes at once (a control's repaint draws it
 // there and then), and brings a person's clicks into controls, the Enter,
-// Escape, Tab and Shift+Tab keys and the close box back to the model.
+// Escape, Tab and Shift+Tab keys, the accelerators (Alt + letter) and the
+// close box back to the model.
 #pragma once
 
 #include <QObject>
@@ -54,6 +55,11 @@ private:
     void FocusIn(QWidget* widget, Qt::FocusReason reason);
     // The keys the model takes: Enter, Escape, Tab and Shift+Tab.
     static std::optional<ui::Key> KeyOf(const QKeyEvent& key);
+    // Alt + a letter or digit: the accelerator the model takes (lower case), else 0.
+    static char AcceleratorOf(const QKeyEvent& key);
+    // A key the model takes goes to it, not to the widget; false when the
+    // model did nothing with it.
+    bool UserKey(const QKeyEvent& key);
     void ShowFocus();
     // Gives the window the form's size; a sizeable form's window may then be
     // resized down to its minimum size, any other keeps its size.

@@ -42,6 +42,16 @@ std::vector<Form*> Application::Forms() const {
     return forms;
 }
 
+Form* Application::InnermostModal() const {
+    Form* innermost = nullptr;
+    for (const auto& form : forms_) {
+        if (form->Modal() && form->Showing() && (!innermost || form->ShownAt() > innermost->ShownAt())) {
+            innermost = form.get();
+        }
+    }
+    return innermost;
+}
+
 void Application::Run() {
     Form* main = MainForm();
     if (!main) return;  // nothing to run
@@ -58,21 +68,25 @@ void Application::Terminate() {
 
 void Application::ProcessMessages() {
     data::CommitPendingWork();
+    Waiting waiting(*this);
     frontEnd_->ProcessMessages();
 }
 
 void Application::MessageBox(const std::string& text, const std::string& caption) {
     data::CommitPendingWork();
+    Waiting waiting(*this);
     frontEnd_->MessageBox(text, caption.empty() ? title_ : caption);
 }
 
 bool Application::AskYesNo(const std::string& text, const std::string& caption) {
     data::CommitPendingWork();
+    Waiting waiting(*this);
     return frontEnd_->AskYesNo(text, caption.empty() ? title_ : caption);
 }
 
 void Application::ErrorBox(const std::string& text) {
     data::CommitPendingWork();
+    Waiting waiting(*this);
     frontEnd_->ShowError(text, title_);
 }
 
@@ -90,6 +104,7 @@ void Application::HandleException(std::exception_ptr error) {
     } catch (const std::exception& e) {
         text += "\n" + std::string(e.what());  // shown with the error, never thrown from here
     }
+    Waiting waiting(*this);
     frontEnd_->ShowError(text, title_);
 }
 

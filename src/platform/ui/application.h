@@ -43,6 +43,9 @@ public:
     Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
     Form* FindForm(const std::string& name) const;
     std::vector<Form*> Forms() const;
+    // The modal form shown last that still shows, or null: a person reaches
+    // only it and the forms shown after it (Form::TakesInput).
+    Form* InnermostModal() const;
 
     // Shows the main form and runs until the main form closes.
     void Run();
@@ -57,6 +60,22 @@ public:
     // what the person sees, or another window reads, is on disk.
     void ProcessMessages();
     void PlaySound(const std::string& file) { frontEnd_->PlaySound(file); }
+
+    // How many waits for a person's input the program is inside of: message
+    // processing, modal forms, message boxes and questions. An action a wait
+    // runs (a person's key or click) is deeper than the code that waits.
+    int WaitDepth() const { return waitDepth_; }
+    // Counts a wait while it lasts.
+    class Waiting {
+    public:
+        explicit Waiting(Application& app) : app_(app) { ++app_.waitDepth_; }
+        ~Waiting() { --app_.waitDepth_; }
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+
+    private:
+        Application& app_;
+    };
 
     // The default error display: the error's message in a message box.
     void HandleException(std::exception_ptr error);
@@ -75,6 +94,7 @@ private:
     std::string title_;
     std::vector<std::unique_ptr<Form>> forms_;
     bool terminated_ = false;
+    int waitDepth_ = 0;
 };
 
 // A message box with an OK button on the current application.

@@ -75,6 +75,8 @@ bool Control::Usable() const {
     return true;
 }
 
+bool Control::Reachable() const { return Usable() && form_ && form_->TakesInput(); }
+
 void Control::SetFontColor(Color color) {
     Font font = font_;
     font.color = color;
@@ -108,14 +110,14 @@ void Control::DblClick() {
 }
 
 bool Control::UserClick() {
-    if (!Usable()) return false;
+    if (!Reachable()) return false;
     SetFocus();
     Pressed();
     return true;
 }
 
 bool Control::UserDblClick() {
-    if (!Usable()) return false;
+    if (!Reachable()) return false;
     SetFocus();
     DblClick();
     return true;

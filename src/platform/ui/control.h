@@ -55,6 +55,9 @@ public:
     // Visible and enabled, and so are all its parents (a tab sheet counts as
     // visible only while it is its page control's active page).
     bool Usable() const;
+    // What a person can use at this moment: usable, on a form that takes input
+    // (no modal form shows over it). Every User* action asks this first.
+    bool Reachable() const;
     virtual bool ShownInParent() const { return visible_; }
 
     const Bounds& GetBounds() const { return bounds_; }
@@ -101,7 +104,7 @@ public:
     virtual void Click();
     void DblClick();
     // What a person's mouse does: focus moves to the control, then the event
-    // runs. Refused (false) when the control is hidden or disabled.
+    // runs. Refused (false) when the control is not reachable.
     bool UserClick();
     bool UserDblClick();
 

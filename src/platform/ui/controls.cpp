@@ -11,7 +11,7 @@ void Button::Click() {
 }
 
 bool TextControl::UserType(const std::string& text) {
-    if (!Usable() || !AcceptsInput()) return false;
+    if (!Reachable() || !AcceptsInput()) return false;
     SetFocus();
     const auto max = static_cast<std::size_t>(MaxLength());
     SetText(max > 0 && text.size() > max ? text.substr(0, max) : text);
@@ -39,7 +39,7 @@ void ComboBox::SetItemIndex(int index) {
 }
 
 bool ComboBox::UserChoose(int index) {
-    if (!Usable() || !AcceptsInput() || index < 0 || index >= Items.Count()) return false;
+    if (!Reachable() || !AcceptsInput() || index < 0 || index >= Items.Count()) return false;
     SetFocus();
     SetItemIndex(index);
     Typed();
@@ -59,7 +59,7 @@ void RadioGroup::SetItemIndex(int index) {
 }
 
 bool RadioGroup::UserChoose(int index) {
-    if (!Usable() || index < 0 || index >= Items.Count()) return false;
+    if (!Reachable() || index < 0 || index >= Items.Count()) return false;
     SetFocus();
     SetItemIndex(index);
     Click();

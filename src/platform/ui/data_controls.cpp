@@ -155,7 +155,7 @@ int DBGrid::Row() const {
 }
 
 bool DBGrid::UserSelectRow(int row) {
-    if (!Usable() || !dataSet_ || !dataSet_->Active() || row < 0 || row >= dataSet_->RecordCount()) return false;
+    if (!Reachable() || !dataSet_ || !dataSet_->Active() || row < 0 || row >= dataSet_->RecordCount()) return false;
     SetFocus();
     dataSet_->MoveBy(row - Row());
     Click();

@@ -45,6 +45,8 @@ void Form::UserResize(int width, int height) {
 
 void Form::Show() {
     if (Visible()) return;
+    static std::uint64_t showings = 0;
+    shownAt_ = ++showings;
     visible_ = true;
     if (OnShow) OnShow();
     if (!active_ || !active_->CanFocus()) {
@@ -53,6 +55,13 @@ void Form::Show() {
     }
     Repaint();
     if (FrontEnd* front = CurrentFrontEnd()) front->FormShown(*this);
+}
+
+bool Form::TakesInput() const {
+    if (!Showing()) return false;
+    const Application* app = Application::Current();
+    const Form* modal = app ? app->InnermostModal() : nullptr;
+    return !modal || shownAt_ >= modal->ShownAt();
 }
 
 void Form::Hide() {
@@ -73,6 +82,7 @@ ModalResult Form::ShowModal() {
         Show();
         if (modalResult_ == ModalResult::None) {
             data::CommitPendingWork();  // the person sees and answers what is on disk
+            Application::Waiting waiting(Application::Instance());
             front->RunModal(*this);
         }
     } catch (...) {
@@ -156,17 +166,18 @@ void Form::SelectNext(bool forward) {
 }
 
 bool Form::UserKey(Key key) {
-    if (active_ && active_->WantsKey(key)) return false;
+    if (!TakesInput() || (active_ && active_->WantsKey(key))) return false;
     switch (key) {
         case Key::Tab:
         case Key::ShiftTab:
             SelectNext(key == Key::Tab);
             return true;
         case Key::Enter: {
-            // The focused button is the active one; otherwise the default button.
+            // A focused button that cannot be used now (disabled while a run
+            // works) keeps the key from the default button and does nothing.
             Button* button = dynamic_cast<Button*>(active_);
             if (!button) button = FindButton(true);
-            if (!button) return false;
+            if (!button || !button->Reachable()) return false;
             button->Click();
             return true;
         }
@@ -182,9 +193,8 @@ bool Form::UserKey(Key key) {
 
 bool Form::UserAccelerator(char letter) {
     for (Control* control : controls_) {
-        if (control->TakesFocus() && control->Usable() && AcceleratorOf(control->Caption()) == letter) {
-            control->UserClick();
-            return true;
+        if (control->TakesFocus() && control->Reachable() && AcceleratorOf(control->Caption()) == letter) {
+            return control->UserClick();
         }
     }
     return false;
@@ -193,7 +203,7 @@ bool Form::UserAccelerator(char letter) {
 Button* Form::FindButton(bool wantDefault) const {
     for (Control* control : controls_) {
         auto* button = dynamic_cast<Button*>(control);
-        if (button && (wantDefault ? button->IsDefault() : button->IsCancel()) && button->CanFocus()) return button;
+        if (button && (wantDefault ? button->IsDefault() : button->IsCancel()) && button->Reachable()) return button;
     }
     return nullptr;
 }

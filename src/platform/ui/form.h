@@ -28,6 +28,12 @@ public:
     void Hide();
     void SetVisible(bool visible) override { visible ? Show() : Hide(); }
     bool Showing() const { return Visible(); }
+    // Whether a person's input reaches the form: it shows, and no modal form
+    // shows over it (a form shown after the innermost modal one stands beside
+    // it and takes input as that one does).
+    bool TakesInput() const;
+    // The order of showings: a form shown later has a greater number.
+    std::uint64_t ShownAt() const { return shownAt_; }
     // Shows the form and lets the front end run it until it has a modal
     // result; then runs OnClose, hides it and returns the result.
     ModalResult ShowModal();
@@ -71,12 +77,17 @@ public:
     // The focusable controls in tab order (depth first, by tab order within a parent).
     std::vector<Control*> TabList() const;
     void SelectNext(bool forward = true);
-    // What a person's keys do: Enter clicks the focused button or else the
-    // default button; Escape clicks the first usable cancel button; Tab and
-    // Shift+Tab move the focus. Returns false when no control took the key.
+    // What a person's keys do: Enter clicks the focused button, or the default
+    // button when no button has the focus; Escape clicks the first cancel
+    // button; Tab and Shift+Tab move the focus. A key reaches only what a
+    // person can use (Control::Reachable): on a form under a modal one, or
+    // aimed at a hidden or disabled button, it does nothing. Returns false
+    // when no control took the key.
     bool UserKey(Key key);
-    // Alt + letter: clicks (or, for a label-less control, focuses) the first
-    // usable control whose caption marks that letter.
+    // Alt + letter: clicks the first reachable control, in creation order,
+    // whose caption marks that letter. Controls that share the letter after
+    // it are never reached by it, as with the class library the windows were
+    // designed for.
     bool UserAccelerator(char letter);
     // The window's close box.
     void UserClose() { Close(); }
@@ -99,6 +110,7 @@ private:
     void Register(Control* control);
     void Unregister(Control* control);
     Button* FindButton(bool wantDefault) const;
+    std::uint64_t shownAt_ = 0;
 
     std::vector<Control*> controls_;
     std::map<std::string, Control*> byName_;

@@ -73,18 +73,6 @@ void HeadlessFrontEnd::ModalShowing(Form& form) {
     log_.push_back({Shown::Kind::Modal, form.Caption(), form.Name(), ""});
 }
 
-bool HeadlessFrontEnd::ShownAfter(const Form& form, const Form& other) const {
-    const auto at = std::find(shown_.begin(), shown_.end(), &form);
-    return at != shown_.end() && std::find(shown_.begin(), at, &other) != at;
-}
-
-void HeadlessFrontEnd::FormShown(Form& form) {
-    std::erase(shown_, &form);
-    shown_.push_back(&form);
-}
-
-void HeadlessFrontEnd::FormHidden(Form& form) { std::erase(shown_, &form); }
-
 void HeadlessFrontEnd::RunModal(Form& form) {
     ModalAct act;
     auto scripted = std::find_if(modalActs_.begin(), modalActs_.end(),

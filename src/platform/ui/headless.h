@@ -65,14 +65,9 @@ public:
     std::vector<std::string> ModalCaptions(const std::string& formName) const;
     void ClearLog() { log_.clear(); }
 
-    // Whether a form was shown, and still shows, after the other one: a
-    // window shown beside a modal window takes input as that window does.
-    bool ShownAfter(const Form& form, const Form& other) const;
-
     void ModalShowing(Form& form) override;
-    void FormShown(Form& form) override;
-    void FormHidden(Form& form) override;
-    void FormDestroying(Form& form) override { FormHidden(form); }
+    void FormShown(Form&) override {}
+    void FormHidden(Form&) override {}
     void RunModal(Form& form) override;
     void RunMainLoop(Application& app) override;
     void Terminate() override {}
@@ -91,7 +86,6 @@ private:
     std::deque<ScriptedAct> modalActs_;
     std::deque<bool> questionAnswers_;
     std::vector<std::size_t> openModals_;  // log entries of the modal showings under way
-    std::vector<const Form*> shown_;       // the forms showing, in the order they were shown
     std::vector<Shown> log_;
     std::ostream* echo_ = nullptr;
 };

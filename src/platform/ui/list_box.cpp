@@ -74,7 +74,7 @@ void ListBox::SelectAll() {
 }
 
 bool ListBox::UserClickItem(int index, bool extend) {
-    if (!Usable() || index < 0 || index >= Items.Count()) return false;
+    if (!Reachable() || index < 0 || index >= Items.Count()) return false;
     SetFocus();
     if (multiSelect_ && !extend) {
         ClearSelection();

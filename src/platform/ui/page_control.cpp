@@ -32,7 +32,7 @@ void PageControl::SetActivePageIndex(int index) {
 }
 
 bool PageControl::UserChoosePage(TabSheet& page) {
-    if (!Usable() || &page.Owner() != this || !page.Visible()) return false;
+    if (!Reachable() || &page.Owner() != this || !page.Visible()) return false;
     if (active_ == &page) return true;
     SetActivePage(&page);
     if (OnChange) OnChange();

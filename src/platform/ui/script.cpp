@@ -366,8 +366,8 @@ Control& ScriptRunner::Target(const std::string& target) const {
 }
 
 void ScriptRunner::CheckReachable(const Form& form) const {
-    if (!modals_.empty() && modals_.back() != &form && !front_.ShownAfter(form, *modals_.back())) {
-        throw ScriptError(form.Name() + " is under the modal window " + modals_.back()->Name());
+    if (const Form* modal = app_.InnermostModal(); modal && !form.TakesInput()) {
+        throw ScriptError(form.Name() + " is under the modal window " + modal->Name());
     }
 }
 

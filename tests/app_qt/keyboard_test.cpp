@@ -1,0 +1,177 @@
+// A person's keyboard in the Qt windows, offscreen: keys go where the window
+// system sends them (the active window and its focused widget), not to a
+// widget the test picks. A second Enter while a run works starts no run; the
+// second of two questions in a row takes the keys; an accelerator that two
+// buttons share clicks the first, as headless.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/forms.h"
+#include "app/project_form.h"
+#include "app/startup.h"
+#include "app/yes_no_form.h"
+#include "app_qt/gui_walk.h"
+#include "editors/objects/objects_form.h"
+#include "frontend/qt/form_view.h"
+#include "frontend/qt/qt_front_end.h"
+#include "generation/code_generation_form.h"
+#include "platform/data/database.h"
+#include "platform/ui/application.h"
+#include "support/qt_app.h"
+#include "support/real_input.h"
+#include "support/scratch_dir.h"
+#include "veltrane-db/demo.h"
+
+namespace vt::test {
+namespace {
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dbtool::BuildDemo(dir.Path());
+        data::Aliases::LoadFile(dbtool::DemoLayoutOf(dir.Path()).aliasesFile);
+        app::CreateForms(app);
+        ProjectForm->Show();
+        ProjectForm->SelectListBox.UserClickItem(0);  // the ZLib sub-project
+        // A box the program shows is recorded and closed, so that a fault ends the test.
+        QObject::connect(&boxCloser, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxes.push_back(box->text().toStdString());
+                box->reject();
+            }
+        });
+        boxCloser.start(10);
+    }
+    void TearDown() override {
+        boxCloser.stop();
+        for (ui::Form* form : {static_cast<ui::Form*>(CodeGenerationForm), static_cast<ui::Form*>(ObjectsForm)}) {
+            if (form->Showing()) form->Hide();
+        }
+        ProjectForm->Hide();
+        app::ForgetForms();
+        data::Aliases::Clear();
+    }
+
+    QWidget* W(ui::Control& control) { return front.ViewOf(*control.OwnerForm()).WidgetOf(control); }
+    QWidget* Window(ui::Form& form) { return front.WindowOf(form); }
+    void ChoosePage(ui::PageControl& pages, ui::TabSheet& page) {
+        ClickTab(qobject_cast<QTabWidget*>(W(pages)), page.PageIndex());
+    }
+    // Shows the form and waits until the window system made its window active.
+    void ShowActive(ui::Form& form) {
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window(form)));
+    }
+    // The key reaches the window the window system made active; none is a fault.
+    void PersonsKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* active = QApplication::activeWindow();
+        ASSERT_NE(active, nullptr) << "no window takes the keyboard";
+        Key(active, key, modifiers);
+    }
+    // The question shows, active, with the focus on one of its buttons.
+    bool Asking(const std::string& question) {
+        return YesNoForm->Showing() && YesNoForm->Label1.Caption() == question &&
+               QApplication::activeModalWidget() == Window(*YesNoForm);
+    }
+    void ExpectQuestionHasTheKeyboard() {
+        EXPECT_EQ(QApplication::activeWindow(), Window(*YesNoForm));
+        EXPECT_EQ(QApplication::focusWidget(), W(YesNoForm->NoButton));
+    }
+
+    QApplication& qt = QtApp();
+    ScratchDir dir;
+    qt::QtFrontEnd front;
+    ui::Application app{front};
+    GuiWalk walk{[] {
+        if (!YesNoForm->Showing()) return false;
+        YesNoForm->Close();
+        return true;
+    }};
+    QTimer boxCloser;
+    std::vector<std::string> boxes;
+};
+
+// Enter on "Generate Code", then Enter again while the run processes its
+// events: the run's button is disabled and Qt has moved the focus on, and the
+// second key starts nothing. The run reports each object once.
+TEST_F(KeyboardTest, ASecondEnterWhileTheCodeRunWorksStartsNoRun) {
+    TCodeGenerationForm& form = *CodeGenerationForm;
+    ShowActive(form);
+    Click(W(form.SelectAllObjectsButton));
+    ChoosePage(form.PageControl1, form.CodeSheet);
+    Click(W(form.CodeGenAllButton));
+    form.GenerateCodeButton.SetFocus();
+    ASSERT_EQ(QApplication::focusWidget(), W(form.GenerateCodeButton));
+    bool duringTheRun = false;
+    QTimer::singleShot(0, [&] {
+        duringTheRun = form.Running();
+        PersonsKey(Qt::Key_Return);
+    });
+    PersonsKey(Qt::Key_Return);
+    EXPECT_TRUE(duringTheRun);
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    const std::vector<std::string> status = form.CodeStatusListBox.Items.Items();
+    EXPECT_EQ(std::count(status.begin(), status.end(), "Finished..."), 1);
+    EXPECT_EQ(std::count(status.begin(), status.end(), "... Finished Generating files for 6 Object(s) ..."), 1);
+    EXPECT_EQ(status.back(), "Finished...");
+}
+
+// The object editor asks twice before it deletes, through the same window,
+// shown again at once: the second question has the keyboard too. Escape
+// answers it No; after Yes, Tab moves to Yes and Enter presses it.
+TEST_F(KeyboardTest, TheSecondOfTwoQuestionsTakesTheKeyboard) {
+    ShowActive(*ObjectsForm);
+    const std::string first = "Delete OBJECT 'TZStream'?";
+    const std::string second = "REALLY delete 'TZStream'?";
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Tab and Enter" : "Escape");
+        walk.Then(first, [&] { return Asking(first); }, [&] {
+            ExpectQuestionHasTheKeyboard();
+            PersonsKey(Qt::Key_Y, Qt::AltModifier);
+        });
+        walk.Then(second, [&] { return Asking(second); }, [&, yes] {
+            ExpectQuestionHasTheKeyboard();
+            if (yes) PersonsKey(Qt::Key_Tab);
+            PersonsKey(yes ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window(*ObjectsForm)));
+        walk.Start();
+        PersonsKey(Qt::Key_D, Qt::AltModifier);  // "&Delete current Object"
+        EXPECT_TRUE(walk.Finished());
+        EXPECT_FALSE(YesNoForm->Showing());
+        EXPECT_EQ(ObjectsForm->SelectListBox.Items.IndexOf("TZStream") >= 0, !yes);
+    }
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+}
+
+// "Import Extra Defns" and "Import Extra Code" share Alt+I: the first takes
+// it, every time, with a click that asks its question.
+TEST_F(KeyboardTest, ASharedAcceleratorClicksTheFirstButtonAsHeadless) {
+    ShowActive(*ObjectsForm);
+    ChoosePage(ObjectsForm->PageControl1, ObjectsForm->XtraCodeSheet);
+    ChoosePage(ObjectsForm->PageControl2, ObjectsForm->ExtraCodeSheet);
+    std::vector<std::string> asked;
+    for (int press = 0; press < 2; ++press) {
+        walk.Then("a question", [] { return YesNoForm->Showing(); }, [&] {
+            asked.push_back(YesNoForm->Label1.Caption());
+            PersonsKey(Qt::Key_Escape);
+        });
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window(*ObjectsForm)));
+        walk.Start();
+        PersonsKey(Qt::Key_I, Qt::AltModifier);
+        EXPECT_TRUE(walk.Finished());
+    }
+    EXPECT_EQ(asked, (std::vector<std::string>{"Import Extra Vars?", "Import Extra Vars?"}));
+    EXPECT_EQ(QApplication::focusWidget(), W(ObjectsForm->ImportExtraDefnsButton));
+}
+
+}  // namespace
+}  // namespace vt::test

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "generation/code_run_driver.h"
 #include "window_fixture.h"
@@ -192,7 +194,11 @@ TEST_F(CodeRunTest, NoRunStartsInsideARunByAnyPath) {
         form().GenerateCodeButton.SetFocus();
         front.OnProcessMessages = during;
         Act([&] { form().UserKey(ui::Key::Enter); });
-        EXPECT_EQ(Outline(form().CodeStatusListBox),
+        // The demo's methods, not pre-generated, are named as left out; the saves and the
+        // count show whether a run nested.
+        std::vector<std::string> outline = Outline(form().CodeStatusListBox);
+        std::erase_if(outline, [](const std::string& line) { return line.starts_with("Warning: "); });
+        EXPECT_EQ(outline,
                   (std::vector<std::string>{"Generating Code...", "saved TGzFile.H", "saved TGzFile.CPP",
                                             "saved TZStream.H", "saved TZStream.CPP",
                                             "... Finished Generating files for 2 Object(s) ...", "Finished..."}));

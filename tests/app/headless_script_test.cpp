@@ -73,6 +73,13 @@ ScriptRun RunScriptOverDemo(const dbtool::DemoLayout& layout, const std::string&
     return run;
 }
 
+// The script over a demo of its own, built for it.
+ScriptRun RunScriptOverNewDemo(const std::string& script) {
+    ScratchDir dir;
+    dbtool::BuildDemo(dir.Path());
+    return RunScriptOverDemo(dbtool::DemoLayoutOf(dir.Path()), script);
+}
+
 // A project folder the user may not write to (marked read-only for everyone,
 // which stops root as well): the tool starts, says once that changes cannot
 // be saved, and refuses a typed change with the same words; the run ends
@@ -123,22 +130,20 @@ TEST(HeadlessScript, ARunThatCouldNotSaveItsFilesEndsWithAnErrorAndExitCode1) {
 // Escape answers the second one No; Enter presses the focused No; after Yes,
 // Tab moves to Yes and Enter presses it.
 TEST(HeadlessScript, KeysAnswerTwoQuestionsInARow) {
-    ScratchDir dir;
-    dbtool::BuildDemo(dir.Path());
-    const ScriptRun run = RunScriptOverDemo(dbtool::DemoLayoutOf(dir.Path()),
-                                            "select ProjectForm.SelectListBox ZLib\n"
-                                            "click ProjectForm.ObjectsButton\n"
-                                            "click ObjectsForm.DeleteButton\n"
-                                            "key YesNoForm Alt+Y\n"
-                                            "key YesNoForm Escape\n"
-                                            "click ObjectsForm.DeleteButton\n"
-                                            "key YesNoForm Enter\n"
-                                            "click ObjectsForm.DeleteButton\n"
-                                            "key YesNoForm Alt+Y\n"
-                                            "key YesNoForm Tab\n"
-                                            "key YesNoForm Enter\n"
-                                            "expect ObjectsForm.SelectListBox TGzHeaderList\n"
-                                            "click ObjectsForm.CloseButton\n");
+    const ScriptRun run = RunScriptOverNewDemo(
+        "select ProjectForm.SelectListBox ZLib\n"
+        "click ProjectForm.ObjectsButton\n"
+        "click ObjectsForm.DeleteButton\n"
+        "key YesNoForm Alt+Y\n"
+        "key YesNoForm Escape\n"
+        "click ObjectsForm.DeleteButton\n"
+        "key YesNoForm Enter\n"
+        "click ObjectsForm.DeleteButton\n"
+        "key YesNoForm Alt+Y\n"
+        "key YesNoForm Tab\n"
+        "key YesNoForm Enter\n"
+        "expect ObjectsForm.SelectListBox TGzHeaderList\n"
+        "click ObjectsForm.CloseButton\n");
     EXPECT_EQ(run.failures, 0) << run.printed;
     const std::string first = "show YesNoForm: Delete OBJECT 'TZStream'?\n";
     const std::string second = "show YesNoForm: REALLY delete 'TZStream'?\n";
@@ -152,18 +157,16 @@ TEST(HeadlessScript, KeysAnswerTwoQuestionsInARow) {
 // "Import Extra Defns" and "Import Extra Code" share Alt+I: the first of them
 // takes it every time.
 TEST(HeadlessScript, ASharedAcceleratorClicksTheFirstControlThatHasIt) {
-    ScratchDir dir;
-    dbtool::BuildDemo(dir.Path());
-    const ScriptRun run = RunScriptOverDemo(dbtool::DemoLayoutOf(dir.Path()),
-                                            "select ProjectForm.SelectListBox ZLib\n"
-                                            "click ProjectForm.ObjectsButton\n"
-                                            "select ObjectsForm.PageControl1 \"Xtra Code\"\n"
-                                            "select ObjectsForm.PageControl2 \"Extra Code\"\n"
-                                            "key ObjectsForm Alt+I\n"
-                                            "answer No\n"
-                                            "key ObjectsForm Alt+I\n"
-                                            "answer No\n"
-                                            "click ObjectsForm.CloseButton\n");
+    const ScriptRun run = RunScriptOverNewDemo(
+        "select ProjectForm.SelectListBox ZLib\n"
+        "click ProjectForm.ObjectsButton\n"
+        "select ObjectsForm.PageControl1 \"Xtra Code\"\n"
+        "select ObjectsForm.PageControl2 \"Extra Code\"\n"
+        "key ObjectsForm Alt+I\n"
+        "answer No\n"
+        "key ObjectsForm Alt+I\n"
+        "answer No\n"
+        "click ObjectsForm.CloseButton\n");
     EXPECT_EQ(run.failures, 0) << run.printed;
     const std::string asked = "show YesNoForm: Import Extra Vars?\nclosed YesNoForm -> No\n";
     EXPECT_NE(run.printed.find(asked + asked), std::string::npos) << run.printed;

@@ -76,11 +76,13 @@ protected:
         ASSERT_NE(active, nullptr) << "no window takes the keyboard";
         Key(active, key, modifiers);
     }
-    // The question shows, active, with the focus on one of its buttons.
-    bool Asking(const std::string& question) {
-        return YesNoForm->Showing() && YesNoForm->Label1.Caption() == question &&
-               QApplication::activeModalWidget() == Window(*YesNoForm);
+    // The question shows and the window system has made it active, so a key
+    // pressed now reaches it (until then a key would reach the window below).
+    bool QuestionIsActive() {
+        return YesNoForm->Showing() && QApplication::activeModalWidget() == Window(*YesNoForm) &&
+               QApplication::activeWindow() == Window(*YesNoForm);
     }
+    bool Asking(const std::string& question) { return QuestionIsActive() && YesNoForm->Label1.Caption() == question; }
     void ExpectQuestionHasTheKeyboard() {
         EXPECT_EQ(QApplication::activeWindow(), Window(*YesNoForm));
         EXPECT_EQ(QApplication::focusWidget(), W(YesNoForm->NoButton));
@@ -160,7 +162,7 @@ TEST_F(KeyboardTest, ASharedAcceleratorClicksTheFirstButtonAsHeadless) {
     ChoosePage(ObjectsForm->PageControl2, ObjectsForm->ExtraCodeSheet);
     std::vector<std::string> asked;
     for (int press = 0; press < 2; ++press) {
-        walk.Then("a question", [] { return YesNoForm->Showing(); }, [&] {
+        walk.Then("a question", [&] { return QuestionIsActive(); }, [&] {
             asked.push_back(YesNoForm->Label1.Caption());
             PersonsKey(Qt::Key_Escape);
         });

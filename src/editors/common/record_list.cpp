@@ -98,16 +98,33 @@ void RecordList::SelectNamed(std::string& selectName) {
     selectName.clear();
 }
 
+namespace {
+
+// Shows a failed post's error with a question under it.
+bool AskAfter(const data::DatabaseError& error, const char* question) {
+    return ui::Application::Instance().AskYesNo(std::string(error.what()) + "\n" + question);
+}
+
+// After a record another program changed or removed was not saved: asks
+// whether to read the records again, dropping the typed changes; true when
+// they were dropped.
+bool ReadAgainDroppingChanges(data::DataSet& table, const data::RecordChangedError& error,
+                              const std::function<void()>& reread) {
+    if (!AskAfter(error, kReadAgain)) return false;
+    table.Cancel();
+    table.Refresh();
+    reread();
+    return true;
+}
+
+}  // namespace
+
 bool PostBeforeLeaving(data::DataSet& table, const std::function<void()>& reread) {
     try {
         table.PostIfEditing();
         return true;
     } catch (const data::RecordChangedError& e) {
-        if (ui::Application::Instance().AskYesNo(std::string(e.what()) + "\n" + kReadAgain)) {
-            table.Cancel();
-            table.Refresh();
-            reread();
-        }
+        ReadAgainDroppingChanges(table, e, reread);
         return false;
     }
 }
@@ -117,13 +134,9 @@ bool PostOrDropBeforeLeaving(data::DataSet& table, const std::function<void()>& 
         table.PostIfEditing();
         return true;
     } catch (const data::RecordChangedError& e) {
-        if (!ui::Application::Instance().AskYesNo(std::string(e.what()) + "\n" + kReadAgain)) return false;
-        table.Cancel();
-        table.Refresh();
-        reread();
-        return true;
+        return ReadAgainDroppingChanges(table, e, reread);
     } catch (const data::DatabaseError& e) {
-        if (!ui::Application::Instance().AskYesNo(std::string(e.what()) + "\n" + kDropAndGoOn)) return false;
+        if (!AskAfter(e, kDropAndGoOn)) return false;
         table.Cancel();
         return true;
     }

@@ -55,6 +55,14 @@ std::string DynamicClear(const std::string& o, const std::string& s) {
                      false);
 }
 
+// The Size record that is the standard one: a Custom one, or the Member one
+// that Auto-Insert Properties binds to dwSize, which property pre-generation
+// would make Custom anyway; taking it now lets one run allocate the record.
+bool IsStandardSize(data::DataSet& size) {
+    const std::string mode = size.FieldByName("Property_Mode").AsString();
+    return mode == "Custom" || (mode == "Member" && size.FieldByName("Member_Name").AsString() == "dwSize");
+}
+
 // The method texts of Create() and Destroy(): the object's own declaration and
 // code when it has them, else the defaults.
 MethodTexts LifetimeMethodTexts(const std::string& description, const std::string& ownDefn,
@@ -97,9 +105,10 @@ void HandleDynamicWrapperMembers(StandardMemberWriter& writer) {
         .name = "Size",
         .scope = "DYNAMICWRAPPER",
         .insertAlso = {{"Property_Mode", "Custom"}},
-        .rewriteWhen = [](data::DataSet& size) { return size.FieldByName("Property_Mode").AsString() == "Custom"; },
+        .rewriteWhen = IsStandardSize,
         .fields = [&] {
             return PropertyFields({
+                .mode = "Custom",
                 .type = "dword",
                 .description = "The Size property contains the size in bytes of the internal " + s + " structure.",
                 .definition = "__property dword Size = { read=FGetSize, write=FSetSize, nodefault };",

@@ -50,12 +50,37 @@ TEST_F(PropertyEditorTest, TableRowsByTypeAndArrayness) {
     }
 }
 
+// A character array holds a text cut to leave room for its terminator and is
+// read no further than its size; a wide one is converted in the code page.
 TEST_F(PropertyEditorTest, CharacterArrayAndArrayMembers) {
-    MakeMember("Name", "szName[32]", "CHAR", "fz_stream.szName");
-    EXPECT_EQ(P("Property_Definition"), "__property AnsiString Name = { read=FGetName, write=FSetName, nodefault };");
-    EXPECT_EQ(P("FSet_Code"), "void __fastcall TZStream::FSetName( AnsiString pName )\n{\n"
-                              "int max = pName.Length();\nif (max>32) max = 32;\n"
-                              "CopyMemory( &fz_stream.szName[0], pName.c_str(), max );\n}\n");
+    const std::string narrowGet = "CopyMemory( tempName, &fz_stream.szName[0], 32 );\ntempName[32] = 0;\n";
+    const std::string wideGet = "tempName[WideCharToMultiByte( CP_ACP, 0, &fz_stream.szName[0], 32, tempName, "
+                                "sizeof(fz_stream.szName), NULL, NULL )] = 0;\n";
+    const std::string narrowSet = "CopyMemory( &fz_stream.szName[0], pName.c_str(), max );\n";
+    const std::string wideSet = "max = MultiByteToWideChar( CP_ACP, 0, pName.c_str(), max, &fz_stream.szName[0], max );\n";
+    const auto byCharacterSet = [](const std::string& wide, const std::string& narrow) {
+        return "\n#ifdef _UNICODE\n" + wide + "#else\n" + narrow + "#endif\n";
+    };
+    const struct {
+        const char* type;
+        std::string buffer, get, set;
+    } cases[] = {
+        {"CHAR", "32", narrowGet, narrowSet},
+        {"WCHAR", "sizeof(fz_stream.szName)", wideGet, wideSet},
+        {"TCHAR", "sizeof(fz_stream.szName)", byCharacterSet(wideGet, narrowGet), byCharacterSet(wideSet, narrowSet)},
+    };
+    for (const auto& c : cases) {
+        MakeMember("Name", "szName[32]", c.type, "fz_stream.szName");
+        EXPECT_EQ(P("Property_Definition"),
+                  "__property AnsiString Name = { read=FGetName, write=FSetName, nodefault };");
+        EXPECT_EQ(P("FGet_Code"), "AnsiString __fastcall TZStream::FGetName()\n{\nchar tempName[" + c.buffer +
+                                      "+1];\n" + c.get + "return AnsiString(tempName);\n}\n")
+            << c.type;
+        EXPECT_EQ(P("FSet_Code"), "void __fastcall TZStream::FSetName( AnsiString pName )\n{\n"
+                                  "int max = pName.Length();\nif (max>32-1) max = 32-1;\n" +
+                                      c.set + "fz_stream.szName[max] = 0;\n}\n")
+            << c.type;
+    }
     // Declared without a size, the array gets no clamp.
     MakeMember("Tag", "szTag[]", "CHAR", "fz_stream.szTag");
     EXPECT_EQ(P("FSet_Code"), "void __fastcall TZStream::FSetTag( AnsiString pTag )\n{\n"
@@ -108,6 +133,30 @@ TEST_F(PropertyEditorTest, DynamicWrapperBodiesGuardTheStructure) {
     EXPECT_EQ(P("Generated_Variable_Name"), "fText");
     EXPECT_EQ(P("FGet_Code"), "AnsiString __fastcall TZDictionary::FGetText()\n{\n"
                               "if (fz_dictionary==NULL) return \"\";\nfText = fz_dictionary->lpText;\nreturn fText;\n}\n");
+    EXPECT_EQ(P("FSet_Code"), "void __fastcall TZDictionary::FSetText( AnsiString pText )\n{\n"
+                              "if (fz_dictionary==NULL) return;\nfText = pText;\n"
+                              "fz_dictionary->lpText = (LPSTR) fText.c_str();\n}\n");
+
+    // The bodies of the other special rows are guarded as well.
+    MakeMember("Label", "szLabel[8]", "CHAR", "fz_dictionary->szLabel");
+    EXPECT_EQ(P("FGet_Code").rfind("AnsiString __fastcall TZDictionary::FGetLabel()\n{\n"
+                                   "if (fz_dictionary==NULL) return \"\";\nchar tempLabel[8+1];\n", 0),
+              0u)
+        << P("FGet_Code");
+    EXPECT_EQ(P("FSet_Code").rfind("void __fastcall TZDictionary::FSetLabel( AnsiString pLabel )\n{\n"
+                                   "if (fz_dictionary==NULL) return;\nint max", 0),
+              0u)
+        << P("FSet_Code");
+    MakeMember("Area", "rcArea", "RECT", "fz_dictionary->rcArea");
+    EXPECT_EQ(P("FGet_Code").rfind("TRect __fastcall TZDictionary::FGetArea()\n{\nif (fz_dictionary==NULL)\n    {\n"
+                                   "    TRect tempArea;\n    ZeroMemory(&tempArea,sizeof(tempArea));\n"
+                                   "    return tempArea;\n    }\nTRect TempArea;\n", 0),
+              0u)
+        << P("FGet_Code");
+    EXPECT_EQ(P("FSet_Code").rfind("void __fastcall TZDictionary::FSetArea( TRect pArea )\n{\n"
+                                   "if (fz_dictionary==NULL) return;\nfz_dictionary->rcArea.top", 0),
+              0u)
+        << P("FSet_Code");
 }
 
 TEST_F(PropertyEditorTest, MemberOfAnotherObjectsStructureHoldsThatComponent) {

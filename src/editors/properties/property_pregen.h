@@ -55,6 +55,9 @@ void BuildCustom(data::DataSet& property, const OwnerFacts& owner);
 MemberWork ResetMember(data::DataSet& property);
 // The member type table; false when no row's key matches the member type.
 bool TranslateByTable(data::DataSet& property, const OwnerFacts& owner, MemberWork& work);
+// The accessor bodies of a CHAR, WCHAR or TCHAR array member (`key`, upper case).
+void WriteCharacterArrayCode(const std::string& key, const std::string& propertyName, const std::string& reference,
+                             MemberWork& work);
 // The search among the sub-project's objects for the member's structure or interface.
 void TranslateByObjects(WrapperCandidates& candidates, data::DataSet& property, const OwnerFacts& owner,
                         MemberWork& work);

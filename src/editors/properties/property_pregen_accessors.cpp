@@ -63,32 +63,36 @@ std::string IndexCheck(const std::string& arraySize, const std::string& ownerNam
            returnLine + "\n    }\n";
 }
 
-// The getter's return when the structure is not allocated: the default value,
-// or without one a zeroed value of the property's type.
+// The getter's return when the structure is not allocated: an empty text,
+// the default value, or without one a zeroed value of the property's type.
 std::string NullStructureGuard(const std::string& test, const Facts& f) {
+    if (f.type == "AnsiString") return test + " return \"\";\n";
     if (f.defaultValue != "nodefault") return test + " return " + text::RemoveText(f.defaultValue, "default=") + ";\n";
     const std::string temp = "temp" + f.p;
     return test + "\n    {\n    " + f.type + " " + temp + ";\n    ZeroMemory(&" + temp + ",sizeof(" + temp +
            "));\n    return " + temp + ";\n    }\n";
 }
 
+// The default bodies of what the translation gave none for. A DynamicWrapper's
+// bodies, whichever made them, first return when its record is freed.
 void FillDefaultBodies(const OwnerFacts& owner, const Facts& f, MemberWork& work) {
-    const bool dynamic = owner.type == "DynamicWrapper";
-    const std::string test = "if (f" + owner.structureName + "==NULL)";
     if (work.getterBody.empty()) {
         work.getterBody = work.isArrayMember
                               ? IndexCheck(work.arraySizeText, owner.name, "FGet", f.p,
                                            "    return (" + f.memberType + ") NULL;") +
                                     "return " + f.reference + "[pIndex];\n"
                               : "return " + f.reference + ";\n";
-        if (dynamic) work.getterBody = NullStructureGuard(test, f) + work.getterBody;
     }
     if (work.setterBody.empty()) {
         work.setterBody = work.isArrayMember
                               ? IndexCheck(work.arraySizeText, owner.name, "FSet", f.p, "    return;") + f.reference +
                                     "[pIndex] = p" + f.p + ";\n"
                               : f.reference + " = p" + f.p + ";\n";
-        if (dynamic) work.setterBody = test + " return;\n" + work.setterBody;
+    }
+    if (owner.type == "DynamicWrapper") {
+        const std::string test = "if (f" + owner.structureName + "==NULL)";
+        work.getterBody = NullStructureGuard(test, f) + work.getterBody;
+        work.setterBody = test + " return;\n" + work.setterBody;
     }
 }
 

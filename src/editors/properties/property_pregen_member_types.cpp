@@ -68,16 +68,8 @@ std::optional<TypeRow> FindRow(const MemberWork& work, const MemberFacts& member
     return std::nullopt;
 }
 
-// The copy of a text into a character array, by the array's character type.
-std::string CharacterCopy(const std::string& key, const MemberFacts& m) {
-    const std::string copy = "CopyMemory( &" + m.reference + "[0], p" + m.propertyName + ".c_str(), ";
-    if (key == "CHAR") return copy + "max );\n";
-    if (key == "WCHAR") return copy + "max*2 );\n";
-    return "\n#ifdef _UNICODE\n" + copy + "max*2 );\n#else\n" + copy + "max );\n#endif\n";
-}
-
 // The special code of the rows that have some.
-void WriteSpecialCode(data::DataSet& property, const MemberFacts& m, const OwnerFacts& owner, MemberWork& work) {
+void WriteSpecialCode(data::DataSet& property, const MemberFacts& m, MemberWork& work) {
     const std::string& key = work.upperMemberType;
     const std::string& p = m.propertyName;
     const std::string& r = m.reference;
@@ -86,22 +78,13 @@ void WriteSpecialCode(data::DataSet& property, const MemberFacts& m, const Owner
         Set(property, "Generated_Variable_Type", "GUID");
         work.constructorText = "ZeroMemory(&f" + p + ",sizeof(_GUID));";
     } else if ((key == "CHAR" || key == "WCHAR" || key == "TCHAR") && work.isArrayMember) {
-        const std::string& size = work.arraySizeText;
-        work.getterBody = "AnsiString temp" + p + " = " + r + ";\nreturn temp" + p + ";\n";
-        // A member declared without a size ("char name[]") gets no clamp.
-        const std::string clamp = size.empty() ? "" : "if (max>" + size + ") max = " + size + ";\n";
-        work.setterBody = "int max = p" + p + ".Length();\n" + clamp + CharacterCopy(key, m);
+        WriteCharacterArrayCode(key, p, r, work);
     } else if (key == "LPSTR" || key == "LPWSTR") {
         const std::string variable = "f" + p;
         Set(property, "Generated_Variable_Name", variable);
         Set(property, "Generated_Variable_Type", "AnsiString");
         work.getterBody = variable + " = " + r + ";\nreturn " + variable + ";\n";
         work.setterBody = "f" + p + " = p" + p + ";\n" + r + " = (" + m.memberType + ") " + variable + ".c_str();\n";
-        if (owner.type == "DynamicWrapper") {
-            const std::string guard = "if (f" + owner.structureName + "==NULL) return";
-            work.getterBody = guard + " \"\";\n" + work.getterBody;
-            work.setterBody = guard + ";\n" + work.setterBody;
-        }
     } else if (key == "RECT") {
         const std::string t = "Temp" + p;
         work.getterBody = "TRect " + t + ";\n" + t + ".Top = " + r + ".top;\n" + t + ".Left = " + r + ".left;\n" + t +
@@ -153,7 +136,7 @@ bool TranslateByTable(data::DataSet& property, const OwnerFacts& owner, MemberWo
         owner.type != "MultiWrapper") {
         Set(property, "Property_Mode", "Custom");
     }
-    WriteSpecialCode(property, member, owner, work);
+    WriteSpecialCode(property, member, work);
     return true;
 }
 

@@ -14,9 +14,20 @@ struct FlagSet {
     std::string o, p, r, t;
     bool multi;  // MultiWrapper accessors take the structure's index
     std::vector<std::pair<std::string, std::string>> flags;  // name and enumerator
+    std::string record;  // a DynamicWrapper's record pointer when the bits are in it, else ""
 };
 
 std::string IndexParam(const FlagSet& f) { return f.multi ? "( dword pArrayIndex )" : "()"; }
+
+// Before the bits are touched: a MultiWrapper's index is refused outside the
+// array, and a DynamicWrapper's freed record is left alone; both return `returned`.
+void BitsChecks(LineBuilder& out, const FlagSet& f, const std::string& function, const std::string& returned) {
+    if (f.multi) {
+        ErrorCheck(out, f.o, "fArraySize==0", function, "Internal Array size is 0.", returned);
+        ArrayIndexCheck(out, f.o, function, returned);
+    }
+    if (!f.record.empty()) out.Add("if (" + f.record + "==NULL) return" + returned + ";");
+}
 
 void SetGetter(LineBuilder& out, const FlagSet& f) {
     const std::string temp = "Temp" + f.p + "_";
@@ -29,6 +40,7 @@ void SetGetter(LineBuilder& out, const FlagSet& f) {
                 kNote, kContinued);
     out.Add({ThinRule, f.t + " __fastcall " + f.o + "::FGet" + f.p + "_" + IndexParam(f), "{", f.t + " " + temp + ";",
              temp + ".Clear();"});
+    BitsChecks(out, f, "FGet" + f.p + "_", " " + temp);
     for (const auto& [name, enumerator] : f.flags) {
         out.Add("if (" + f.r + " & " + name + ") " + temp + " = " + temp + " << " + enumerator + ";");
     }
@@ -37,7 +49,9 @@ void SetGetter(LineBuilder& out, const FlagSet& f) {
 
 void SetSetter(LineBuilder& out, const FlagSet& f) {
     const std::string param = "p" + f.p + "_";
-    out.Add({"void __fastcall " + f.o + "::FSet" + f.p + "_( " + f.t + " " + param + " )", "{", f.r + " = 0;"});
+    out.Add({"void __fastcall " + f.o + "::FSet" + f.p + "_( " + f.t + " " + param + " )", "{"});
+    BitsChecks(out, f, "FSet" + f.p + "_", "");
+    out.Add(f.r + " = 0;");
     for (const auto& [name, enumerator] : f.flags) {
         out.Add("if (" + param + ".Contains(" + enumerator + ")) " + f.r + " |= " + name + ";");
     }
@@ -61,6 +75,7 @@ void StringsGetter(LineBuilder& out, const FlagSet& f) {
                  "_Strings()\", \"ULQ_ERROR\", \"Could not allocate memory used to retrieve various " + f.p +
                  "_Strings\" );",
              Indent + Indent + "return NULL;", Indent + Indent + "}", Indent + "}", strings + "->Clear();"});
+    BitsChecks(out, f, "FGet" + f.p + "_Strings", " " + strings);
     for (const auto& [name, enumerator] : f.flags) {
         out.Add("if (" + f.r + " & " + name + ") " + strings + "->Add(\"" + name + "\");");
     }
@@ -69,9 +84,9 @@ void StringsGetter(LineBuilder& out, const FlagSet& f) {
 
 // Where the property's bits live: the structure member it refers to, or else
 // its own variable.
+bool BitsInStructure(const FlagSetProperty& set) { return !set.record.Text("Member_Reference").empty(); }
 std::string BitsOf(const FlagSetProperty& set) {
-    const std::string reference = set.record.Text("Member_Reference");
-    if (!reference.empty()) return reference;
+    if (BitsInStructure(set)) return set.record.Text("Member_Reference");
     const std::string variable = set.record.Text("Generated_Variable_Name");
     return variable.empty() || variable == "n/a" ? "f" + set.name : variable;
 }
@@ -80,8 +95,9 @@ std::string BitsOf(const FlagSetProperty& set) {
 
 void FlagAccessMethods(Context& c) {
     for (const FlagSetProperty& set : c.flagSets) {
-        FlagSet f{c.object.name, set.name, BitsOf(set), set.setType,
-                  c.object.type == "MultiWrapper", {}};
+        const bool inRecord = c.object.type == "DynamicWrapper" && BitsInStructure(set);
+        FlagSet f{c.object.name, set.name, BitsOf(set), set.setType, c.object.type == "MultiWrapper", {},
+                  inRecord ? "f" + c.object.structureName : ""};
         for (const Row& flag : set.visibleFlags) {
             f.flags.emplace_back(flag.Text("PropertyFlag_Name"), EnumeratorName(c.run, flag.Text("PropertyFlag_Index")));
         }

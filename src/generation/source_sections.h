@@ -42,6 +42,15 @@ struct Context {
 // An object's generated structure-in-structure properties, by name.
 Rows StructureMembers(const Context& c);
 
+// "if (<condition>)" and the block that sets fErrorValue to ULQ_ERROR, calls
+// OnError with "<objectName>::<function>()" and `message` (the text between
+// its quotes) and returns `returned` (" NULL", or "" in a void function).
+void ErrorCheck(LineBuilder& out, const std::string& objectName, const std::string& condition,
+                const std::string& function, const std::string& message, const std::string& returned);
+// The check that refuses a pArrayIndex outside the array, as Clear(ArrayIndex) makes it.
+void ArrayIndexCheck(LineBuilder& out, const std::string& objectName, const std::string& function,
+                     const std::string& returned);
+
 // Sections in file order.
 void HeadBlock(Context& c);
 void Includes(Context& c);

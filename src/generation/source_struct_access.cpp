@@ -27,13 +27,9 @@ void CopyLines(LineBuilder& out, const Structure& st, bool in, const std::string
     for (const Row& member : st.members) out.Add(indent + CopyLine(member, in));
 }
 
-// "if (<condition>)" and the block that reports ULQ_ERROR and returns.
 void ErrorCheck(LineBuilder& out, const Structure& st, const std::string& condition, const std::string& function,
                 const std::string& message, const std::string& returned) {
-    out.Add({"if (" + condition + ")", Indent + "{", Indent + "fErrorValue = ULQ_ERROR;",
-             Indent + "if (FOnError) FOnError(this, \"" + st.o + "::" + function + "()\", \"ULQ_ERROR\", \"" +
-                 message + "\" );",
-             Indent + "return" + returned + ";", Indent + "}"});
+    source::ErrorCheck(out, st.o, condition, function, message, returned);
 }
 
 void NullArgumentCheck(LineBuilder& out, const Structure& st) {
@@ -83,6 +79,7 @@ void MultiWrapperSection(LineBuilder& out, const Structure& st) {
     }
     out.Add({"return f" + st.s + ";", "}", ThinRule, SetterHead(st, "dword pArrayIndex, "), "{"});
     EmptyArrayCheck(out, st, "FSetInternal_" + st.s, "");
+    ArrayIndexCheck(out, st.o, "FSetInternal_" + st.s, "");
     NullArgumentCheck(out, st);
     out.Add({"CopyMemory( &f" + st.s + "[pArrayIndex], p" + st.s + ", sizeof(" + st.s + ") );", UpdateCall(st), "}",
              ThinRule, UpdaterHead(st), "{"});

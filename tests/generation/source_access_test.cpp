@@ -82,10 +82,16 @@ TEST_F(SourceAccessTest, MultiWrapperChecksTheArrayAndTakesTheIndexInItsSetter) 
 
     EXPECT_TRUE(HasLineStarting(lines, "// Internal Structure Access "));
     const Lines setter = After(lines, "void __fastcall TM::FSetInternal_S( dword pArrayIndex, S* pS )", ThinRule);
-    ASSERT_GE(setter.size(), 17u);
+    ASSERT_GE(setter.size(), 23u);
     EXPECT_EQ(setter[2], "if (fArraySize==0)");
-    EXPECT_EQ(setter[8], "if (pS==NULL)");
-    EXPECT_EQ(setter[14], "CopyMemory( &fS[pArrayIndex], pS, sizeof(S) );");  // no empty line before it
+    // An index outside the array is refused as Clear(ArrayIndex) refuses it.
+    EXPECT_EQ(Lines(setter.begin() + 8, setter.begin() + 14),
+              (Lines{"if (pArrayIndex>=fArraySize)", "    {", "    fErrorValue = ULQ_ERROR;",
+                     "    if (FOnError) FOnError(this, \"TM::FSetInternal_S()\", \"ULQ_ERROR\", \"Supplied index "
+                     "[\"+IntToStr(pArrayIndex)+\"] is out of bounds [0..\"+IntToStr(fArraySize-1)+\"]\" );",
+                     "    return;", "    }"}));
+    EXPECT_EQ(setter[14], "if (pS==NULL)");
+    EXPECT_EQ(setter[20], "CopyMemory( &fS[pArrayIndex], pS, sizeof(S) );");  // no empty line before it
     EXPECT_EQ(After(lines, "void __fastcall TM::Internal_S_Update()", ThinRule), (Lines{"{", "}", ""}));
 }
 
@@ -134,6 +140,50 @@ TEST_F(SourceAccessTest, FlagMethodsOfAMultiWrapperTakeTheIndexAndHaveNoSetter) 
     EXPECT_TRUE(HasLineStarting(lines, "TStringList* __fastcall TGzHeaderList::FGetXFlags_Strings( dword pArrayIndex )"));
     EXPECT_FALSE(HasLineStarting(lines, "void __fastcall TGzHeaderList::FSetXFlags_"));
     EXPECT_TRUE(HasLineStarting(lines, "// Note:        Multi-Wrapper components do not yet have the capability"));
+    // Both refuse an index outside the array before they read the bits.
+    const struct {
+        std::string head, function, returned;
+    } getters[] = {{"TGzHeaderList_XFlags_Set __fastcall TGzHeaderList::FGetXFlags_( dword pArrayIndex )", "FGetXFlags_",
+                    "TempXFlags_"},
+                   {"TStringList* __fastcall TGzHeaderList::FGetXFlags_Strings( dword pArrayIndex )",
+                    "FGetXFlags_Strings", "fXFlags_Strings"}};
+    for (const auto& g : getters) {
+        const Lines body = After(lines, g.head, "return " + g.returned + ";");
+        const auto check = std::find(body.begin(), body.end(), "if (pArrayIndex>=fArraySize)");
+        ASSERT_NE(check, body.end()) << g.head;
+        EXPECT_EQ(Lines(check - 6, check + 6),
+                  (Lines{"if (fArraySize==0)", "    {", "    fErrorValue = ULQ_ERROR;",
+                         "    if (FOnError) FOnError(this, \"TGzHeaderList::" + g.function +
+                             "()\", \"ULQ_ERROR\", \"Internal Array size is 0.\" );",
+                         "    return " + g.returned + ";", "    }", "if (pArrayIndex>=fArraySize)", "    {",
+                         "    fErrorValue = ULQ_ERROR;",
+                         "    if (FOnError) FOnError(this, \"TGzHeaderList::" + g.function +
+                             "()\", \"ULQ_ERROR\", \"Supplied index [\"+IntToStr(pArrayIndex)+\"] is out of bounds "
+                             "[0..\"+IntToStr(fArraySize-1)+\"]\" );",
+                         "    return " + g.returned + ";", "    }"}));
+        EXPECT_TRUE(check[6].starts_with("if (fgz_header[pArrayIndex].xflags & ")) << check[6];
+    }
+}
+
+// A DynamicWrapper's flag methods leave a freed record alone when the bits are in it.
+TEST_F(SourceAccessTest, FlagMethodsOfADynamicWrapperReturnWhenTheRecordIsFreed) {
+    const std::int64_t object = AddObject("TD", "DynamicWrapper", {{"Structure_Defn", "struct S {\nDWORD dwSize;\n"
+                                                                                       "DWORD dwMode;\n};"},
+                                                                    {"Structure_Name", "S"}});
+    const std::int64_t p = test::AddRecord(
+        demo, "Properties",
+        {{"Object_Index", object}, {"Property_Name", "Mode"}, {"Property_Type", "dword"}, {"Num_Flags", 1},
+         {"Member_Reference", "fS->dwMode"}, {"Do_Not_Generate", false}});
+    test::AddRecord(demo, "PropertyFlags", {{"Object_Index", object}, {"Property_Index", p},
+                                            {"PropertyFlag_Name", "M_A"}, {"No_IDE_Access", false},
+                                            {"Do_Not_Generate", false}});
+    const Lines lines = Source("TD");
+    EXPECT_EQ(Next(lines, "TD_Mode_Set __fastcall TD::FGetMode_()", 4),
+              (Lines{"{", "TD_Mode_Set TempMode_;", "TempMode_.Clear();", "if (fS==NULL) return TempMode_;"}));
+    EXPECT_EQ(Next(lines, "void __fastcall TD::FSetMode_( TD_Mode_Set pMode_ )", 3),
+              (Lines{"{", "if (fS==NULL) return;", "fS->dwMode = 0;"}));
+    EXPECT_EQ(Next(lines, "fMode_Strings->Clear();", 2),
+              (Lines{"if (fS==NULL) return fMode_Strings;", "if (fS->dwMode & M_A) fMode_Strings->Add(\"M_A\");"}));
 }
 
 TEST_F(SourceAccessTest, SharedFlagsUseTheOtherSetTypeAndTheOwnName) {

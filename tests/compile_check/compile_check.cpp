@@ -115,12 +115,14 @@ std::vector<std::string> CompileCheck::LinkedSources(const std::string& relative
     return sources;
 }
 
-CompileResult CompileCheck::Run(const std::string& relativeSource, const std::string& main) const {
+CompileResult CompileCheck::Run(const std::string& relativeSource, const std::string& main,
+                                const std::string& options) const {
     const fs::path dir = fs::path(root_).parent_path() / "run" / fs::path(relativeSource).stem();
     WriteAll(dir / "main.cpp", main);
     const std::string program = Quoted((dir / "run").string());
-    std::string build = Compiler() + " -g -fsanitize=address -fno-omit-frame-pointer -o " + program + " " +
-                        Quoted((dir / "main.cpp").string());
+    std::string build = Compiler() + " " + options +
+                        " -g -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -o " +
+                        program + " " + Quoted((dir / "main.cpp").string());
     for (const std::string& source : LinkedSources(relativeSource)) {
         build += " " + Quoted((fs::path(root_) / source).string());
     }

@@ -24,9 +24,11 @@ public:
     std::vector<std::string> Sources() const;
     CompileResult Compile(const std::string& relativeSource) const;
     // Builds the source, the sources its "#pragma link" lines name and `main`
-    // (the text of a file holding main()) under AddressSanitizer, and runs the
-    // program with leak detection; ok when both succeed without a report.
-    CompileResult Run(const std::string& relativeSource, const std::string& main) const;
+    // (the text of a file holding main()) under AddressSanitizer and
+    // UndefinedBehaviorSanitizer, with the compiler options `options`, and
+    // runs the program with leak detection; ok when both succeed without a report.
+    CompileResult Run(const std::string& relativeSource, const std::string& main,
+                      const std::string& options = "") const;
 
 private:
     std::vector<std::string> LinkedSources(const std::string& relativeSource) const;

@@ -1,0 +1,88 @@
+// Generated accessors at their edges, built from what one pre-generation and
+// the code run write and run under AddressSanitizer and
+// UndefinedBehaviorSanitizer: character arrays given a text longer than the
+// array and then a short one, every function that takes an array index given
+// one equal to the array's size, and a DynamicWrapper fresh from its
+// constructor, then freed (Size 0) and every property read and written.
+#include <fstream>
+#include <string>
+
+#include "compile_check/compile_check.h"
+#include "compile_check/generated_demo.h"
+
+namespace vt::test {
+namespace {
+
+// An object wrapping one of the structures of edges.h.
+struct EdgeObject {
+    const char* name;
+    const char* kind;
+    const char* structure;
+    const char* definition;  // normalised as the object editor keeps it
+    const char* main;        // the run's fixture
+    bool tchar;              // has TCHAR arrays, run in a _UNICODE build too
+};
+
+const EdgeObject kEdgeObjects[] = {
+    {"TEdgeTexts", "Wrapper", "EdgeTexts",
+     "struct EdgeTexts {\nchar szLabel[8];\nWCHAR wzName[8];\nTCHAR tzNote[8];\nDWORD dwFlags;\nRECT rcArea;\n};",
+     "text_edges_main.cpp", true},
+    {"TEdgeList", "MultiWrapper", "EdgeItem",
+     "struct EdgeItem {\nDWORD dwSize;\nchar szLabel[8];\nDWORD dwFlags;\nWORD wData[4];\n};", "index_edges_main.cpp", false},
+    {"TEdgeRecord", "DynamicWrapper", "EdgeRecord",
+     "struct EdgeRecord {\nDWORD dwSize;\nDWORD dwFlags;\nchar szLabel[8];\nWCHAR wzName[8];\nRECT rcArea;\n"
+     "LPSTR lpszText;\nWORD wData[4];\nchar szTail[1];\n};",
+     "freed_record_main.cpp", false},
+};
+
+class AccessorEdgesTest : public CompileCheckTest {
+protected:
+    // The object with its structure's members inserted as properties by
+    // Auto-Insert Properties, their array sizes taken out of the names, and
+    // two flags on its Flags property.
+    void AddEdgeObject(const EdgeObject& o) {
+        Exec("insert into Objects (Object_Name, Object_Ancestor, Object_Type, Structure_Defn, Structure_Name, "
+             "H_Include_Files) values (?, 'TComponent', ?, ?, ?, '#include \"edges.h\"')",
+             {o.name, o.kind, o.definition, o.structure});
+        ObjectsForm->SelectName = o.name;
+        ObjectsForm->Show();
+        ObjectsForm->AddPropertiesButtonClick();
+        ObjectsForm->Hide();
+        const std::string ofObject = " Object_Index=(select Object_Index from Objects where Object_Name=?)";
+        Exec("update Properties set Property_Name=substr(Property_Name, 1, instr(Property_Name, '[')-1) "
+             "where instr(Property_Name, '[')>0 and" + ofObject, {o.name});
+        for (const char* flag : {"EDGE_A", "EDGE_B"}) {
+            Exec("insert into PropertyFlags (Object_Index, Property_Index, PropertyFlag_Name, "
+                 "PropertyFlag_Description, No_IDE_Access, Do_Not_Generate) select Object_Index, Property_Index, ?, "
+                 "'A bit.', 0, 0 from Properties where Property_Name='Flags' and" + ofObject,
+                 {flag, o.name});
+        }
+        Exec("update Properties set Num_Flags=2 where Property_Name='Flags' and" + ofObject, {o.name});
+    }
+};
+
+TEST_F(AccessorEdgesTest, GeneratedAccessorsStayInsideTheirMemory) {
+    for (const EdgeObject& o : kEdgeObjects) AddEdgeObject(o);
+    form().Hide();
+    form().Show();
+    PreGenerateAndGenerate();
+    for (const ui::Shown& shown : front.Log()) EXPECT_NE(shown.kind, ui::Shown::Kind::Error) << shown.text;
+
+    const std::string fixtures = VT_FIXTURES_DIR "/compile_check/";
+    std::ofstream(SourcePath("ZLib/Source/edges.h")) << ReadFile(fixtures + "edges.h");
+    const CompileCheck check(SourcePath(""), dir.Path("check/source"));
+    const std::string checks = ReadFile(fixtures + "edge_checks.h");
+    for (const EdgeObject& o : kEdgeObjects) {
+        const std::string source = std::string("ZLib/Source/") + o.name + ".CPP";
+        const std::string main = checks + ReadFile(fixtures + o.main);
+        const CompileResult ran = check.Run(source, main);
+        EXPECT_TRUE(ran.ok) << source << ":\n" << ran.output;
+        if (o.tchar) {
+            const CompileResult wide = check.Run(source, main, "-D_UNICODE");
+            EXPECT_TRUE(wide.ok) << source << " with _UNICODE:\n" << wide.output;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vt::test

@@ -129,7 +129,7 @@ CompileResult CompileCheck::Run(const std::string& relativeSource, const std::st
     CompileResult result = Shell(build + " -lz");
     if (!result.ok) return result;
     // The program's own options: a report goes to its output, whatever the test process was given.
-    return Shell("ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS= " + program);
+    return Shell("ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS= UBSAN_OPTIONS=print_stacktrace=1 " + program);
 }
 
 }  // namespace vt::test

@@ -31,33 +31,34 @@ TEST_F(PreGenerationCompleteTest, ASecondRunOverTheDemoChangesNoField) {
 TEST_F(PreGenerationCompleteTest, OneRunCompletesAFreshObjectOfEachKind) {
     const std::string structure = "struct S {\nDWORD dwSize;\nDWORD dwFlags;\nchar szLabel[8];\nWCHAR wzName[8];\n"
                                   "RECT rcArea;\n};";
-    for (const bool autoInsertFirst : {true, false})
-    for (const char* kind : {"Wrapper", "MultiWrapper", "DynamicWrapper", "Interface", "Custom"}) {
-        const std::string name = std::string(autoInsertFirst ? "TInserted" : "TFresh") + kind;
-        SCOPED_TRACE(name);
-        Exec("insert into Objects (Object_Name, Object_Ancestor, Object_Type, Structure_Defn, Structure_Name, "
-             "Interface_Type) values (?, 'TComponent', ?, ?, 'S', 'LPFRESH')",
-             {name, std::string(kind), structure});
-        if (autoInsertFirst) {
-            ObjectsForm->SelectName = name;
-            ObjectsForm->Show();
-            ObjectsForm->AddPropertiesButtonClick();
-            ObjectsForm->Hide();
-        }
-        form().Hide();
-        form().Show();
-        AnswerAsCarefulAuthor();
-        form().PreGenAllButtonClick();
-        form().VerifyCustomCode.SetChecked(false);
-        Select({name});
-        Act([&] { form().PreGenerateButtonClick(); });
-        const std::vector<std::string> once = RecordsOf(ProjectForm->SubProjectDatabase);
+    for (const bool autoInsertFirst : {true, false}) {
+        for (const char* kind : {"Wrapper", "MultiWrapper", "DynamicWrapper", "Interface", "Custom"}) {
+            const std::string name = std::string(autoInsertFirst ? "TInserted" : "TFresh") + kind;
+            SCOPED_TRACE(name);
+            Exec("insert into Objects (Object_Name, Object_Ancestor, Object_Type, Structure_Defn, Structure_Name, "
+                 "Interface_Type) values (?, 'TComponent', ?, ?, 'S', 'LPFRESH')",
+                 {name, std::string(kind), structure});
+            if (autoInsertFirst) {
+                ObjectsForm->SelectName = name;
+                ObjectsForm->Show();
+                ObjectsForm->AddPropertiesButtonClick();
+                ObjectsForm->Hide();
+            }
+            form().Hide();
+            form().Show();
+            AnswerAsCarefulAuthor();
+            form().PreGenAllButtonClick();
+            form().VerifyCustomCode.SetChecked(false);
+            Select({name});
+            Act([&] { form().PreGenerateButtonClick(); });
+            const std::vector<std::string> once = RecordsOf(ProjectForm->SubProjectDatabase);
 
-        Select({name});
-        Act([&] { form().PreGenerateButtonClick(); });
-        const std::vector<std::string> twice = RecordsOf(ProjectForm->SubProjectDatabase);
-        ASSERT_EQ(twice.size(), once.size());
-        for (std::size_t i = 0; i < twice.size(); ++i) EXPECT_EQ(twice[i], once[i]);
+            Select({name});
+            Act([&] { form().PreGenerateButtonClick(); });
+            const std::vector<std::string> twice = RecordsOf(ProjectForm->SubProjectDatabase);
+            ASSERT_EQ(twice.size(), once.size());
+            for (std::size_t i = 0; i < twice.size(); ++i) EXPECT_EQ(twice[i], once[i]);
+        }
     }
 }
 

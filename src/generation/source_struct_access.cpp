@@ -92,7 +92,8 @@ void MultiWrapperSection(LineBuilder& out, const Structure& st) {
 
 // The structure is one block of dwSize bytes that the component allocates
 // through its Size property. The getter refuses a missing block; the setter
-// resizes the component's block to the supplied one's size and copies it.
+// resizes the component's block to the supplied one's size and copies it;
+// the updater leaves a missing block alone.
 void DynamicWrapperSection(LineBuilder& out, const Structure& st) {
     const std::string getter = "FGetInternal_" + st.s + "_Ptr";
     Heading(out, "// Internal Structure Access ");
@@ -107,6 +108,7 @@ void DynamicWrapperSection(LineBuilder& out, const Structure& st) {
     out.Add({"CopyMemory( f" + st.s + ", p" + st.s + ", p" + st.s + "->dwSize );", UpdateCall(st), "}", ThinRule,
              UpdaterHead(st), "{"});
     if (st.members.empty()) out.Add("// nothing to update.");
+    else out.Add("if (f" + st.s + "==NULL) return;");  // a freed record has nothing to push out
     CopyLines(out, st, false);
     out.Add({"}", ""});
 }

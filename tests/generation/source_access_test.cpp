@@ -104,6 +104,18 @@ TEST_F(SourceAccessTest, DynamicWrapperSaysWhenThereIsNothingToUpdate) {
               (Lines{"{", "// nothing to update.", "}", ""}));
 }
 
+// With a nested structure to push out, the updater leaves a freed record alone.
+TEST_F(SourceAccessTest, DynamicWrapperUpdaterReturnsWhenTheRecordIsFreed) {
+    const std::int64_t o = AddObject("TD", "DynamicWrapper", {{"Structure_Defn", "struct S {\nDWORD dwSize;\nT t;\n};"},
+                                                               {"Structure_Name", "S"}});
+    test::AddRecord(demo, "Properties", {{"Object_Index", o}, {"Property_Name", "Inner"}, {"Property_Type", "TT*"},
+                                         {"Member_Mode", "Structure In Structure"}, {"Member_Type", "T"},
+                                         {"Member_Reference", "fS->t"}, {"Do_Not_Generate", false}});
+    EXPECT_EQ(After(Source("TD"), "void __fastcall TD::Internal_S_Update()", ThinRule),
+              (Lines{"{", "if (fS==NULL) return;",
+                     "if (fInner!=NULL) CopyMemory( fInner->Internal_T_Ptr, &fS->t, sizeof(T) );", "}", ""}));
+}
+
 TEST_F(SourceAccessTest, NumberedInterfaceTypesAlsoServeTheirBaseType) {
     struct Case {
         const char* type;

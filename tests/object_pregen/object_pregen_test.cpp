@@ -206,6 +206,30 @@ TEST_F(ObjectPreGenTest, MultiWrapperKeepsMembersOfAnotherMode) {
               std::string::npos);
 }
 
+// A DynamicWrapper's Size of mode Member is the user's, unless it is the one
+// Auto-Insert Properties binds to dwSize: that one becomes the standard Size.
+TEST_F(ObjectPreGenTest, DynamicWrapperTakesTheSizeBoundToDwSizeAsItsOwn) {
+    const struct {
+        const char* memberName;
+        const char* mode;  // after the pre-generation
+        bool allocates;
+    } cases[] = {{"dwSize", "Custom", true}, {"dwLength", "Member", false}};
+    for (const auto& c : cases) {
+        OpenObject("TZDictionary");
+        Exec("delete from Properties" + Where() + " and Property_Name='Size'");
+        Exec("insert into Properties (Object_Index, Property_Name, Property_Mode, Property_Type, Member_Name) values (" +
+             std::to_string(objectIndex) + ", 'Size', 'Member', 'unknown', '" + c.memberName + "')");
+        PreGenerate();
+        const std::string size = " and Property_Name='Size'";
+        EXPECT_EQ(Field("select Property_Mode from Properties" + Where() + size), c.mode) << c.memberName;
+        EXPECT_EQ(Field("select FSet_Code from Properties" + Where() + size).find("new byte[block]") != std::string::npos,
+                  c.allocates)
+            << c.memberName;
+        EXPECT_EQ(Field("select Member_Name from Properties" + Where() + size), c.allocates ? "" : c.memberName);
+        ObjectsForm->Hide();
+    }
+}
+
 TEST_F(ObjectPreGenTest, ClearWithTwoParametersIsReported) {
     OpenObject("TGzHeaderList");
     PreGenerate();

@@ -13,11 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -341,18 +339,6 @@ private:
     bool holding_ = false;
 };
 
-// The rows one dump has and the other has not: "- row" gone, "+ row" new.
-std::vector<std::string> RowsChanged(std::vector<std::string> before, std::vector<std::string> after) {
-    std::sort(before.begin(), before.end());
-    std::sort(after.begin(), after.end());
-    std::vector<std::string> gone, added, changed;
-    std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(gone));
-    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
-    for (const std::string& row : gone) changed.push_back("- " + row);
-    for (const std::string& row : added) changed.push_back("+ " + row);
-    return changed;
-}
-
 enum class Holder { ThisUser, Nobody };
 
 class RefusedEditorRun : public ::testing::TestWithParam<Holder> {};
@@ -383,7 +369,7 @@ TEST_P(RefusedEditorRun, ACreateOrRenameRefusedByAnotherProgramsRunStoresNothing
         << project.Output(0);
     EXPECT_EQ(project.Count(0, "TRenamedObject"), 0) << project.Output(0);
     EXPECT_EQ(project.Count(0, "message: Adding "), 0) << project.Output(0);
-    EXPECT_EQ(RowsChanged(before, DumpDatabases(project.Root())), std::vector<std::string>{});
+    EXPECT_EQ(Differences(before, DumpDatabases(project.Root())), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Holders, RefusedEditorRun, ::testing::Values(Holder::ThisUser, Holder::Nobody),

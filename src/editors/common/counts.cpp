@@ -33,19 +33,19 @@ std::optional<std::int64_t> StoredCount(const data::Field& counter) {
 std::int64_t MovedCount(data::DataSet& record, const std::string& field, int delta) {
     const data::Field& counter = record.FieldByName(field);
     const std::optional<std::int64_t> count = StoredCount(counter);
+    const bool raised = delta > 0;
+    if (count && (raised ? *count <= std::numeric_limits<std::int64_t>::max() - delta
+                         : *count >= std::numeric_limits<std::int64_t>::min() - delta)) {
+        return *count + delta;
+    }
     const std::string holds = "The field " + field + " of '" + record.RecordName() + "' holds ";
     if (!count) {
         throw data::DatabaseError(holds + "'" + counter.AsString() +
                                   "', which is not a count: correct it before adding or deleting what it counts.");
     }
-    const bool raised = delta > 0;
-    if (raised ? *count > std::numeric_limits<std::int64_t>::max() - delta
-               : *count < std::numeric_limits<std::int64_t>::min() - delta) {
-        throw data::DatabaseError(holds + std::to_string(*count) + ", which cannot be " +
-                                  (raised ? "raised: correct it before adding" : "lowered: correct it before deleting") +
-                                  " what it counts.");
-    }
-    return *count + delta;
+    throw data::DatabaseError(holds + std::to_string(*count) + ", which cannot be " +
+                              (raised ? "raised: correct it before adding" : "lowered: correct it before deleting") +
+                              " what it counts.");
 }
 
 std::string CountShown(const data::Field& counter) {

@@ -299,12 +299,14 @@ private:
 
 class NobodysFlock : public LockHolder {
 public:
-    explicit NobodysFlock(const std::string& folder) {
+    // `folder` lies below `root`, a folder of the test's own.
+    NobodysFlock(const std::string& folder, const std::filesystem::path& root) {
         // The lock file as a run of this user leaves it, readable by everyone,
         // on a path "nobody" may walk.
         { OwnRun made(folder); }
-        for (std::filesystem::path at = folder; at.has_relative_path(); at = at.parent_path()) {
+        for (std::filesystem::path at = folder;; at = at.parent_path()) {
             std::filesystem::permissions(at, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+            if (at == root || !at.has_relative_path()) break;
         }
         int input[2], output[2];
         if (::pipe(input) != 0 || ::pipe(output) != 0) return;
@@ -357,7 +359,7 @@ TEST_P(RefusedEditorRun, ACreateOrRenameRefusedByAnotherProgramsRunStoresNothing
         if (GetParam() == Holder::ThisUser) {
             holder = std::make_unique<OwnRun>(folder);
         } else {
-            auto nobodys = std::make_unique<NobodysFlock>(folder);
+            auto nobodys = std::make_unique<NobodysFlock>(folder, project.Root());
             ASSERT_TRUE(nobodys->Holding());
             holder = std::move(nobodys);
         }

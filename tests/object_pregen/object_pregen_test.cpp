@@ -1,7 +1,8 @@
 // Object pre-generation over the demo project: one object of each kind
 // pre-generated from the object editor and in both passes of a run, its
 // records and code texts compared with golden files, and the cases where
-// existing records, duplicates or answers change what happens.
+// existing records, duplicates, answers or counters another program stored
+// change what happens.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -113,18 +113,6 @@ struct Outcome {
     }
 };
 
-// The lines one list holds more often than the other, marked "-" and "+".
-std::vector<std::string> Differences(std::vector<std::string> expected, std::vector<std::string> actual) {
-    std::sort(expected.begin(), expected.end());
-    std::sort(actual.begin(), actual.end());
-    std::vector<std::string> missing, extra, marked;
-    std::set_difference(expected.begin(), expected.end(), actual.begin(), actual.end(), std::back_inserter(missing));
-    std::set_difference(actual.begin(), actual.end(), expected.begin(), expected.end(), std::back_inserter(extra));
-    for (const std::string& line : missing) marked.push_back("- " + line);
-    for (const std::string& line : extra) marked.push_back("+ " + line);
-    return marked;
-}
-
 // A fresh demo for one run, the tool's aliases pointing at it while it runs.
 class Demo {
 public:

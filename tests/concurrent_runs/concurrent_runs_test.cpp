@@ -3,7 +3,8 @@
 // keep every counter equal to its child rows, a code run beside them waits
 // its turn, and no program fails at once on another one's lock. A program
 // killed inside an object leaves every counter equal to its rows, and the
-// object editor's own pre-generation waits for another program's run.
+// object editor's own pre-generation waits for another program's run; a
+// create or rename it refuses stores nothing.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,14 +14,17 @@
 #include <unistd.h>
 
 #include <cstdlib>
-
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/data/database.h"
 #include "platform/data/exclusive_run.h"
+#include "support/database_dump.h"
 #include "support/scratch_dir.h"
 #include "support/sub_project_checks.h"
 #include "veltrane-db/demo.h"
@@ -55,6 +59,20 @@ const char* const kEditorPreGenerate =
     "click ObjectsForm.PreGenerateButton\n"
     "select ObjectsForm.SelectListBox 1\n"
     "click ObjectsForm.PreGenerateButton\n"
+    "close ObjectsForm\n";
+
+// In the object editor: Create, twice, then the first object renamed, and
+// the name edit shown once the rename has been refused.
+const char* const kEditorCreateAndRename =
+    "select ProjectForm.SelectListBox 0\n"
+    "click ProjectForm.ObjectsButton\n"
+    "click ObjectsForm.CreateButton\n"
+    "click ObjectsForm.CreateButton\n"
+    "select ObjectsForm.SelectListBox 0\n"
+    "focus ObjectsForm.NameEdit\n"
+    "type ObjectsForm.NameEdit TRenamedObject\n"
+    "focus ObjectsForm.CloseButton\n"
+    "print ObjectsForm.NameEdit\n"
     "close ObjectsForm\n";
 
 const char* const kGenerateCode =
@@ -122,10 +140,11 @@ public:
         return told;
     }
 
+    std::string Root() const { return dir_.Path(); }
+
     // The first sub-project's database file.
-    std::string SubProjectFile() const {
-        return layout_.databasesDir + "/" + layout_.subProjects.front() + "/" + data::kDatabaseFileName;
-    }
+    std::string SubProjectFile() const { return SubProjectFolder() + "/" + data::kDatabaseFileName; }
+    std::string SubProjectFolder() const { return layout_.databasesDir + "/" + layout_.subProjects.front(); }
 
     std::string Output(std::size_t run) const {
         std::ifstream in(outputs_.at(run));
@@ -237,7 +256,7 @@ TEST(ConcurrentRuns, AProgramKilledInsideAnObjectLeavesEveryCounterEqualToItsRow
 // nothing; once the run has ended it adds the standard members.
 TEST(ConcurrentRuns, TheObjectEditorsPreGenerationWaitsForAnotherProgramsRun) {
     DemoProject project;
-    const std::string folder = project.SubProjectFile().substr(0, project.SubProjectFile().rfind('/'));
+    const std::string folder = project.SubProjectFolder();
     {
         data::Database other{"Other"};
         other.SetDirectory(folder);
@@ -256,6 +275,107 @@ TEST(ConcurrentRuns, TheObjectEditorsPreGenerationWaitsForAnotherProgramsRun) {
     EXPECT_GT(project.Count(1, "message: Adding "), 0) << project.Output(1);
     project.ExpectSound();
 }
+
+// Another program holding the run lock of the sub-project's folder while it
+// lives: this test's own process, or the system's flock(1) run as the user
+// "nobody" through setpriv.
+class LockHolder {
+public:
+    virtual ~LockHolder() = default;
+};
+
+class OwnRun : public LockHolder {
+public:
+    explicit OwnRun(const std::string& folder) {
+        db_.SetDirectory(folder);
+        db_.Open();
+        run_.emplace(&db_);
+    }
+
+private:
+    data::Database db_{"Other"};
+    std::optional<data::ExclusiveRun> run_;
+};
+
+class NobodysFlock : public LockHolder {
+public:
+    // `folder` lies below `root`, a folder of the test's own.
+    NobodysFlock(const std::string& folder, const std::filesystem::path& root) {
+        // The lock file as a run of this user leaves it, readable by everyone,
+        // on a path "nobody" may walk.
+        { OwnRun made(folder); }
+        for (std::filesystem::path at = folder;; at = at.parent_path()) {
+            std::filesystem::permissions(at, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
+            if (at == root || !at.has_relative_path()) break;
+        }
+        int input[2], output[2];
+        if (::pipe(input) != 0 || ::pipe(output) != 0) return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::dup2(input[0], STDIN_FILENO);
+            ::dup2(output[1], STDOUT_FILENO);
+            for (const int fd : {input[0], input[1], output[0], output[1]}) ::close(fd);
+            const std::string lock = folder + "/" + data::kRunLockFileName;
+            ::execlp("setpriv", "setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "flock",
+                     lock.c_str(), "sh", "-c", "id -un; cat", nullptr);
+            ::_exit(127);
+        }
+        ::close(input[0]);
+        ::close(output[1]);
+        toHolder_ = input[1];
+        // flock(1) runs its command once it holds the lock.
+        char said[64] = {};
+        const ssize_t n = ::read(output[0], said, sizeof said - 1);
+        ::close(output[0]);
+        holding_ = n > 0 && std::string(said, static_cast<std::size_t>(n)) == "nobody\n";
+    }
+    ~NobodysFlock() override {
+        ::close(toHolder_);  // cat ends, and flock(1) with it
+        if (child_ > 0) ::waitpid(child_, nullptr, 0);
+    }
+    bool Holding() const { return holding_; }
+
+private:
+    pid_t child_ = -1;
+    int toHolder_ = -1;
+    bool holding_ = false;
+};
+
+enum class Holder { ThisUser, Nobody };
+
+class RefusedEditorRun : public ::testing::TestWithParam<Holder> {};
+
+// While another program's run holds the lock, the object editor's Create
+// (tried twice) and a rename, which pre-generate, wait and are refused, and
+// store nothing: no empty object, no new name; the name edit shows the
+// stored name again, so that closing the editor stores nothing either.
+TEST_P(RefusedEditorRun, ACreateOrRenameRefusedByAnotherProgramsRunStoresNothing) {
+    if (GetParam() == Holder::Nobody && ::geteuid() != 0) GTEST_SKIP() << "acting the user 'nobody' needs root";
+    DemoProject project;
+    const std::string folder = project.SubProjectFolder();
+    const std::vector<std::string> before = DumpDatabases(project.Root());
+    {
+        std::unique_ptr<LockHolder> holder;
+        if (GetParam() == Holder::ThisUser) {
+            holder = std::make_unique<OwnRun>(folder);
+        } else {
+            auto nobodys = std::make_unique<NobodysFlock>(folder, project.Root());
+            ASSERT_TRUE(nobodys->Holding());
+            holder = std::move(nobodys);
+        }
+        WaitAll({project.Start(kEditorCreateAndRename)});
+    }
+    EXPECT_EQ(project.Count(0, "error: Another program is running over the database in '" + folder +
+                                   "': try again when it has finished."),
+              3)
+        << project.Output(0);
+    EXPECT_EQ(project.Count(0, "TRenamedObject"), 0) << project.Output(0);
+    EXPECT_EQ(project.Count(0, "message: Adding "), 0) << project.Output(0);
+    EXPECT_EQ(Differences(before, DumpDatabases(project.Root())), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, RefusedEditorRun, ::testing::Values(Holder::ThisUser, Holder::Nobody),
+                         [](const auto& info) { return info.param == Holder::ThisUser ? "ThisUser" : "Nobody"; });
 
 }  // namespace
 }  // namespace vt::test

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/common/counts.h"
 #include "editors/common/record_commands.h"
 #include "editors/common/record_list.h"
 #include "editors/common/rename.h"
@@ -29,12 +30,13 @@ protected:
         std::ofstream(scratch.Path(data::kDatabaseFileName));  // an empty database file
         db.Open();
         db.ExecSQL(
-            "create table Owners (Owner_Index INTEGER PRIMARY KEY AUTOINCREMENT, Num_Members INTEGER);"
+            "create table Owners (Owner_Index INTEGER PRIMARY KEY AUTOINCREMENT,"
+            " Owner_Name VARCHAR(255) NOT NULL DEFAULT '', Num_Members INTEGER);"
             "create table Members (Member_Index INTEGER PRIMARY KEY AUTOINCREMENT, Owner_Index INTEGER,"
             " Member_Name VARCHAR(255) NOT NULL DEFAULT '', Member_Desc TEXT NOT NULL DEFAULT '');"
             "create table Params (Param_Index INTEGER PRIMARY KEY AUTOINCREMENT, Owner_Index INTEGER,"
             " Member_Index INTEGER);"
-            "insert into Owners (Num_Members) values (3), (1);"
+            "insert into Owners (Owner_Name, Num_Members) values ('Gears', 3), ('Other', 1);"
             "insert into Members (Owner_Index, Member_Name) values (1, 'Alpha'), (2, 'Other'), (1, 'Beta'),"
             " (1, 'Alpha');"
             "insert into Params (Owner_Index, Member_Index) values (1, 3), (1, 3), (1, 1), (2, 2);");
@@ -177,6 +179,63 @@ TEST_F(RecordPiecesTest, AFailingCounterUndoesTheDelete) {
     EXPECT_EQ(Count("select count(*) from Members"), 4);
     EXPECT_EQ(members.RecordCount(), 3);
     EXPECT_EQ(CurrentName(), "Alpha");
+}
+
+// Counters another program stored out of range or as no number: a create
+// (+1) or delete (-1) that would move one is refused with a sentence naming
+// the field and the owner, and changes nothing; a whole number in range,
+// null among them, moves as before. The label shows the counter as stored.
+TEST_F(RecordPiecesTest, ACounterThatIsNoCountOrCannotMoveRefusesTheCommandByName) {
+    const std::string field = "The field Num_Members of 'Gears' holds ";
+    const std::string noCount = ", which is not a count: correct it before adding or deleting what it counts.";
+    const struct {
+        const char* stored;  // as SQL
+        int delta;
+        std::string refusal;  // "" when the command goes through
+        const char* storedAfter;
+        const char* label;
+    } cases[] = {
+        {"9223372036854775807", +1, field + "9223372036854775807, which cannot be raised: correct it before adding "
+                                            "what it counts.", "9223372036854775807", "9223372036854775807 Members"},
+        {"-9223372036854775807 - 1", -1, field + "-9223372036854775808, which cannot be lowered: correct it before "
+                                                 "deleting what it counts.", "-9223372036854775808",
+         "-9223372036854775808 Members"},
+        {"1e20", +1, field + "'1.0e+20'" + noCount, "1.0e+20", "1.0e+20 Members"},
+        {"'lots'", +1, field + "'lots'" + noCount, "'lots'", "lots Members"},
+        {"'3 or so'", -1, field + "'3 or so'" + noCount, "'3 or so'", "3 or so Members"},
+        {"2.5", -1, field + "'2.5'" + noCount, "2.5", "2.5 Members"},
+        {"x'31'", +1, field + "'1'" + noCount, "X'31'", "1 Members"},
+        {"9223372036854775806", +1, "", "9223372036854775807", "9223372036854775806 Members"},
+        {"null", +1, "", "1", "0 Members"},
+        {"1", -1, "", "0", "1 Member"},
+        {"-1", -1, "", "-2", "-1 Members"},
+    };
+    auto stored = [this] {
+        data::Query query(&db);
+        query.AddSQL("select quote(Num_Members) from Owners where Owner_Index=1");
+        query.Open();
+        return query.FieldAt(0).AsString();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        db.ExecSQL(std::string("update Owners set Num_Members=") + c.stored + " where Owner_Index=1");
+        owners.Refresh();
+        members.Refresh();
+        members.First();
+        const std::int64_t rows = Count("select count(*) from Members");
+        EXPECT_EQ(CounterText(owners.FieldByName("Num_Members"), "1 Member", " Members"), c.label);
+        try {
+            c.delta > 0 ? AppendRecord(members, counter) : DeleteRecord(members, {}, counter);
+            EXPECT_EQ(c.refusal, "");
+            EXPECT_EQ(Count("select count(*) from Members"), rows + c.delta);
+        } catch (const data::DatabaseError& e) {
+            EXPECT_EQ(e.what(), c.refusal);
+            EXPECT_EQ(Count("select count(*) from Members"), rows);
+            EXPECT_FALSE(owners.Editing());
+        }
+        EXPECT_EQ(stored(), c.storedAfter);
+        EXPECT_FALSE(db.InTransaction());
+    }
 }
 
 TEST_F(RecordPiecesTest, RenameIsCarriedOnlyWhenEditedAndChanged) {

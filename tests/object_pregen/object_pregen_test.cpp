@@ -1,7 +1,8 @@
 // Object pre-generation over the demo project: one object of each kind
 // pre-generated from the object editor and in both passes of a run, its
 // records and code texts compared with golden files, and the cases where
-// existing records, duplicates or answers change what happens.
+// existing records, duplicates, answers or counters another program stored
+// change what happens.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -300,6 +301,67 @@ TEST_F(ObjectPreGenTest, DeclinedConstructorKeepsTheStoredTexts) {
     PreGenerate(/*firstPass=*/false);
     EXPECT_EQ(Field("select Constructor_Code||Constructor_Params||Constructor_Defn from Objects" + Where()), "minePD");
     EXPECT_EQ(Field("select Destructor_Code from Objects" + Where()), "__fastcall TZStream::~TZStream()\n{\n");
+}
+
+// Another program's trigger raises Num_Properties itself when a property is
+// inserted, so the object record's post inside the insertion of ErrorValue
+// finds the counter changed and is refused. Nothing of the insertion stays,
+// and the record being edited holds what is stored: closing the editor
+// posts no raised counter.
+TEST_F(ObjectPreGenTest, AnInsertionWhoseObjectPostIsRefusedLeavesTheObjectAsStored) {
+    OpenObject("TZStream");
+    const std::string counted = "select Num_Properties from Objects" + Where();
+    const std::string rows = "select count(*) from Properties" + Where();
+    ASSERT_EQ(Field(counted), Field(rows));
+    const std::string before = Field(counted);
+    Exec("create trigger other_program after insert on Properties begin update Objects set"
+         " Num_Properties=Num_Properties+1 where Object_Index=new.Object_Index; end");
+    front.ClearLog();
+    PreGenerate();
+    ASSERT_EQ(Messages().size(), 1u) << Log();
+    EXPECT_EQ(Messages().front(),
+              "The record 'TZStream' was changed or removed by another program: the changes were not saved");
+    EXPECT_EQ(ObjectsForm->ObjectsTable.FieldByName("Num_Properties").AsString(), before);
+    ObjectsForm->Hide();
+    EXPECT_EQ(Field(counted), before);
+    EXPECT_EQ(Field(rows), before);
+}
+
+// Counters another program stored out of range or as no number: the editor
+// shows them as stored, and the insertion that would raise one is refused by
+// a message naming the object and the field; no property is added and the
+// counter stays as stored, also once the editor is closed.
+TEST_F(ObjectPreGenTest, ACounterThatIsNoCountOrCannotBeRaisedRefusesTheInsertion) {
+    const std::string field = "The field Num_Properties of 'TZStream' holds ";
+    const std::string noCount = ", which is not a count: correct it before adding or deleting what it counts.";
+    const struct {
+        const char* stored;  // as SQL
+        std::string refusal;
+        const char* label;
+    } cases[] = {
+        {"9223372036854775807",
+         field + "9223372036854775807, which cannot be raised: correct it before adding what it counts.",
+         "9223372036854775807 Properties"},
+        {"1e20", field + "'1.0e+20'" + noCount, "1.0e+20 Properties"},
+        {"'lots'", field + "'lots'" + noCount, "lots Properties"},
+    };
+    OpenObject("TZStream");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Exec(std::string("update Objects set Num_Properties=") + c.stored + Where());
+        const std::string stored = Field("select quote(Num_Properties) from Objects" + Where());
+        const std::string rows = Field("select count(*) from Properties" + Where());
+        ObjectsForm->Show();
+        ObjectsForm->ObjectsTable.Refresh();
+        ObjectsForm->Repaint();
+        EXPECT_EQ(ObjectsForm->PropertiesLabel.Caption(), c.label);
+        front.ClearLog();
+        PreGenerate();
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.refusal}) << Log();
+        ObjectsForm->Hide();
+        EXPECT_EQ(Field("select quote(Num_Properties) from Objects" + Where()), stored);
+        EXPECT_EQ(Field("select count(*) from Properties" + Where()), rows);
+    }
 }
 
 TEST_F(ObjectPreGenTest, PlaceholderDescriptionAsksAndNoStopsTheRun) {

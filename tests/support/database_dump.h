@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,18 @@ inline std::vector<std::string> DumpDatabases(const std::string& root) {
         }
     }
     return lines;
+}
+
+// The lines one list (a dump) holds more often than the other, marked "-" and "+".
+inline std::vector<std::string> Differences(std::vector<std::string> expected, std::vector<std::string> actual) {
+    std::sort(expected.begin(), expected.end());
+    std::sort(actual.begin(), actual.end());
+    std::vector<std::string> missing, extra, marked;
+    std::set_difference(expected.begin(), expected.end(), actual.begin(), actual.end(), std::back_inserter(missing));
+    std::set_difference(actual.begin(), actual.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+    for (const std::string& line : missing) marked.push_back("- " + line);
+    for (const std::string& line : extra) marked.push_back("+ " + line);
+    return marked;
 }
 
 }  // namespace vt::test

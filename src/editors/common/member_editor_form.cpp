@@ -5,6 +5,7 @@
 
 #include "app/forms.h"
 #include "app/project_form.h"
+#include "editors/common/counts.h"
 #include "editors/common/editor_layout.h"
 #include "editors/common/editor_wiring.h"
 #include "editors/common/enabled.h"
@@ -82,7 +83,7 @@ void MemberEditorForm::FormPaint() {
         SetCaption("Editting the '" + MemberText() + "()' " + kind_.member);
         NumberLabel.SetCaption(Records.NumberText(kind_.member + " #"));
         ParametersLabel.SetCaption(
-            CounterText(Table.FieldByName("Num_Parameters").AsInteger(), "1 Parameter", " Parameters"));
+            CounterText(Table.FieldByName("Num_Parameters"), "1 Parameter", " Parameters"));
     } else {
         SetCaption("Editting " + kind_.table);
         NumberLabel.SetCaption("No " + kind_.table);

@@ -92,10 +92,6 @@ std::string ModeView(const std::string& modeField, int listFilter, const std::st
     return "";
 }
 
-std::string CounterText(std::int64_t count, const std::string& one, const std::string& many) {
-    return count == 1 ? one : std::to_string(count) + many;
-}
-
 void PlaceOver(ui::Form& form, const ui::Form& base, int indent) {
     form.SetBounds(base.Left() + indent, ProjectForm->Top(), base.Width() - indent, ProjectForm->Height());
 }

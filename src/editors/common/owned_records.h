@@ -90,10 +90,6 @@ std::string ModeView(const std::string& modeField, int listFilter, const std::st
 // A field of a dataset's current record as text.
 inline std::string Text(data::DataSet& record, std::string_view field) { return record.FieldByName(field).AsString(); }
 
-// A counter as the labels show it: `one` for 1, else the number and `many`
-// ("1 Parameter", "0 Parameters").
-std::string CounterText(std::int64_t count, const std::string& one, const std::string& many);
-
 // Places a window at the main window's top and height, from `indent` right
 // of `base`'s left edge to `base`'s right edge.
 void PlaceOver(ui::Form& form, const ui::Form& base, int indent = 0);

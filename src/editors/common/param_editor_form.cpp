@@ -4,6 +4,7 @@
 
 #include "app/forms.h"
 #include "app/project_form.h"
+#include "editors/common/counts.h"
 #include "editors/common/editor_layout.h"
 #include "editors/common/enabled.h"
 #include "editors/common/memo_zoom.h"
@@ -94,7 +95,7 @@ void ParamEditorForm::FillNewRecord() {
 }
 
 void ParamEditorForm::PaintOwnControls(bool hasRecords) {
-    FlagsLabel.SetCaption(hasRecords ? CounterText(Table.FieldByName("Num_Flags").AsInteger(), "1 Param Flag",
+    FlagsLabel.SetCaption(hasRecords ? CounterText(Table.FieldByName("Num_Flags"), "1 Param Flag",
                                                    " Param Flags")
                                      : kind_.noFlags);
     vt::editors::SetEnabled({&TypeLabel, &TypeEdit}, hasRecords);

@@ -6,6 +6,7 @@
 
 #include "app/yes_no_form.h"
 #include "editors/common/param_links.h"
+#include "editors/common/record_commands.h"
 #include "text/text_helpers.h"
 
 namespace vt::editors {
@@ -74,6 +75,7 @@ void InsertParams(const ParamInsertionShape& shape, data::Query& paramsQuery, da
     const std::int64_t memberIndex = member.FieldByName(shape.memberKey).AsInteger();
     const std::string nameField = shape.paramPrefix + "_Name";
     const std::string descField = shape.paramPrefix + "_Desc";
+    const ParentCounter counter{&member, "Num_Parameters"};
     paramsQuery.Close();
     paramsQuery.ClearSQL();
     paramsQuery.AddSQL("select * from " + shape.paramTable);
@@ -100,10 +102,10 @@ void InsertParams(const ParamInsertionShape& shape, data::Query& paramsQuery, da
                 paramsQuery.FieldByName("LinkedParam_Type").SetAsString(type);
                 paramsQuery.FieldByName(descField).SetAsString("The " + shortName + " parameter ...");
                 paramsQuery.FieldByName("Do_Not_Generate").SetAsBoolean(false);
-                paramsQuery.Post();
-                member.Edit();
-                member.FieldByName("Num_Parameters").SetAsInteger(member.FieldByName("Num_Parameters").AsInteger() + 1);
-                member.Post();
+                AllOrNothing(paramsQuery, counter, [&] {
+                    paramsQuery.Post();
+                    AdjustCounter(counter, +1);
+                });
                 break;
             case ParamMatch::The: {
                 if (!AskYesNo("Strip 'THE' from DB parameter '" + shortName + "'?")) break;

@@ -3,6 +3,7 @@
 
 #include "app/forms.h"
 #include "app/yes_no_form.h"
+#include "editors/common/counts.h"
 #include "generation/code_generation_form.h"
 #include "platform/ui/application.h"
 
@@ -29,9 +30,9 @@ void DefaultWhenEmpty(data::DataSet& table, std::string_view field, const std::s
 
 void CheckCount(data::DataSet& owner, const std::string& counterField, int actual, const CountTexts& texts,
                 bool askContinue) {
-    const std::int64_t stored = owner.FieldByName(counterField).AsInteger();
-    if (stored == actual) return;
-    ui::ShowMessage(texts.first + "\n" + texts.storedLabel + std::to_string(stored) + "\n" + texts.actualLabel +
+    const data::Field& stored = owner.FieldByName(counterField);
+    if (StoredCount(stored) == actual) return;
+    ui::ShowMessage(texts.first + "\n" + texts.storedLabel + CountShown(stored) + "\n" + texts.actualLabel +
                     std::to_string(actual));
     if (AskYesNo(texts.fixupQuestion)) {
         owner.Edit();

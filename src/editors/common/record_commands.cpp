@@ -2,6 +2,8 @@
 // that a failure halfway leaves the records as they were.
 #include "editors/common/record_commands.h"
 
+#include "editors/common/counts.h"
+
 namespace vt::editors {
 
 namespace {
@@ -13,24 +15,6 @@ void Reread(data::DataSet* dataSet, int recNo) {
     dataSet->Refresh();
     dataSet->First();
     if (recNo > 1) dataSet->MoveBy(recNo - 1);
-}
-
-// Runs `change` in a transaction on the table's database. When it fails, the
-// datasets involved are read again, since their rows in memory may already
-// show changes that the rollback undid.
-template <class Fn>
-void AllOrNothing(data::Table& table, const ParentCounter& counter, Fn&& change) {
-    const int tableRecNo = table.RecNo();
-    const int parentRecNo = counter.parent ? counter.parent->RecNo() : 0;
-    try {
-        data::Transaction transaction(*table.GetDatabase());
-        change();
-        transaction.Commit();
-    } catch (...) {
-        Reread(&table, tableRecNo);
-        Reread(counter.parent, parentRecNo);
-        throw;
-    }
 }
 
 void DeleteChildRows(data::Table& table, const ChildRows& children) {
@@ -48,11 +32,25 @@ void DeleteChildRows(data::Table& table, const ChildRows& children) {
 
 }  // namespace
 
+void AllOrNothing(data::DataSet& records, const ParentCounter& counter, const std::function<void()>& change) {
+    const int recNo = records.RecNo();
+    const int parentRecNo = counter.parent ? counter.parent->RecNo() : 0;
+    try {
+        data::Transaction transaction(*records.GetDatabase());
+        change();
+        transaction.Commit();
+    } catch (...) {
+        Reread(&records, recNo);
+        Reread(counter.parent, parentRecNo);
+        throw;
+    }
+}
+
 void AdjustCounter(const ParentCounter& counter, int delta) {
     if (!counter.parent) return;
-    data::Field& field = counter.parent->FieldByName(counter.field);
+    const std::int64_t moved = MovedCount(*counter.parent, counter.field, delta);
     counter.parent->Edit();
-    field.SetAsInteger(field.AsInteger() + delta);
+    counter.parent->FieldByName(counter.field).SetAsInteger(moved);
     counter.parent->Post();
 }
 

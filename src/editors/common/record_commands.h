@@ -9,6 +9,7 @@
 // The child rows are those whose key fields equal the deleted record's.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,15 @@ struct ChildRows {
     std::vector<std::string> keyFields;
 };
 
-// Raises or lowers the counter by `delta`, posting the parent record.
+// Raises or lowers the counter by `delta`, posting the parent record; a
+// counter that is no count or cannot move that far is refused (MovedCount).
 void AdjustCounter(const ParentCounter& counter, int delta);
+
+// Runs `change` in one transaction on the records' database. When it fails,
+// `records` and the counter's parent are read again, dropping their pending
+// edits, since their rows in memory may show changes that the rollback undid;
+// the error goes on to the caller.
+void AllOrNothing(data::DataSet& records, const ParentCounter& counter, const std::function<void()>& change);
 
 // Appends a record (the table's new-record handler gives its first values),
 // posts it and raises the counter by 1, in one transaction.

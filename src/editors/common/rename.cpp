@@ -5,11 +5,14 @@
 
 namespace vt::editors {
 
+bool RenamePending(data::DataSet& table, const std::string& nameField, const std::string& oldName) {
+    return table.Editing() && table.FieldByName(nameField).AsString() != oldName;
+}
+
 bool CarryRename(data::DataSet& table, const std::string& nameField, const std::string& oldName,
                  const std::vector<std::string>& fields) {
-    if (!table.Editing()) return false;
+    if (!RenamePending(table, nameField, oldName)) return false;
     const std::string newName = table.FieldByName(nameField).AsString();
-    if (newName == oldName) return false;
     for (const std::string& name : fields) {
         data::Field& field = table.FieldByName(name);
         field.SetAsString(text::ReplaceAll(field.AsString(), oldName, newName));

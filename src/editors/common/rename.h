@@ -15,9 +15,12 @@
 
 namespace vt::editors {
 
-// When the table is being edited and `nameField` no longer equals `oldName`,
-// replaces `oldName` by the new name in each of `fields` (in order, exact
-// case, also inside longer words) and posts; returns whether it did.
+// Whether the table is being edited and `nameField` no longer equals `oldName`.
+bool RenamePending(data::DataSet& table, const std::string& nameField, const std::string& oldName);
+
+// When a rename is pending, replaces `oldName` by the new name in each of
+// `fields` (in order, exact case, also inside longer words) and posts;
+// returns whether it did.
 bool CarryRename(data::DataSet& table, const std::string& nameField, const std::string& oldName,
                  const std::vector<std::string>& fields);
 

@@ -1,9 +1,13 @@
 // The object editor's record commands: create (which pre-generates the new
 // object), the double-confirmed delete with every dependent row, the rename
-// carried into the description, and the kind buttons.
+// carried into the description, and the kind buttons. Create and rename are
+// runs with the pre-generation that follows them: another program's run
+// refuses them before anything is stored.
+#include <optional>
 #include <string>
 
 #include "app/yes_no_form.h"
+#include "editors/common/editor_run.h"
 #include "editors/common/record_commands.h"
 #include "editors/common/rename.h"
 #include "editors/objects/objects_form.h"
@@ -20,10 +24,13 @@ const vt::editors::ChildRows kObjectRows{
 }  // namespace
 
 void TObjectsForm::CreateButtonClick() {
-    ObjectsTable.PostIfEditing();
-    SetCaption("Creating a new Object");
-    vt::editors::AppendRecord(ObjectsTable);
-    PreGenerateButtonClick();
+    {
+        const vt::editors::EditorRun run(*ObjectsTable.GetDatabase());
+        ObjectsTable.PostIfEditing();
+        SetCaption("Creating a new Object");
+        vt::editors::AppendRecord(ObjectsTable);
+        PreGenerateButtonClick();
+    }
     UpdateObjectsList();
     Repaint();
     // The user types the object's name over the placeholder.
@@ -47,7 +54,17 @@ void TObjectsForm::DeleteButtonClick() {
 void TObjectsForm::NameEditEnter() { OldName = ObjectsTable.FieldByName("Object_Name").AsString(); }
 
 void TObjectsForm::NameEditExit() {
-    if (!vt::editors::CarryRename(ObjectsTable, "Object_Name", OldName, {"Object_Description"})) return;
+    if (!vt::editors::RenamePending(ObjectsTable, "Object_Name", OldName)) return;
+    std::optional<vt::editors::EditorRun> run;
+    try {
+        run.emplace(*ObjectsTable.GetDatabase());
+    } catch (const vt::data::DatabaseError&) {
+        // Refused: the edit shows the stored name again, so that leaving the
+        // record later cannot store the rename without its pre-generation.
+        ObjectsTable.FieldByName("Object_Name").SetAsString(OldName);
+        throw;
+    }
+    vt::editors::CarryRename(ObjectsTable, "Object_Name", OldName, {"Object_Description"});
     UpdateObjectsList();
     PreGenerateButtonClick();
     Repaint();

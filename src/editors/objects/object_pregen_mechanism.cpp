@@ -102,11 +102,14 @@ void StandardMemberWriter::Insert(const StandardMember& member, data::Query& que
     if (rewritten && member.fields) WriteFields(query, member.fields());
     // The new member and the object record with its raised counter are
     // written all or nothing, and committed together by the notice that
-    // follows: no crash or failed put-back leaves a member uncounted.
-    data::Transaction counted(*query.GetDatabase());
-    query.Post();
-    AdjustCounter({&object_, traits.counter}, +1);
-    counted.Commit();
+    // follows: no crash or failed put-back leaves a member uncounted. When
+    // either is refused, the object record is read again and holds what is
+    // stored, not a raised counter that leaving it would post.
+    const ParentCounter counter{&object_, traits.counter};
+    AllOrNothing(query, counter, [&] {
+        query.Post();
+        AdjustCounter(counter, +1);
+    });
     object_.Edit();  // pre-generation goes on writing the object record
     if (rewritten && member.afterRewrite) member.afterRewrite(query);
 }

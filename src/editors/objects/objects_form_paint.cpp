@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/forms.h"
+#include "editors/common/counts.h"
 #include "editors/common/enabled.h"
 #include "editors/common/row_count.h"
 #include "editors/events/callbacks_form.h"
@@ -18,11 +19,6 @@ namespace {
 
 using vt::ui::colors::Black;
 using vt::ui::colors::Green;
-
-// "1 Property", "0 Properties", "2 Properties".
-std::string CountText(std::int64_t count, const std::string& one, const std::string& many) {
-    return count == 1 ? "1 " + one : std::to_string(count) + " " + many;
-}
 
 // A mode followed by "  [n params]" when the member has parameters.
 std::string WithParams(vt::data::DataSet& row, const std::string& modeField) {
@@ -95,14 +91,16 @@ void TObjectsForm::FormPaint() {
                 callbacks = "No Callbacks";
     std::string type;
     if (has) {
-        auto counter = [this](const char* field) { return ObjectsTable.FieldByName(field).AsInteger(); };
+        auto counter = [this](const char* field, const char* one, const char* many) {
+            return vt::editors::CounterText(ObjectsTable.FieldByName(field), one, many);
+        };
         caption = "Editting the '" + ObjectsTable.FieldByName("Object_Name").AsString() + "' Object";
         number = "Object #" + std::to_string(SelectListBox.ItemIndex() + 1) + " of " +
                  std::to_string(ObjectsTable.RecordCount());
-        properties = CountText(counter("Num_Properties"), "Property", "Properties");
-        methods = CountText(counter("Num_Methods"), "Method", "Methods");
-        events = CountText(counter("Num_Events"), "Event", "Events");
-        callbacks = CountText(counter("Num_Callbacks"), "Callback", "Callbacks");
+        properties = counter("Num_Properties", "1 Property", " Properties");
+        methods = counter("Num_Methods", "1 Method", " Methods");
+        events = counter("Num_Events", "1 Event", " Events");
+        callbacks = counter("Num_Callbacks", "1 Callback", " Callbacks");
         type = ObjectsTable.FieldByName("Object_Type").AsString();
     }
     SetCaption(caption);

@@ -5,6 +5,7 @@
 
 #include "app/forms.h"
 #include "app/project_form.h"
+#include "editors/common/counts.h"
 #include "editors/common/enabled.h"
 #include "editors/common/rename.h"
 #include "editors/objects/objects_form.h"
@@ -54,7 +55,7 @@ void TPropertiesForm::FormPaint() {
     if (hasRecords) {
         SetCaption("Editting the '" + PropertyText() + "' Property");
         PropertyNumberLabel.SetCaption(Records.NumberText("Property #"));
-        FlagsLabel.SetCaption(vt::editors::CounterText(PropertiesTable.FieldByName("Num_Flags").AsInteger(),
+        FlagsLabel.SetCaption(vt::editors::CounterText(PropertiesTable.FieldByName("Num_Flags"),
                                                        "1 Property Flag", " Flags"));
     } else {
         SetCaption("Editting Properties");

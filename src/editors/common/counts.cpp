@@ -1,0 +1,60 @@
+// Reading and moving counters that another program may have stored out of
+// range or as no number at all.
+#include "editors/common/counts.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace vt::editors {
+
+std::optional<std::int64_t> StoredCount(const data::Field& counter) {
+    const data::Value value = counter.AsValue();
+    switch (value.Storage()) {
+        case data::StorageClass::Null: return 0;
+        case data::StorageClass::Integer: return value.AsInteger();
+        case data::StorageClass::Real: {
+            // 2^63, the first REAL above the range, is exact as a double.
+            const double real = value.RealValue();
+            constexpr double kBeyond = 9223372036854775808.0;
+            if (std::trunc(real) != real || real < -kBeyond || real >= kBeyond) return std::nullopt;
+            return static_cast<std::int64_t>(real);
+        }
+        case data::StorageClass::Blob: return std::nullopt;
+        case data::StorageClass::Text: break;
+    }
+    const std::string& text = *value.Text();
+    std::int64_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return count;
+}
+
+std::int64_t MovedCount(data::DataSet& record, const std::string& field, int delta) {
+    const data::Field& counter = record.FieldByName(field);
+    const std::optional<std::int64_t> count = StoredCount(counter);
+    const bool raised = delta > 0;
+    if (count && (raised ? *count <= std::numeric_limits<std::int64_t>::max() - delta
+                         : *count >= std::numeric_limits<std::int64_t>::min() - delta)) {
+        return *count + delta;
+    }
+    const std::string holds = "The field " + field + " of '" + record.RecordName() + "' holds ";
+    if (!count) {
+        throw data::DatabaseError(holds + "'" + counter.AsString() +
+                                  "', which is not a count: correct it before adding or deleting what it counts.");
+    }
+    throw data::DatabaseError(holds + std::to_string(*count) + ", which cannot be " +
+                              (raised ? "raised: correct it before adding" : "lowered: correct it before deleting") +
+                              " what it counts.");
+}
+
+std::string CountShown(const data::Field& counter) {
+    const std::optional<std::int64_t> count = StoredCount(counter);
+    return count ? std::to_string(*count) : counter.AsString();
+}
+
+std::string CounterText(const data::Field& counter, const std::string& one, const std::string& many) {
+    return StoredCount(counter) == 1 ? one : CountShown(counter) + many;
+}
+
+}  // namespace vt::editors

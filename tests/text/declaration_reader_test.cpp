@@ -32,13 +32,15 @@ TEST(DeclarationReader, ReadsOneDeclarationAsC) {
         {"unsigned char FAR *window", "unsigned char*|window|"},
         {"Bytef   *extra", "Bytef*|extra|"},
         {"z_const Bytef *next_in", "z_const Bytef*|next_in|"},
-        // stdio.h
-        {"FILE *__restrict __stream", "FILE* __restrict|__stream|"},
-        {"const char *__restrict __s", "const char* __restrict|__s|"},
+        // stdio.h: C++ has no restrict, and the declaration means the same without it.
+        {"FILE *__restrict __stream", "FILE*|__stream|"},
+        {"const char *__restrict __s", "const char*|__s|"},
+        {"char *restrict s", "char*|s|"},
+        {"int *__restrict__ const p", "int* const|p|"},
         {"int __c", "int|__c|"},
         // time.h
-        {"struct tm *__restrict __tp", "struct tm* __restrict|__tp|"},
-        {"const time_t *__restrict __timer", "const time_t* __restrict|__timer|"},
+        {"struct tm *__restrict __tp", "struct tm*|__tp|"},
+        {"const time_t *__restrict __timer", "const time_t*|__timer|"},
         {"long int tm_gmtoff", "long int|tm_gmtoff|"},
         {"const char *tm_zone", "const char*|tm_zone|"},
         // poll.h
@@ -123,7 +125,7 @@ TEST(DeclarationReader, ReadsEveryParameterFormAsC) {
         {"const Bytef *", "const Bytef*||"},
         {"const Bytef", "const Bytef||"},
         {"z_const Bytef *", "z_const Bytef*||"},
-        {"char *__restrict", "char* __restrict||"},
+        {"char *__restrict", "char*||"},
         {"unsigned char FAR *", "unsigned char*||"},
         {"int[]", "int*||[]"},
         {"size_t", "size_t||"},
@@ -188,7 +190,7 @@ TEST(DeclarationReader, WritesTheNameInsideTheDeclarator) {
         {"int", "pn", "int pn"},
         {"const char*", "pName", "const char* pName"},
         {"struct S*", "pParam1", "struct S* pParam1"},
-        {"unsigned char* __restrict", "pBuf", "unsigned char* __restrict pBuf"},
+        {"unsigned char*", "pBuf", "unsigned char* pBuf"},
         {"int(*)[8]", "pm", "int (*pm)[8]"},
         {"char(*)[16]", "pp", "char (*pp)[16]"},
         {"void(*)(int, void*)", "pcb", "void (*pcb)(int, void*)"},
@@ -218,7 +220,7 @@ TEST(DeclarationReader, ReadsParameterListsAndMemberLines) {
     EXPECT_EQ(Shown(ReadParameterList("z_streamp strm, int windowBits, unsigned char FAR *window")),
               "z_streamp|strm|\nint|windowBits|\nunsigned char*|window|\n");
     EXPECT_EQ(Shown(ReadParameterList("FILE *__restrict __stream, char *__restrict __buf,int __modes")),
-              "FILE* __restrict|__stream|\nchar* __restrict|__buf|\nint|__modes|\n");
+              "FILE*|__stream|\nchar*|__buf|\nint|__modes|\n");
     EXPECT_EQ(Shown(ReadParameterList("struct pollfd *__fds, nfds_t __nfds, int __timeout")),
               "struct pollfd*|__fds|\nnfds_t|__nfds|\nint|__timeout|\n");
 

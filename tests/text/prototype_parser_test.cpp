@@ -89,9 +89,9 @@ TEST(ParsePrototype, ReadsRealHeaderDeclarations) {
         std::string path, marker;
         StringList expected;
     } headers[] = {
-        // zlib's OF((...)) wrapper: the parser sees "OF" as the name and no parameters.
+        // zlib's OF((...)) wrapper: the name before it and the parameters inside it.
         {"/usr/include/zlib.h", "ZEXPORT deflate OF((",
-         {"ZEXTERN", "int ZEXPORT deflate", "OF", "0"}},
+         {"ZEXTERN", "int ZEXPORT", "deflate", "2", "z_streamp", "", "strm", "int", "", "flush"}},
         {"/usr/include/string.h", " strlen (",
          {"extern", "size_t ", "strlen", "1", "", "", ""}},
         {"/usr/include/string.h", " *strerror (",

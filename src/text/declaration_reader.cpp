@@ -83,14 +83,14 @@ std::vector<std::string> Tokens(const std::string& text) {
     return tokens;
 }
 
-// The tokens without those qualifiers, and without FAR and NEAR, which only
-// qualify the pointer mark after them.
-std::vector<std::string> WithoutPointerQualifiers(const std::vector<std::string>& tokens) {
+// The tokens that make the type: without those qualifiers, GCC's
+// __extension__, and FAR and NEAR, which only qualify the pointer mark after them.
+std::vector<std::string> TypeTokens(const std::vector<std::string>& tokens) {
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const bool farOrNear = tokens[i] == "FAR" || tokens[i] == "NEAR";
         if (farOrNear && i + 1 < tokens.size() && IsMark(tokens[i + 1])) continue;
-        if (IsRestrict(tokens[i])) continue;
+        if (IsRestrict(tokens[i]) || tokens[i] == "__extension__") continue;
         kept.push_back(tokens[i]);
     }
     return kept;
@@ -122,7 +122,7 @@ bool FollowsType(const std::vector<std::string>& tokens, std::size_t at) {
 // a type before it, so "const Bytef *" and "DWORD" name nothing. The type is
 // what stands before the name.
 Declaration ReadWords(const std::string& text, bool outer) {
-    std::vector<std::string> tokens = WithoutPointerQualifiers(Tokens(text));
+    std::vector<std::string> tokens = TypeTokens(Tokens(text));
     const auto lastMark = std::find_if(tokens.rbegin(), tokens.rend(), IsMark);
     const std::size_t firstAfterMarks = static_cast<std::size_t>(tokens.rend() - lastMark);
     for (std::size_t i = tokens.size(); i-- > firstAfterMarks;) {
@@ -184,6 +184,41 @@ std::string Suffixes(const std::string& text, int nesting) {
     return suffixes;
 }
 
+// A copy of `text` in which `onWord(word, end, copy)` stands for each word:
+// it appends what replaces the word, which ends at `end`, and returns where
+// the copy goes on.
+template <class OnWord>
+std::string CopyByWords(const std::string& text, OnWord onWord) {
+    std::string copy;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i;
+        while (end < text.size() && IsWordChar(text[end])) ++end;
+        if (end == i) {
+            copy += text[i++];
+        } else {
+            i = onWord(std::string_view(text).substr(i, end - i), end, copy);
+        }
+    }
+    return copy;
+}
+
+// The text without the compiler's attributes and assembler names, each a
+// word and the parenthesis after it: "int x __attribute__((aligned(8)))" and
+// "int f(void) __asm__("f64")" declare what they do without them.
+std::string WithoutAttributes(const std::string& text) {
+    return CopyByWords(text, [&text](std::string_view word, std::size_t end, std::string& copy) {
+        const std::size_t open = text.find_first_not_of(" \t\r\n", end);
+        if (!OneOf(word, {"__attribute__", "__attribute", "__declspec", "__asm__", "__asm"}) ||
+            open == std::string::npos || text[open] != '(') {
+            copy.append(word);
+            return end;
+        }
+        copy += ' ';
+        const std::size_t close = MatchingClose(text, open);
+        return close == std::string::npos ? text.size() : close + 1;
+    });
+}
+
 // A declaration up to its bit-field width (": 2") or its default value
 // ("= -1"), which belong to the member or parameter rather than to its type;
 // a C++ scope ("::") is no width.
@@ -205,7 +240,7 @@ std::string WithoutWidthOrDefault(const std::string& text) {
 }
 
 Declaration ReadDeclarator(const std::string& written, bool outer, bool parameter, int nesting) {
-    const std::string text = outer ? WithoutWidthOrDefault(written) : written;
+    const std::string text = outer ? WithoutWidthOrDefault(WithoutAttributes(written)) : written;
     const std::size_t open = nesting < kMaxNesting ? text.find_first_of("([") : std::string::npos;
     Declaration declaration = ReadWords(text.substr(0, open), outer);
     if (open == std::string::npos) return declaration;
@@ -260,22 +295,14 @@ std::string WithoutMacroParentheses(const std::string& list) {
 
 // The text without the words IsRestrict names, each with the blanks before it.
 std::string WithoutRestrict(const std::string& text) {
-    std::string kept;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t end = i;
-        while (end < text.size() && IsWordChar(text[end])) ++end;
-        if (end == i) {
-            kept += text[i++];
-            continue;
-        }
-        if (IsRestrict(std::string_view(text).substr(i, end - i))) {
-            while (!kept.empty() && IsBlank(kept.back())) kept.pop_back();
+    return CopyByWords(text, [](std::string_view word, std::size_t end, std::string& copy) {
+        if (!IsRestrict(word)) {
+            copy.append(word);
         } else {
-            kept.append(text, i, end - i);
+            while (!copy.empty() && IsBlank(copy.back())) copy.pop_back();
         }
-        i = end;
-    }
-    return kept;
+        return end;
+    });
 }
 
 }  // namespace
@@ -304,7 +331,7 @@ Declaration ReadDeclaration(const std::string& text) { return ReadDeclarator(Wit
 Declaration ReadParameter(const std::string& text) { return ReadDeclarator(WithoutComments(text), true, true, 0); }
 
 std::vector<Declaration> ReadParameterList(const std::string& list) {
-    const std::string trimmed = Trimmed(WithoutComments(list));
+    const std::string trimmed = Trimmed(WithoutMacroParentheses(WithoutComments(list)));
     if (trimmed.empty() || trimmed == "void") return {};
     std::vector<Declaration> parameters;
     for (const std::string& parameter : SplitOutsideBrackets(trimmed, ',')) {
@@ -350,7 +377,7 @@ std::vector<std::string> SplitOutsideBrackets(const std::string& text, char sepa
 }
 
 ParameterListText FindParameterList(const std::string& text, int listAfterParen) {
-    const std::string declaration = WithoutComments(text);
+    const std::string declaration = WithoutAttributes(WithoutComments(text));
     int depth = 0;
     int lists = 0;
     for (std::size_t i = 0; i < declaration.size(); ++i) {

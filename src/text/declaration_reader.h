@@ -42,7 +42,9 @@ Declaration ReadParameter(const std::string& text);
 
 // The parameters of a list (the text between a declaration's parentheses),
 // separated by the commas outside brackets and parentheses, each read by
-// ReadParameter. An empty list and "void" declare none.
+// ReadParameter. An empty list and "void" declare none; a list in
+// parentheses of its own ("(uLong crc, uInt len)", from zlib's OF macro) is
+// the list inside them.
 std::vector<Declaration> ReadParameterList(const std::string& list);
 
 // The members a line of a structure declares: each ";" ends a declaration,

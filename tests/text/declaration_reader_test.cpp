@@ -138,6 +138,49 @@ TEST(DeclarationReader, ReadsEveryParameterFormAsC) {
     for (const auto& c : cases) EXPECT_EQ(Shown(ReadParameter(c.text)), c.read) << c.text;
 }
 
+// What C writes beside a declaration is no part of its type: a bit-field's
+// width, a default value, comments, attributes; and the forms the headers of
+// the C library and zlib use, as the comparison with the earlier reader found them.
+TEST(DeclarationReader, ReadsWhatStandsBesideTheTypeAsC) {
+    const struct {
+        const char* text;
+        const char* read;
+    } cases[] = {
+        {"DWORD fBinary : 1", "DWORD|fBinary|"},
+        {"unsigned int ip_hl:4", "unsigned int|ip_hl|"},
+        {"int :32", "int||"},
+        {"int Level = -1", "int|Level|"},
+        {"double ratio = 1.5", "double|ratio|"},
+        {"double ratio = M_PI", "double|ratio|"},
+        {"int (*cb)(int) = NULL", "int(*)(int)|cb|"},
+        {"int flush /* 0 */", "int|flush|"},
+        {"int /* the level */ level", "int|level|"},
+        {"char *name // the name\n", "char*|name|"},
+        {"char ut_line[32] __attribute__ ((__nonstring__))", "char|ut_line|[32]"},
+        {"long long __max_align_ll __attribute__((__aligned__(__alignof__(long long))))", "long long|__max_align_ll|"},
+        {"__extension__ unsigned long long int __value64", "unsigned long long int|__value64|"},
+        {"int (*gl_stat) (const char *__restrict, struct stat *__restrict)",
+         "int(*)(const char*, struct stat*)|gl_stat|"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Shown(ReadDeclaration(c.text)), c.read) << c.text;
+
+    EXPECT_EQ(Shown(ReadMemberLine("DWORD fDtrControl:2, fRtsControl:2;")),
+              "DWORD|fDtrControl|\nDWORD|fRtsControl|\n");
+    EXPECT_EQ(Shown(ReadMemberLine("int a; // the a; int b;")), "int|a|\n");
+    EXPECT_EQ(Shown(ReadFirstMember("int dwX, dwY; // both")), "int|dwX|");
+    EXPECT_EQ(Shown(ReadFirstMember("  };")), "||");
+    EXPECT_EQ(Shown(ReadParameterList("z_streamp strm, int flush /* 0, or Z_FINISH */")),
+              "z_streamp|strm|\nint|flush|\n");
+    EXPECT_EQ(Shown(ReadParameterList("int a, // the first, (say)\n char *b")), "int|a|\nchar*|b|\n");
+    EXPECT_EQ(Shown(ReadParameterList("int Level = -1, double ratio = f(1, 2)")), "int|Level|\ndouble|ratio|\n");
+    EXPECT_EQ(Shown(ReadParameterList("(uLong crc, const Bytef *buf, uInt len)")),
+              "uLong|crc|\nconst Bytef*|buf|\nuInt|len|\n");
+    EXPECT_EQ(Shown(ReadParameterList("(void)")), "");
+    EXPECT_EQ(Shown(ReadParameterList("const char *__path, ...")), "const char*|__path|\n...||\n");
+    EXPECT_EQ(ReadDeclaration("std::size_t n").name, "n") << "a C++ scope is no width";
+    EXPECT_EQ(WithoutComments("a /* b */ c // d\ne /* f"), "a   c  \ne  ");
+}
+
 // A list is split only at the commas outside parentheses and brackets.
 TEST(DeclarationReader, SplitsListsOutsideParentheses) {
     const struct {
@@ -171,6 +214,14 @@ TEST(DeclarationReader, FindsTheParameterListOutsideParentheses) {
         {"void f(int a", 1, "void f", "int a"},
         {"void f", 1, "void f", ""},
         {"void f(int a)", 2, "void f(int a)", ""},
+        // zlib 1.2 wraps every list in its OF((...)) macro.
+        {"ZEXTERN uLong ZEXPORT crc32 OF((uLong crc, const Bytef *buf, uInt len));", 1,
+         "ZEXTERN uLong ZEXPORT crc32 OF", "uLong crc, const Bytef *buf, uInt len"},
+        {"ZEXTERN int ZEXPORT deflateEnd OF((z_streamp strm));", 1, "ZEXTERN int ZEXPORT deflateEnd OF",
+         "z_streamp strm"},
+        // A comment's parentheses are no list; an attribute's neither.
+        {"int f /* (g) */ (int a /* ) */, int b);", 1, "int f   ", "int a  , int b"},
+        {"__attribute__((noreturn)) void die(int code);", 1, "  void die", "int code"},
     };
     for (const auto& c : cases) {
         const ParameterListText found = FindParameterList(c.declaration, c.listAfterParen);
@@ -210,6 +261,9 @@ TEST(DeclarationReader, WritesTheNameInsideTheDeclarator) {
         }
         EXPECT_EQ(read.name, c.name) << declaration;
     }
+    // Types stored with restrict before the reader dropped it.
+    EXPECT_EQ(Declarator("char* __restrict", "pBuf"), "char* pBuf");
+    EXPECT_EQ(Declarator("const char* restrict const", "pName"), "const char* const pName");
 }
 
 TEST(DeclarationReader, ReadsParameterListsAndMemberLines) {

@@ -23,6 +23,12 @@ TEST(ParsePrototype, SplitsTheFormsItKnows) {
         {"int F(LPSTR FAR *lpsz, LPSTR FAR* lpsz, char *buf, char* name)",
          {"int", "F", "F", "4", "LPSTR*", "FAR", "lpsz", "LPSTR*", "FAR", " lpsz", "char", "",
           "*buf", "char*", "", "name"}},
+        // A macro's own parentheses around the list (zlib's OF) and comments
+        // are no part of the head.
+        {"ZEXTERN uLong ZEXPORT crc32 OF ((uLong crc, uInt len));",
+         {"ZEXTERN", "uLong ZEXPORT", "crc32", "2", "uLong", "", "crc", "uInt", "", "len"}},
+        {"int /* (Z_OK) */ WINAPI Flush(int flush /* 0 */) // (see below)",
+         {"int", "WINAPI", "Flush", "1", "int", "", "flush"}},
     };
     for (const auto& c : cases) EXPECT_EQ(ParsePrototype(c.declaration), c.expected) << c.declaration;
 }

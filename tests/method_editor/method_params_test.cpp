@@ -313,6 +313,28 @@ TEST_F(MethodParamsTest, LinksPageReadsAnArrayParameterAsAPointer) {
     EXPECT_EQ(MethodParamsForm->LinkedLabel.Caption(), "LINKED.");
 }
 
+// The links page reads the rows as Auto-Insert does: the list inside zlib's
+// OF((...)), without comments or default values.
+TEST_F(MethodParamsTest, LinksPageReadsRowsWithoutMacroParenthesesCommentsOrDefaults) {
+    AddMethod("Crc", {{"Original_Function_Defn",
+                       Value("ZEXTERN uLong ZEXPORT crc32 OF((uLong crc, // the running value\r\n"
+                             "    const Bytef *buf /* , or Z_NULL */, uInt len = 0));")}},
+              {{"len", "uInt", "", "len", "uInt", 2}});
+    ShowOn(*MethodParamsForm, "len");
+    MethodParamsForm->PageControl1.SetActivePage(&MethodParamsForm->LinksSheet);
+    MethodParamsForm->Repaint();
+    EXPECT_EQ(MethodParamsForm->ParamLinksListBox.Items.Items(),
+              (std::vector<std::string>{"ZEXTERN uLong ZEXPORT crc32 OF(", "uLong crc", "const Bytef *buf",
+                                        "uInt len = 0", ");"}));
+    EXPECT_EQ(MethodParamsForm->ParamLinksListBox.ItemIndex(), 3);
+    EXPECT_EQ(MethodParamsForm->LinkedLabel.Caption(), "LINKED.");
+
+    MethodParamsForm->ParamLinksListBox.SetItemIndex(2);
+    MethodParamsForm->ParamLinksListBoxDblClick();
+    EXPECT_EQ(ParamField("LinkedParam_Name") + "|" + ParamField("LinkedParam_Type"), "buf|const Bytef*");
+    EXPECT_EQ(ParamField("LinkedParam_Index"), "1");
+}
+
 TEST_F(MethodParamsTest, FlagsPageListsTheParameterFlagsByNameAndOnlyThose) {
     AddMethod("Flagged", {}, {{"Mode", "int", "", "", "", 0}, {"Plain", "int", "", "", "", 1}});
     const std::string method = Column("select max(Method_Index) from Methods").front();

@@ -164,19 +164,24 @@ TEST(DeclarationReader, ReadsWhatStandsBesideTheTypeAsC) {
     };
     for (const auto& c : cases) EXPECT_EQ(Shown(ReadDeclaration(c.text)), c.read) << c.text;
 
+    const struct {
+        const char* list;
+        const char* read;
+    } lists[] = {
+        {"z_streamp strm, int flush /* 0, or Z_FINISH */", "z_streamp|strm|\nint|flush|\n"},
+        {"int a, // the first, (say)\n char *b", "int|a|\nchar*|b|\n"},
+        {"int Level = -1, double ratio = f(1, 2)", "int|Level|\ndouble|ratio|\n"},
+        {"(uLong crc, const Bytef *buf, uInt len)", "uLong|crc|\nconst Bytef*|buf|\nuInt|len|\n"},
+        {"(void)", ""},
+        {"const char *__path, ...", "const char*|__path|\n...||\n"},
+    };
+    for (const auto& c : lists) EXPECT_EQ(Shown(ReadParameterList(c.list)), c.read) << c.list;
+
     EXPECT_EQ(Shown(ReadMemberLine("DWORD fDtrControl:2, fRtsControl:2;")),
               "DWORD|fDtrControl|\nDWORD|fRtsControl|\n");
     EXPECT_EQ(Shown(ReadMemberLine("int a; // the a; int b;")), "int|a|\n");
     EXPECT_EQ(Shown(ReadFirstMember("int dwX, dwY; // both")), "int|dwX|");
     EXPECT_EQ(Shown(ReadFirstMember("  };")), "||");
-    EXPECT_EQ(Shown(ReadParameterList("z_streamp strm, int flush /* 0, or Z_FINISH */")),
-              "z_streamp|strm|\nint|flush|\n");
-    EXPECT_EQ(Shown(ReadParameterList("int a, // the first, (say)\n char *b")), "int|a|\nchar*|b|\n");
-    EXPECT_EQ(Shown(ReadParameterList("int Level = -1, double ratio = f(1, 2)")), "int|Level|\ndouble|ratio|\n");
-    EXPECT_EQ(Shown(ReadParameterList("(uLong crc, const Bytef *buf, uInt len)")),
-              "uLong|crc|\nconst Bytef*|buf|\nuInt|len|\n");
-    EXPECT_EQ(Shown(ReadParameterList("(void)")), "");
-    EXPECT_EQ(Shown(ReadParameterList("const char *__path, ...")), "const char*|__path|\n...||\n");
     EXPECT_EQ(ReadDeclaration("std::size_t n").name, "n") << "a C++ scope is no width";
     EXPECT_EQ(WithoutComments("a /* b */ c // d\ne /* f"), "a   c  \ne  ");
 }

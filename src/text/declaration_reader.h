@@ -4,9 +4,9 @@
 // revents;"); and writes a type and a name back as one declaration. Pure
 // functions of the text: any input gives a result, never an error.
 //
-// Each reads as C does: comments separate words and are no part of what
-// they stand in; a bit-field's width (": 2") and a parameter's default value
-// ("= -1") follow the declarator and are no part of its type.
+// Each reads as C does: a comment separates words as a blank does; a
+// bit-field's width (": 2"), a parameter's default value ("= -1") and the
+// compiler's attributes ("__attribute__((packed))") are no part of a type.
 #pragma once
 
 #include <string>
@@ -19,7 +19,8 @@ struct Declaration {
     // against the word before it: "const char*", "struct tm*", "long int".
     // FAR and NEAR before a pointer mark are dropped ("Bytef FAR *buf" gives
     // "Bytef*"), and so are restrict, __restrict and __restrict__, which C++
-    // lacks ("char *__restrict s" gives "char*"). A declarator in parentheses keeps them without blanks, and
+    // lacks ("char *__restrict s" gives "char*"), and GCC's __extension__. A
+    // declarator in parentheses keeps them without blanks, and
     // the parameter list after it holds the parameters' types alone:
     // "void (*cb)(int code, void *ctx)" has the type "void(*)(int, void*)".
     std::string type;
@@ -68,8 +69,8 @@ std::vector<std::string> SplitOutsideBrackets(const std::string& text, char sepa
 // `listAfterParen`-th "(" outside parentheses (1 for a function, 2 for a
 // closure type "void __fastcall (__closure *T)(...)") and the text inside
 // those parentheses; an unclosed list runs to the end, a missing one is empty.
-// Comments are left out of both; a list a macro wraps in parentheses of its
-// own ("crc32 OF((uLong crc, uInt len))") is the list inside them.
+// Comments and attributes are left out of both; a list a macro wraps in
+// parentheses of its own ("crc32 OF((uLong crc, uInt len))") is the list inside them.
 struct ParameterListText {
     std::string head;
     std::string list;

@@ -8,7 +8,9 @@ C library's headers (each preprocessed by gcc -E) and of zlib.h as written
 (its OF((...)) lists, FAR and ZEXTERN unexpanded). Each prototype's parameter
 list and each member declaration is read by the reader of OLD_COMMIT and by
 the one of the working tree (or of the commit --new names); every declaration the two read differently is
-counted under the form it uses, and N examples of each form are shown.
+counted under the form it uses, and N examples of each form are shown. A text
+that stands in several headers is read once; a header that does not preprocess
+on its own is left out.
 """
 
 import argparse

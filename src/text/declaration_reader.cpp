@@ -31,6 +31,10 @@ bool OneOf(std::string_view word, std::initializer_list<std::string_view> words)
     return std::find(words.begin(), words.end(), word) != words.end();
 }
 
+// Qualifiers that only promise the compiler something: C++ has no
+// "restrict", and a declaration means the same without them.
+bool IsRestrict(std::string_view word) { return OneOf(word, {"restrict", "__restrict", "__restrict__"}); }
+
 // Words that make a type complete: after one of them an identifier is a name.
 bool IsTypeKeyword(std::string_view word) {
     return OneOf(word, {"_Bool", "bool", "char", "double", "float", "int", "long", "short", "signed", "unsigned",
@@ -79,12 +83,14 @@ std::vector<std::string> Tokens(const std::string& text) {
     return tokens;
 }
 
-// FAR and NEAR only qualify the pointer mark after them.
-std::vector<std::string> WithoutFarMarks(const std::vector<std::string>& tokens) {
+// The tokens that make the type: without those qualifiers, GCC's
+// __extension__, and FAR and NEAR, which only qualify the pointer mark after them.
+std::vector<std::string> TypeTokens(const std::vector<std::string>& tokens) {
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const bool farOrNear = tokens[i] == "FAR" || tokens[i] == "NEAR";
         if (farOrNear && i + 1 < tokens.size() && IsMark(tokens[i + 1])) continue;
+        if (IsRestrict(tokens[i]) || tokens[i] == "__extension__") continue;
         kept.push_back(tokens[i]);
     }
     return kept;
@@ -113,9 +119,10 @@ bool FollowsType(const std::vector<std::string>& tokens, std::size_t at) {
 
 // Words and pointer marks without brackets. The name comes after every
 // pointer mark, as C writes a declarator; at the outer level it also needs
-// a type before it, so "const Bytef *" and "DWORD" name nothing.
+// a type before it, so "const Bytef *" and "DWORD" name nothing. The type is
+// what stands before the name.
 Declaration ReadWords(const std::string& text, bool outer) {
-    std::vector<std::string> tokens = WithoutFarMarks(Tokens(text));
+    std::vector<std::string> tokens = TypeTokens(Tokens(text));
     const auto lastMark = std::find_if(tokens.rbegin(), tokens.rend(), IsMark);
     const std::size_t firstAfterMarks = static_cast<std::size_t>(tokens.rend() - lastMark);
     for (std::size_t i = tokens.size(); i-- > firstAfterMarks;) {
@@ -123,7 +130,7 @@ Declaration ReadWords(const std::string& text, bool outer) {
         if (outer && !FollowsType(tokens, i)) break;
         Declaration declaration;
         declaration.name = tokens[i];
-        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
+        tokens.resize(i);
         declaration.type = JoinType(tokens);
         return declaration;
     }
@@ -177,7 +184,63 @@ std::string Suffixes(const std::string& text, int nesting) {
     return suffixes;
 }
 
-Declaration ReadDeclarator(const std::string& text, bool outer, bool parameter, int nesting) {
+// A copy of `text` in which `onWord(word, end, copy)` stands for each word:
+// it appends what replaces the word, which ends at `end`, and returns where
+// the copy goes on.
+template <class OnWord>
+std::string CopyByWords(const std::string& text, OnWord onWord) {
+    std::string copy;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i;
+        while (end < text.size() && IsWordChar(text[end])) ++end;
+        if (end == i) {
+            copy += text[i++];
+        } else {
+            i = onWord(std::string_view(text).substr(i, end - i), end, copy);
+        }
+    }
+    return copy;
+}
+
+// The text without the compiler's attributes and assembler names, each a
+// word and the parenthesis after it: "int x __attribute__((aligned(8)))" and
+// "int f(void) __asm__("f64")" declare what they do without them.
+std::string WithoutAttributes(const std::string& text) {
+    return CopyByWords(text, [&text](std::string_view word, std::size_t end, std::string& copy) {
+        const std::size_t open = text.find_first_not_of(" \t\r\n", end);
+        if (!OneOf(word, {"__attribute__", "__attribute", "__declspec", "__asm__", "__asm"}) ||
+            open == std::string::npos || text[open] != '(') {
+            copy.append(word);
+            return end;
+        }
+        copy += ' ';
+        const std::size_t close = MatchingClose(text, open);
+        return close == std::string::npos ? text.size() : close + 1;
+    });
+}
+
+// A declaration up to its bit-field width (": 2") or its default value
+// ("= -1"), which belong to the member or parameter rather than to its type;
+// a C++ scope ("::") is no width.
+std::string WithoutWidthOrDefault(const std::string& text) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(' || text[i] == '[') ++depth;
+        if ((text[i] == ')' || text[i] == ']') && depth > 0) --depth;
+        if (depth > 0) continue;
+        if (text[i] == '=') return text.substr(0, i);
+        if (text[i] != ':') continue;
+        if (i + 1 < text.size() && text[i + 1] == ':') {
+            ++i;
+        } else {
+            return text.substr(0, i);
+        }
+    }
+    return text;
+}
+
+Declaration ReadDeclarator(const std::string& written, bool outer, bool parameter, int nesting) {
+    const std::string text = outer ? WithoutWidthOrDefault(WithoutAttributes(written)) : written;
     const std::size_t open = nesting < kMaxNesting ? text.find_first_of("([") : std::string::npos;
     Declaration declaration = ReadWords(text.substr(0, open), outer);
     if (open == std::string::npos) return declaration;
@@ -219,14 +282,56 @@ std::string ParameterTypes(const std::string& list, int nesting) {
     return types;
 }
 
+// A parameter list that a macro wraps in parentheses of its own, as zlib's
+// OF((uLong crc, const Bytef *buf)) does: no parameter begins with "(", so
+// a list that is one parenthesis is the list inside it.
+std::string WithoutMacroParentheses(const std::string& list) {
+    const std::size_t open = list.find_first_not_of(" \t\r\n");
+    if (open == std::string::npos || list[open] != '(') return list;
+    const std::size_t close = MatchingClose(list, open);
+    if (close == std::string::npos || list.find_first_not_of(" \t\r\n", close + 1) != std::string::npos) return list;
+    return list.substr(open + 1, close - open - 1);
+}
+
+// The text without the words IsRestrict names, each with the blanks before it.
+std::string WithoutRestrict(const std::string& text) {
+    return CopyByWords(text, [](std::string_view word, std::size_t end, std::string& copy) {
+        if (!IsRestrict(word)) {
+            copy.append(word);
+        } else {
+            while (!copy.empty() && IsBlank(copy.back())) copy.pop_back();
+        }
+        return end;
+    });
+}
+
 }  // namespace
 
-Declaration ReadDeclaration(const std::string& text) { return ReadDeclarator(text, true, false, 0); }
+std::string WithoutComments(const std::string& text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "/*") == 0) {
+            const std::size_t end = text.find("*/", i + 2);
+            kept += ' ';
+            if (end == std::string::npos) break;
+            i = end + 1;
+        } else if (text.compare(i, 2, "//") == 0) {
+            kept += ' ';
+            i = std::min(text.find_first_of("\r\n", i), text.size()) - 1;
+        } else {
+            kept += text[i];
+        }
+    }
+    return kept;
+}
 
-Declaration ReadParameter(const std::string& text) { return ReadDeclarator(text, true, true, 0); }
+Declaration ReadDeclaration(const std::string& text) { return ReadDeclarator(WithoutComments(text), true, false, 0); }
+
+Declaration ReadParameter(const std::string& text) { return ReadDeclarator(WithoutComments(text), true, true, 0); }
 
 std::vector<Declaration> ReadParameterList(const std::string& list) {
-    const std::string trimmed = Trimmed(list);
+    const std::string trimmed = Trimmed(WithoutMacroParentheses(WithoutComments(list)));
     if (trimmed.empty() || trimmed == "void") return {};
     std::vector<Declaration> parameters;
     for (const std::string& parameter : SplitOutsideBrackets(trimmed, ',')) {
@@ -237,7 +342,7 @@ std::vector<Declaration> ReadParameterList(const std::string& list) {
 
 std::vector<Declaration> ReadMemberLine(const std::string& line) {
     std::vector<Declaration> members;
-    for (const std::string& statement : SplitOutsideBrackets(line, ';')) {
+    for (const std::string& statement : SplitOutsideBrackets(WithoutComments(line), ';')) {
         if (Trimmed(statement).empty()) continue;
         const std::vector<std::string> declarators = SplitOutsideBrackets(statement, ',');
         const Declaration first = ReadDeclaration(declarators.front());
@@ -248,6 +353,11 @@ std::vector<Declaration> ReadMemberLine(const std::string& line) {
         }
     }
     return members;
+}
+
+Declaration ReadFirstMember(const std::string& line) {
+    const std::vector<Declaration> members = ReadMemberLine(line);
+    return members.empty() ? Declaration{} : members.front();
 }
 
 std::vector<std::string> SplitOutsideBrackets(const std::string& text, char separator) {
@@ -266,20 +376,22 @@ std::vector<std::string> SplitOutsideBrackets(const std::string& text, char sepa
     return fields;
 }
 
-ParameterListText FindParameterList(const std::string& declaration, int listAfterParen) {
+ParameterListText FindParameterList(const std::string& text, int listAfterParen) {
+    const std::string declaration = WithoutAttributes(WithoutComments(text));
     int depth = 0;
     int lists = 0;
     for (std::size_t i = 0; i < declaration.size(); ++i) {
         if (declaration[i] == ')' && depth > 0) --depth;
         if (declaration[i] != '(') continue;
         if (depth++ == 0 && ++lists == listAfterParen) {
-            return {declaration.substr(0, i), Enclosed(declaration, i).first};
+            return {declaration.substr(0, i), WithoutMacroParentheses(Enclosed(declaration, i).first)};
         }
     }
     return {declaration, ""};
 }
 
-std::string Declarator(const std::string& type, const std::string& name) {
+std::string Declarator(const std::string& storedType, const std::string& name) {
+    const std::string type = WithoutRestrict(storedType);
     const std::size_t open = type.find_first_of("([");
     if (open == std::string::npos) return type + " " + name;
     std::string head = type.substr(0, open);

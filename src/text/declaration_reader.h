@@ -3,6 +3,10 @@
 // list, or a line of structure members ("short int events; short int
 // revents;"); and writes a type and a name back as one declaration. Pure
 // functions of the text: any input gives a result, never an error.
+//
+// Each reads as C does: a comment separates words as a blank does; a
+// bit-field's width (": 2"), a parameter's default value ("= -1") and the
+// compiler's attributes ("__attribute__((packed))") are no part of a type.
 #pragma once
 
 #include <string>
@@ -14,7 +18,9 @@ struct Declaration {
     // Everything but the name, one blank between words and each "*" or "&"
     // against the word before it: "const char*", "struct tm*", "long int".
     // FAR and NEAR before a pointer mark are dropped ("Bytef FAR *buf" gives
-    // "Bytef*"). A declarator in parentheses keeps them without blanks, and
+    // "Bytef*"), and so are restrict, __restrict and __restrict__, which C++
+    // lacks ("char *__restrict s" gives "char*"), and GCC's __extension__. A
+    // declarator in parentheses keeps them without blanks, and
     // the parameter list after it holds the parameters' types alone:
     // "void (*cb)(int code, void *ctx)" has the type "void(*)(int, void*)".
     std::string type;
@@ -37,13 +43,23 @@ Declaration ReadParameter(const std::string& text);
 
 // The parameters of a list (the text between a declaration's parentheses),
 // separated by the commas outside brackets and parentheses, each read by
-// ReadParameter. An empty list and "void" declare none.
+// ReadParameter. An empty list and "void" declare none; a list in
+// parentheses of its own ("(uLong crc, uInt len)", from zlib's OF macro) is
+// the list inside them.
 std::vector<Declaration> ReadParameterList(const std::string& list);
 
 // The members a line of a structure declares: each ";" ends a declaration,
 // and the declarators after a comma share the first one's base type
-// ("int x, *y;" declares "int x" and "int* y").
+// ("int x, *y;" declares "int x" and "int* y"; "DWORD a:2, b:2;" declares
+// "DWORD a" and "DWORD b").
 std::vector<Declaration> ReadMemberLine(const std::string& line);
+
+// The first member a line declares; an empty declaration when it declares none.
+Declaration ReadFirstMember(const std::string& line);
+
+// The text with each comment ("/* */", and "//" to the end of its line) made
+// one blank; the line breaks after "//" comments stay.
+std::string WithoutComments(const std::string& text);
 
 // The fields of `text` between the separators that stand outside brackets
 // and parentheses; the text itself is one field when it holds none.
@@ -53,6 +69,8 @@ std::vector<std::string> SplitOutsideBrackets(const std::string& text, char sepa
 // `listAfterParen`-th "(" outside parentheses (1 for a function, 2 for a
 // closure type "void __fastcall (__closure *T)(...)") and the text inside
 // those parentheses; an unclosed list runs to the end, a missing one is empty.
+// Comments and attributes are left out of both; a list a macro wraps in
+// parentheses of its own ("crc32 OF((uLong crc, uInt len))") is the list inside them.
 struct ParameterListText {
     std::string head;
     std::string list;
@@ -63,6 +81,7 @@ ParameterListText FindParameterList(const std::string& declaration, int listAfte
 // type, a blank and the name, with the name inside the parentheses of a
 // pointer declarator where C wants it ("int(*)[8]" and "pm" give
 // "int (*pm)[8]", "void(*)(int, void*)" and "pcb" give "void (*pcb)(int, void*)").
+// The restrict qualifiers of a type stored before they were dropped are left out.
 std::string Declarator(const std::string& type, const std::string& name);
 
 }  // namespace vt::text

@@ -3,6 +3,8 @@
 // method pre-generation reads the first three entries.
 #include "text/prototype_parser.h"
 
+#include "text/declaration_reader.h"
+
 namespace vt::text {
 
 namespace {
@@ -26,11 +28,19 @@ Parameter ParseParameter(const std::string& field) {
 
 std::optional<StringList> ParsePrototype(const std::string& declaration) {
     if (declaration.empty()) return std::nullopt;
-    const std::string clean = CollapseSpaces(StripControlChars(declaration));
+    const std::string clean = CollapseSpaces(StripControlChars(WithoutComments(declaration)));
 
     // The parameter text ends at the first ")" or at the second "(".
-    const std::string head = TextPart(clean, "(", 0);
-    const std::string parameterText = TextPart(TextPart(clean, "(", 1), ")", 0);
+    std::string head = TextPart(clean, "(", 0);
+    std::string parameterText = TextPart(TextPart(clean, "(", 1), ")", 0);
+    // A macro that wraps the list in parentheses of its own, as zlib's
+    // "crc32 OF((uLong crc, ...))": its name is no part of the head.
+    if (TrimBlanks(parameterText).empty() && TextPartCount(clean, "(") > 2) {
+        const std::string words = TrimBlanks(head);
+        const std::size_t macro = words.find_last_of(' ');
+        head = macro == std::string::npos ? "" : words.substr(0, macro);
+        parameterText = TextPart(TextPart(clean, "(", 2), ")", 0);
+    }
 
     std::string returnType = TextPart(head, " ", 0);
     const std::string name = TextPart(head, " ", TextPartCount(head, " ") - 1);

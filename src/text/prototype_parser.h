@@ -1,6 +1,7 @@
 // Splits a pasted C function declaration into return type, calling-convention
-// words, name and parameters. A word-level splitter: it knows "virtual" and
-// the FAR pointer forms, nothing else of the grammar.
+// words, name and parameters. A word-level splitter: it knows "virtual", the
+// FAR pointer forms, comments and a macro's own parentheses around the list
+// (zlib's "crc32 OF((uLong crc))"), nothing else of the grammar.
 #pragma once
 
 #include <optional>

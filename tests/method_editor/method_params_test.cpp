@@ -238,8 +238,7 @@ TEST_F(MethodParamsTest, AutoInsertAndVerifyReadHeaderDeclarationsAsC) {
          {"strm|z_streamp|strm|z_streamp|0", "Bits|int|windowBits|int|1",
           "window|unsigned char*|window|unsigned char*|2"}},
         {"extern struct tm *localtime_r (const time_t *__restrict __timer,\n\t\t\t       struct tm *__restrict __tp);",
-         {"__timer|const time_t* __restrict|__timer|const time_t* __restrict|0",
-          "__tp|struct tm* __restrict|__tp|struct tm* __restrict|1"}},
+         {"__timer|const time_t*|__timer|const time_t*|0", "__tp|struct tm*|__tp|struct tm*|1"}},
         {"extern int poll (struct pollfd *__fds, nfds_t __nfds, int __timeout);",
          {"__fds|struct pollfd*|__fds|struct pollfd*|0", "__nfds|nfds_t|__nfds|nfds_t|1",
           "__timeout|int|__timeout|int|2"}},
@@ -248,6 +247,16 @@ TEST_F(MethodParamsTest, AutoInsertAndVerifyReadHeaderDeclarationsAsC) {
         {"int zread_block(char buf[256], int n);", {"buf|char*|buf|char*|0", "n|int|n|int|1"}},
         {"int run_args(int argc, const char *argv[]);",
          {"argc|int|argc|int|0", "argv|const char**|argv|const char**|1"}},
+        // zlib 1.2 wraps every list in its OF((...)) macro.
+        {"ZEXTERN uLong ZEXPORT crc32 OF((uLong crc, const Bytef *buf, uInt len));",
+         {"crc|uLong|crc|uLong|0", "buf|const Bytef*|buf|const Bytef*|1", "len|uInt|len|uInt|2"}},
+        // Default values and comments are no part of a type.
+        {"int deflateInit2(z_streamp strm, int Level = -1, double ratio = 1.5);",
+         {"strm|z_streamp|strm|z_streamp|0", "Level|int|Level|int|1", "ratio|double|ratio|double|2"}},
+        {"int ZEXPORT deflate(z_streamp strm, int flush /* 0 */);",
+         {"strm|z_streamp|strm|z_streamp|0", "flush|int|flush|int|1"}},
+        {"int copy_bytes(char *to, // where, (say) the buffer\n    const char *from /* , the source */);",
+         {"to|char*|to|char*|0", "from|const char*|from|const char*|1"}},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -302,6 +311,28 @@ TEST_F(MethodParamsTest, LinksPageReadsAnArrayParameterAsAPointer) {
     MethodParamsForm->ParamLinksListBoxDblClick();
     EXPECT_EQ(ParamField("LinkedParam_Type"), "char*");
     EXPECT_EQ(MethodParamsForm->LinkedLabel.Caption(), "LINKED.");
+}
+
+// The links page reads the rows as Auto-Insert does: the list inside zlib's
+// OF((...)), without comments or default values.
+TEST_F(MethodParamsTest, LinksPageReadsRowsWithoutMacroParenthesesCommentsOrDefaults) {
+    AddMethod("Crc", {{"Original_Function_Defn",
+                       Value("ZEXTERN uLong ZEXPORT crc32 OF((uLong crc, // the running value\r\n"
+                             "    const Bytef *buf /* , or Z_NULL */, uInt len = 0));")}},
+              {{"len", "uInt", "", "len", "uInt", 2}});
+    ShowOn(*MethodParamsForm, "len");
+    MethodParamsForm->PageControl1.SetActivePage(&MethodParamsForm->LinksSheet);
+    MethodParamsForm->Repaint();
+    EXPECT_EQ(MethodParamsForm->ParamLinksListBox.Items.Items(),
+              (std::vector<std::string>{"ZEXTERN uLong ZEXPORT crc32 OF(", "uLong crc", "const Bytef *buf",
+                                        "uInt len = 0", ");"}));
+    EXPECT_EQ(MethodParamsForm->ParamLinksListBox.ItemIndex(), 3);
+    EXPECT_EQ(MethodParamsForm->LinkedLabel.Caption(), "LINKED.");
+
+    MethodParamsForm->ParamLinksListBox.SetItemIndex(2);
+    MethodParamsForm->ParamLinksListBoxDblClick();
+    EXPECT_EQ(ParamField("LinkedParam_Name") + "|" + ParamField("LinkedParam_Type"), "buf|const Bytef*");
+    EXPECT_EQ(ParamField("LinkedParam_Index"), "1");
 }
 
 TEST_F(MethodParamsTest, FlagsPageListsTheParameterFlagsByNameAndOnlyThose) {

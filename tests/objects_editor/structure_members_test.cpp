@@ -45,12 +45,23 @@ TEST(StructureMemberScan, ReadsEachDeclarationLineAsC) {
         {"DWORD reserved77;", "DWORD|reserved77|reserved77\n"},
         {"DWORD dwReserved;", ""},
         {"DWORD dwReserved1;", ""},
+        // A bit-field's width and a comment are no part of the member.
+        {"DWORD fBinary : 1;", "DWORD|fBinary|Binary\n"},
+        {"DWORD fDtrControl:2, fRtsControl:2;", "DWORD|fDtrControl|DtrControl\nDWORD|fRtsControl|RtsControl\n"},
+        {"unsigned int ip_hl:4;", "unsigned int|ip_hl|ip_hl\n"},
+        {"DWORD :17;", ""},
+        {"int count; // how many, {at most} 8", "int|count|count\n"},
+        {"int /* the */ count /* ; char spare; */;", "int|count|count\n"},
+        {"char *restrict pText;", "char*|pText|Text\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Scan(c.line, ReservedRule::Verify), c.member) << c.line;
         EXPECT_EQ(Scan(c.line, ReservedRule::AutoInsert), c.member) << c.line;
     }
     EXPECT_EQ(Scan("struct T { int a; };", ReservedRule::Verify), "") << "the head line is never a member";
+    EXPECT_EQ(Scan("DWORD dwAx; /* the first,\n DWORD dwBx; left out */\nDWORD dwCx;\n};\n", ReservedRule::Verify),
+              "DWORD|dwAx|Ax\nDWORD|dwCx|Cx\n")
+        << "a comment over several lines declares nothing";
     EXPECT_EQ(Scan("DWORD dwAx;\rDWORD dwBx;\r\nDWORD dwCx;\n};\n", ReservedRule::Verify),
               "DWORD|dwAx|Ax\nDWORD|dwBx|Bx\nDWORD|dwCx|Cx\n")
         << "CR, CR LF and LF each end a line";

@@ -115,10 +115,14 @@ TEST_F(PropertyEditorTest, StructureLinksPageShowsTheLinkAndWritesIt) {
     EXPECT_EQ(P("Member_Type"), "Bytef*");
     EXPECT_EQ(P("Member_Reference"), "fgz_header[pArrayIndex].extra");
     // Members read as C, as Auto-Insert Properties reads them.
-    Exec("update Objects set Structure_Defn='struct tm {\n  long int tm_gmtoff;\n\tconst char *tm_zone;\n};'");
+    Exec("update Objects set Structure_Defn='struct tm {\n  long int tm_gmtoff;\n\tconst char *tm_zone;\n"
+         "DWORD fDtrControl:2, fRtsControl:2; // two bits each\nint dwX, dwY;\n};'");
     ObjectsForm->ObjectsTable.Refresh();
     PropertiesForm->Repaint();
-    for (const auto& [row, name, type] : {std::tuple{1, "tm_gmtoff", "long int"}, {2, "tm_zone", "const char*"}}) {
+    for (const auto& [row, name, type] : {std::tuple{1, "tm_gmtoff", "long int"},
+                                          {2, "tm_zone", "const char*"},
+                                          {3, "fDtrControl", "DWORD"},
+                                          {4, "dwX", "int"}}) {
         PropertiesForm->StructureLinksListBox.UserDblClickItem(row);
         EXPECT_EQ(P("Member_Name") + "|" + P("Member_Type"), std::string(name) + "|" + type);
         PropertiesForm->Repaint();

@@ -32,13 +32,15 @@ TEST(DeclarationReader, ReadsOneDeclarationAsC) {
         {"unsigned char FAR *window", "unsigned char*|window|"},
         {"Bytef   *extra", "Bytef*|extra|"},
         {"z_const Bytef *next_in", "z_const Bytef*|next_in|"},
-        // stdio.h
-        {"FILE *__restrict __stream", "FILE* __restrict|__stream|"},
-        {"const char *__restrict __s", "const char* __restrict|__s|"},
+        // stdio.h: C++ has no restrict, and the declaration means the same without it.
+        {"FILE *__restrict __stream", "FILE*|__stream|"},
+        {"const char *__restrict __s", "const char*|__s|"},
+        {"char *restrict s", "char*|s|"},
+        {"int *__restrict__ const p", "int* const|p|"},
         {"int __c", "int|__c|"},
         // time.h
-        {"struct tm *__restrict __tp", "struct tm* __restrict|__tp|"},
-        {"const time_t *__restrict __timer", "const time_t* __restrict|__timer|"},
+        {"struct tm *__restrict __tp", "struct tm*|__tp|"},
+        {"const time_t *__restrict __timer", "const time_t*|__timer|"},
         {"long int tm_gmtoff", "long int|tm_gmtoff|"},
         {"const char *tm_zone", "const char*|tm_zone|"},
         // poll.h
@@ -123,7 +125,7 @@ TEST(DeclarationReader, ReadsEveryParameterFormAsC) {
         {"const Bytef *", "const Bytef*||"},
         {"const Bytef", "const Bytef||"},
         {"z_const Bytef *", "z_const Bytef*||"},
-        {"char *__restrict", "char* __restrict||"},
+        {"char *__restrict", "char*||"},
         {"unsigned char FAR *", "unsigned char*||"},
         {"int[]", "int*||[]"},
         {"size_t", "size_t||"},
@@ -134,6 +136,54 @@ TEST(DeclarationReader, ReadsEveryParameterFormAsC) {
         {"unsigned len", "unsigned|len|"},
     };
     for (const auto& c : cases) EXPECT_EQ(Shown(ReadParameter(c.text)), c.read) << c.text;
+}
+
+// What C writes beside a declaration is no part of its type: a bit-field's
+// width, a default value, comments, attributes; and the forms the headers of
+// the C library and zlib use, as the comparison with the earlier reader found them.
+TEST(DeclarationReader, ReadsWhatStandsBesideTheTypeAsC) {
+    const struct {
+        const char* text;
+        const char* read;
+    } cases[] = {
+        {"DWORD fBinary : 1", "DWORD|fBinary|"},
+        {"unsigned int ip_hl:4", "unsigned int|ip_hl|"},
+        {"int :32", "int||"},
+        {"int Level = -1", "int|Level|"},
+        {"double ratio = 1.5", "double|ratio|"},
+        {"double ratio = M_PI", "double|ratio|"},
+        {"int (*cb)(int) = NULL", "int(*)(int)|cb|"},
+        {"int flush /* 0 */", "int|flush|"},
+        {"int /* the level */ level", "int|level|"},
+        {"char *name // the name\n", "char*|name|"},
+        {"char ut_line[32] __attribute__ ((__nonstring__))", "char|ut_line|[32]"},
+        {"long long __max_align_ll __attribute__((__aligned__(__alignof__(long long))))", "long long|__max_align_ll|"},
+        {"__extension__ unsigned long long int __value64", "unsigned long long int|__value64|"},
+        {"int (*gl_stat) (const char *__restrict, struct stat *__restrict)",
+         "int(*)(const char*, struct stat*)|gl_stat|"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Shown(ReadDeclaration(c.text)), c.read) << c.text;
+
+    const struct {
+        const char* list;
+        const char* read;
+    } lists[] = {
+        {"z_streamp strm, int flush /* 0, or Z_FINISH */", "z_streamp|strm|\nint|flush|\n"},
+        {"int a, // the first, (say)\n char *b", "int|a|\nchar*|b|\n"},
+        {"int Level = -1, double ratio = f(1, 2)", "int|Level|\ndouble|ratio|\n"},
+        {"(uLong crc, const Bytef *buf, uInt len)", "uLong|crc|\nconst Bytef*|buf|\nuInt|len|\n"},
+        {"(void)", ""},
+        {"const char *__path, ...", "const char*|__path|\n...||\n"},
+    };
+    for (const auto& c : lists) EXPECT_EQ(Shown(ReadParameterList(c.list)), c.read) << c.list;
+
+    EXPECT_EQ(Shown(ReadMemberLine("DWORD fDtrControl:2, fRtsControl:2;")),
+              "DWORD|fDtrControl|\nDWORD|fRtsControl|\n");
+    EXPECT_EQ(Shown(ReadMemberLine("int a; // the a; int b;")), "int|a|\n");
+    EXPECT_EQ(Shown(ReadFirstMember("int dwX, dwY; // both")), "int|dwX|");
+    EXPECT_EQ(Shown(ReadFirstMember("  };")), "||");
+    EXPECT_EQ(ReadDeclaration("std::size_t n").name, "n") << "a C++ scope is no width";
+    EXPECT_EQ(WithoutComments("a /* b */ c // d\ne /* f"), "a   c  \ne  ");
 }
 
 // A list is split only at the commas outside parentheses and brackets.
@@ -169,6 +219,14 @@ TEST(DeclarationReader, FindsTheParameterListOutsideParentheses) {
         {"void f(int a", 1, "void f", "int a"},
         {"void f", 1, "void f", ""},
         {"void f(int a)", 2, "void f(int a)", ""},
+        // zlib 1.2 wraps every list in its OF((...)) macro.
+        {"ZEXTERN uLong ZEXPORT crc32 OF((uLong crc, const Bytef *buf, uInt len));", 1,
+         "ZEXTERN uLong ZEXPORT crc32 OF", "uLong crc, const Bytef *buf, uInt len"},
+        {"ZEXTERN int ZEXPORT deflateEnd OF((z_streamp strm));", 1, "ZEXTERN int ZEXPORT deflateEnd OF",
+         "z_streamp strm"},
+        // A comment's parentheses are no list; an attribute's neither.
+        {"int f /* (g) */ (int a /* ) */, int b);", 1, "int f   ", "int a  , int b"},
+        {"__attribute__((noreturn)) void die(int code);", 1, "  void die", "int code"},
     };
     for (const auto& c : cases) {
         const ParameterListText found = FindParameterList(c.declaration, c.listAfterParen);
@@ -188,7 +246,7 @@ TEST(DeclarationReader, WritesTheNameInsideTheDeclarator) {
         {"int", "pn", "int pn"},
         {"const char*", "pName", "const char* pName"},
         {"struct S*", "pParam1", "struct S* pParam1"},
-        {"unsigned char* __restrict", "pBuf", "unsigned char* __restrict pBuf"},
+        {"unsigned char*", "pBuf", "unsigned char* pBuf"},
         {"int(*)[8]", "pm", "int (*pm)[8]"},
         {"char(*)[16]", "pp", "char (*pp)[16]"},
         {"void(*)(int, void*)", "pcb", "void (*pcb)(int, void*)"},
@@ -208,6 +266,9 @@ TEST(DeclarationReader, WritesTheNameInsideTheDeclarator) {
         }
         EXPECT_EQ(read.name, c.name) << declaration;
     }
+    // Types stored with restrict before the reader dropped it.
+    EXPECT_EQ(Declarator("char* __restrict", "pBuf"), "char* pBuf");
+    EXPECT_EQ(Declarator("const char* restrict const", "pName"), "const char* const pName");
 }
 
 TEST(DeclarationReader, ReadsParameterListsAndMemberLines) {
@@ -218,7 +279,7 @@ TEST(DeclarationReader, ReadsParameterListsAndMemberLines) {
     EXPECT_EQ(Shown(ReadParameterList("z_streamp strm, int windowBits, unsigned char FAR *window")),
               "z_streamp|strm|\nint|windowBits|\nunsigned char*|window|\n");
     EXPECT_EQ(Shown(ReadParameterList("FILE *__restrict __stream, char *__restrict __buf,int __modes")),
-              "FILE* __restrict|__stream|\nchar* __restrict|__buf|\nint|__modes|\n");
+              "FILE*|__stream|\nchar*|__buf|\nint|__modes|\n");
     EXPECT_EQ(Shown(ReadParameterList("struct pollfd *__fds, nfds_t __nfds, int __timeout")),
               "struct pollfd*|__fds|\nnfds_t|__nfds|\nint|__timeout|\n");
 

@@ -23,6 +23,12 @@ TEST(ParsePrototype, SplitsTheFormsItKnows) {
         {"int F(LPSTR FAR *lpsz, LPSTR FAR* lpsz, char *buf, char* name)",
          {"int", "F", "F", "4", "LPSTR*", "FAR", "lpsz", "LPSTR*", "FAR", " lpsz", "char", "",
           "*buf", "char*", "", "name"}},
+        // A macro's own parentheses around the list (zlib's OF) and comments
+        // are no part of the head.
+        {"ZEXTERN uLong ZEXPORT crc32 OF ((uLong crc, uInt len));",
+         {"ZEXTERN", "uLong ZEXPORT", "crc32", "2", "uLong", "", "crc", "uInt", "", "len"}},
+        {"int /* (Z_OK) */ WINAPI Flush(int flush /* 0 */) // (see below)",
+         {"int", "WINAPI", "Flush", "1", "int", "", "flush"}},
     };
     for (const auto& c : cases) EXPECT_EQ(ParsePrototype(c.declaration), c.expected) << c.declaration;
 }
@@ -89,9 +95,9 @@ TEST(ParsePrototype, ReadsRealHeaderDeclarations) {
         std::string path, marker;
         StringList expected;
     } headers[] = {
-        // zlib's OF((...)) wrapper: the parser sees "OF" as the name and no parameters.
+        // zlib's OF((...)) wrapper: the name before it and the parameters inside it.
         {"/usr/include/zlib.h", "ZEXPORT deflate OF((",
-         {"ZEXTERN", "int ZEXPORT deflate", "OF", "0"}},
+         {"ZEXTERN", "int ZEXPORT", "deflate", "2", "z_streamp", "", "strm", "int", "", "flush"}},
         {"/usr/include/string.h", " strlen (",
          {"extern", "size_t ", "strlen", "1", "", "", ""}},
         {"/usr/include/string.h", " *strerror (",

@@ -35,7 +35,9 @@ ParamLink LinkOf(const std::string& row, const text::Declaration& reading) {
 }  // namespace
 
 std::vector<std::string> LinkRows(const std::string& declaration, int listAfterParen) {
-    const text::ParameterListText found = text::FindParameterList(WithBlanks(declaration), listAfterParen);
+    // A "//" comment ends at its line break, so comments go before the breaks do.
+    const text::ParameterListText found =
+        text::FindParameterList(WithBlanks(text::WithoutComments(declaration)), listAfterParen);
     std::vector<std::string> rows{text::RemoveChars(found.head, "(") + "("};
     if (!found.list.empty()) {
         for (const std::string& field : text::SplitOutsideBrackets(found.list, ',')) {

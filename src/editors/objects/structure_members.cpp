@@ -46,7 +46,7 @@ StructureMember MemberOf(const text::Declaration& declaration) {
 }  // namespace
 
 std::vector<StructureMember> ScanStructureMembers(const std::string& structureDefn, ReservedRule rule) {
-    const text::StringList lines = SplitAtLineBreaks(structureDefn);
+    const text::StringList lines = SplitAtLineBreaks(text::WithoutComments(structureDefn));
     std::vector<StructureMember> members;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];

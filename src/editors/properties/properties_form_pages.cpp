@@ -18,7 +18,7 @@ using vt::editors::Text;
 namespace vt::editors::properties {
 
 MemberLine SplitMemberLine(const std::string& line) {
-    const text::Declaration member = text::ReadDeclaration(line.substr(0, line.find(';')));
+    const text::Declaration member = text::ReadFirstMember(line);
     return {member.name + member.array, member.type};
 }
 

@@ -124,7 +124,7 @@ LinkChoice ChoiceOf(const std::vector<std::string>& entries, std::size_t index, 
     const bool parameter = kind == LinkKind::MethodParameters || kind == LinkKind::EventParameters ||
                            kind == LinkKind::CallbackParameters;
     if (!parameter) {
-        const text::Declaration declaration = text::ReadDeclaration(entries[index]);
+        const text::Declaration declaration = text::ReadFirstMember(entries[index]);
         return {declaration.type, declaration.name};
     }
     std::vector<text::Declaration> params;

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include "compile_check/property_rewrite.h"
 
 namespace vt::test {
@@ -130,6 +132,16 @@ CompileResult CompileCheck::Run(const std::string& relativeSource, const std::st
     if (!result.ok) return result;
     // The program's own options: a report goes to its output, whatever the test process was given.
     return Shell("ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS= UBSAN_OPTIONS=print_stacktrace=1 " + program);
+}
+
+void ExpectCompilesAndRuns(const std::string& generatedRoot, const std::string& checkRoot, const std::string& header,
+                           const std::string& declarations, const std::string& source, const std::string& main) {
+    WriteAll(fs::path(generatedRoot) / header, declarations);
+    const CompileCheck check(generatedRoot, checkRoot);
+    const CompileResult compiled = check.Compile(source);
+    EXPECT_TRUE(compiled.ok) << compiled.output;
+    const CompileResult ran = check.Run(source, main);
+    EXPECT_TRUE(ran.ok) << ran.output;
 }
 
 }  // namespace vt::test

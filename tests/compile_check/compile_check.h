@@ -38,4 +38,10 @@ private:
     std::vector<std::string> includeDirs_;
 };
 
+// Writes `declarations` to `header` (relative to `generatedRoot`) for the
+// generated `source` to include, then expects the source to compile and, built
+// with `main`, to run clean. The checked copy goes into `checkRoot`.
+void ExpectCompilesAndRuns(const std::string& generatedRoot, const std::string& checkRoot, const std::string& header,
+                           const std::string& declarations, const std::string& source, const std::string& main);
+
 }  // namespace vt::test

@@ -4,7 +4,6 @@
 // against the stand-in of the component library. And the check itself fails
 // where a property's type or accessor is missing.
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
@@ -185,12 +184,8 @@ TEST_F(CompileCheckTest, MethodsOfEveryParameterFormCompileAndPassTheirArguments
 
     std::string functions = "#include \"zlib.h\"\ntypedef unsigned long ULONG;\nstruct S { int n; };\n";
     for (const WrappedFunction& f : kParameterForms) functions += std::string(f.declaration) + "\n";
-    std::ofstream(SourcePath("ZLib/Source/c_forms.h")) << functions;
-    const CompileCheck check(SourcePath(""), dir.Path("check/source"));
-    const CompileResult compiled = check.Compile("ZLib/Source/TZLibInfo.CPP");
-    EXPECT_TRUE(compiled.ok) << compiled.output;
-    const CompileResult ran = check.Run("ZLib/Source/TZLibInfo.CPP", kParameterFormsMain);
-    EXPECT_TRUE(ran.ok) << ran.output;
+    ExpectCompilesAndRuns(SourcePath(""), dir.Path("check/source"), "ZLib/Source/c_forms.h", functions,
+                          "ZLib/Source/TZLibInfo.CPP", kParameterFormsMain);
 }
 
 // A generated pair of files holding one component with one property.

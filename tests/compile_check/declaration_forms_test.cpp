@@ -6,7 +6,6 @@
 // program built from it reads and writes each bit-field and passes each
 // argument to its C function.
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -160,12 +159,8 @@ TEST_F(DeclarationFormsTest, BitFieldsAndEveryParameterFormPreGenerateCompileAnd
     std::string header = "#include \"zlib.h\"\ntypedef unsigned long ULONG;\ntypedef unsigned short word;\n" +
                          std::string(kStructure) + "\n";
     for (const WrappedFunction& f : kFunctions) header += std::string(f.declared) + "\n";
-    std::ofstream(SourcePath("ZLib/Source/bit_forms.h")) << header;
-    const CompileCheck check(SourcePath(""), dir.Path("check/source"));
-    const CompileResult compiled = check.Compile("ZLib/Source/TBitFields.CPP");
-    EXPECT_TRUE(compiled.ok) << compiled.output;
-    const CompileResult ran = check.Run("ZLib/Source/TBitFields.CPP", kMain);
-    EXPECT_TRUE(ran.ok) << ran.output;
+    ExpectCompilesAndRuns(SourcePath(""), dir.Path("check/source"), "ZLib/Source/bit_forms.h", header,
+                          "ZLib/Source/TBitFields.CPP", kMain);
 }
 
 }  // namespace

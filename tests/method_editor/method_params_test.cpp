@@ -349,16 +349,16 @@ TEST_F(MethodParamsTest, ExitClosesTheFlagEditorShownBesideTheParameterEditor) {
         {"BY_CLICK", [&] { return flags.CloseButton.UserClick(); }},
         {"BY_ALT_X", [&] { return flags.UserAccelerator('x'); }},
     };
-    for (const auto& [name, exit] : cases) {
-        SCOPED_TRACE(name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flagName);
         front.WhenShown("MethodParamsForm", [&](ui::Form&) {
             TMethodParamsForm& params = *MethodParamsForm;
             ASSERT_TRUE(params.PageControl1.UserChoosePage(params.FlagsSheet));
             ASSERT_TRUE(params.ParamFlagsButton.UserClick());
             ASSERT_TRUE(flags.Showing() && flags.TakesInput());
             ASSERT_TRUE(flags.CreateButton.UserClick());
-            ASSERT_TRUE(flags.NameEdit.UserType(name));
-            EXPECT_TRUE(exit());
+            ASSERT_TRUE(flags.NameEdit.UserType(c.flagName));
+            EXPECT_TRUE(c.exit());
             EXPECT_FALSE(flags.Showing());
             EXPECT_TRUE(params.Showing() && params.TakesInput());
             EXPECT_EQ(params.GetModalResult(), ui::ModalResult::None) << "the parameter editor stays open";
@@ -367,7 +367,7 @@ TEST_F(MethodParamsTest, ExitClosesTheFlagEditorShownBesideTheParameterEditor) {
         Act([] { MethodsForm->MethodParamsButtonClick(); });
         EXPECT_FALSE(MethodParamsForm->Showing());
         EXPECT_EQ(front.PendingAnswers(), 0);
-        EXPECT_EQ(Count("MethodParameterFlags", "MethodParamFlag_Name='" + name + "'"), 1);
+        EXPECT_EQ(Count("MethodParameterFlags", "MethodParamFlag_Name='" + c.flagName + "'"), 1);
     }
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 }

@@ -60,13 +60,7 @@ void TCodeGenerationForm::ReadObjectSelection() const {
 void TCodeGenerationForm::SelectAllObjectsButtonClick() { SelectObjectsListBox.SelectAll(); }
 
 // Shown modally by the main window, the window ends with OK.
-void TCodeGenerationForm::CloseButtonClick() {
-    if (Modal()) {
-        SetModalResult(vt::ui::ModalResult::OK);
-    } else {
-        Close();
-    }
-}
+void TCodeGenerationForm::CloseButtonClick() { CloseWith(vt::ui::ModalResult::OK); }
 
 void TCodeGenerationForm::ShowProgress(const std::string& text, vt::ui::Color color) {
     ProgressLabel.SetCaption(text);

@@ -2,11 +2,13 @@
 // system sends them (the active window and its focused widget), not to a
 // widget the test picks. A second Enter while a run works starts no run; the
 // second of two questions in a row takes the keys; an accelerator that two
-// buttons share clicks the first, as headless.
+// buttons share clicks the first, as headless; Alt + a letter never types,
+// AltGr does; Alt+X closes a window shown beside a modal one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -14,11 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "app/db_form.h"
 #include "app/forms.h"
 #include "app/project_form.h"
 #include "app/startup.h"
 #include "app/yes_no_form.h"
 #include "app_qt/gui_walk.h"
+#include "editors/methods/method_param_flags_form.h"
+#include "editors/methods/method_params_form.h"
+#include "editors/methods/methods_form.h"
 #include "editors/objects/objects_form.h"
 #include "frontend/qt/form_view.h"
 #include "frontend/qt/qt_front_end.h"
@@ -52,7 +58,8 @@ protected:
     }
     void TearDown() override {
         boxCloser.stop();
-        for (ui::Form* form : {static_cast<ui::Form*>(CodeGenerationForm), static_cast<ui::Form*>(ObjectsForm)}) {
+        for (ui::Form* form : {static_cast<ui::Form*>(CodeGenerationForm), static_cast<ui::Form*>(ObjectsForm),
+                               static_cast<ui::Form*>(DBForm)}) {
             if (form->Showing()) form->Hide();
         }
         ProjectForm->Hide();
@@ -71,10 +78,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window(form)));
     }
     // The key reaches the window the window system made active; none is a fault.
-    void PersonsKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    void PersonsKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
         QWidget* active = QApplication::activeWindow();
         ASSERT_NE(active, nullptr) << "no window takes the keyboard";
-        Key(active, key, modifiers);
+        Key(active, key, modifiers, text);
     }
     // The question shows and the window system has made it active, so a key
     // pressed now reaches it (until then a key would reach the window below).
@@ -83,6 +90,8 @@ protected:
                QApplication::activeWindow() == Window(*YesNoForm);
     }
     bool Asking(const std::string& question) { return QuestionIsActive() && YesNoForm->Label1.Caption() == question; }
+    // The form takes input and the window system has made its window active.
+    bool Active(ui::Form& form) { return form.TakesInput() && QApplication::activeWindow() == Window(form); }
     void ExpectQuestionHasTheKeyboard() {
         EXPECT_EQ(QApplication::activeWindow(), Window(*YesNoForm));
         EXPECT_EQ(QApplication::focusWidget(), W(YesNoForm->NoButton));
@@ -173,6 +182,83 @@ TEST_F(KeyboardTest, ASharedAcceleratorClicksTheFirstButtonAsHeadless) {
     }
     EXPECT_EQ(asked, (std::vector<std::string>{"Import Extra Vars?", "Import Extra Vars?"}));
     EXPECT_EQ(QApplication::focusWidget(), W(ObjectsForm->ImportExtraDefnsButton));
+}
+
+// Alt with a letter that no control takes (Q, Shift+Z) types nothing into the
+// focused memo, edit, combo box or grid; AltGr, which Qt reports as a group
+// switch and not as Alt, types its character. An accelerator that a control
+// takes (Alt+N, "&Next >>") clicks it from a memo and types nothing either.
+TEST_F(KeyboardTest, AltLettersNeverTypeButAltGrCharactersDo) {
+    // "a" in place of the whole text, the Alt letters, then AltGr's "@".
+    auto typeKeys = [&] {
+        PersonsKey(Qt::Key_A, Qt::ControlModifier);
+        PersonsKey(Qt::Key_A, Qt::NoModifier, "a");
+        PersonsKey(Qt::Key_Q, Qt::AltModifier, "q");
+        PersonsKey(Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier, "Z");
+        PersonsKey(Qt::Key_At, Qt::GroupSwitchModifier, "@");
+    };
+    auto typeInto = [&](ui::TextControl& text) {
+        SCOPED_TRACE(text.Name());
+        Click(W(text));
+        typeKeys();
+        EXPECT_EQ(text.Text(), "a@");
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window(*ProjectForm)));
+    typeInto(ProjectForm->VersionEdit);
+    typeInto(ProjectForm->LibFilesMemo);
+    PersonsKey(Qt::Key_N, Qt::AltModifier, "n");
+    EXPECT_EQ(ProjectForm->SelectListBox.ItemIndex(), 1) << "Alt+N clicked \"&Next >>\"";
+    ProjectForm->PrevButton.UserClick();
+    EXPECT_EQ(ProjectForm->LibFilesMemo.Text(), "a@") << "as stored when Alt+N left the record";
+
+    ShowActive(*DBForm);
+    typeInto(DBForm->ComboBox1);
+    // A grid's cell, in the editor a double-click opens; Tab commits it.
+    ClickRow(qobject_cast<QListWidget*>(W(DBForm->FileListBox1)), DBForm->FileListBox1.Items.IndexOf("Objects.DB"));
+    auto* grid = qobject_cast<QTableWidget*>(W(DBForm->DBGrid1));
+    const std::vector<std::string> columns = DBForm->DBGrid1.ColumnNames();
+    const auto name = std::find(columns.begin(), columns.end(), "Object_Name") - columns.begin();
+    ASSERT_LT(name, static_cast<long>(columns.size()));
+    DoubleClick(grid->viewport(), grid->visualRect(grid->model()->index(0, static_cast<int>(name))).center());
+    ASSERT_NE(QApplication::focusWidget(), grid) << "the cell's editor has the keyboard";
+    typeKeys();
+    PersonsKey(Qt::Key_Tab);
+    const std::vector<std::vector<std::string>> rows = DBForm->DBGrid1.ReadRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()[static_cast<std::size_t>(name)], "a@");
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+}
+
+// "Edit Flags" shows the flag editor beside the modal parameter editor: Alt+X
+// closes it, and so does a click on its Exit; the keys then go to the
+// parameter editor, whose Alt+X closes it in turn.
+TEST_F(KeyboardTest, ExitClosesTheFlagEditorShownBesideTheParameterEditor) {
+    ShowActive(*ObjectsForm);
+    TMethodParamsForm& params = *MethodParamsForm;
+    TMethodParamFlagsForm& flags = *MethodParamFlagsForm;
+    auto editFlags = [&] {
+        ChoosePage(params.PageControl1, params.FlagsSheet);
+        Click(W(params.ParamFlagsButton));
+    };
+    auto flagsBeside = [&] { return Active(flags) && params.Showing(); };
+    auto paramsBack = [&] { return !flags.Showing() && Active(params); };
+    walk.Then("the method editor", [&] { return Active(*MethodsForm); }, [&] {
+        ChoosePage(MethodsForm->PageControl1, MethodsForm->ParamsSheet);
+        Click(W(MethodsForm->MethodParamsButton));
+    });
+    walk.Then("the parameter editor", [&] { return Active(params); }, editFlags);
+    walk.Then("the flag editor beside it", flagsBeside, [&] { PersonsKey(Qt::Key_X, Qt::AltModifier, "x"); });
+    walk.Then("Alt+X closed the flag editor", paramsBack, editFlags);
+    walk.Then("the flag editor beside it again", flagsBeside, [&] { Click(W(flags.CloseButton)); });
+    walk.Then("Exit closed the flag editor", paramsBack, [&] { PersonsKey(Qt::Key_X, Qt::AltModifier, "x"); });
+    walk.Then("the method editor again", [&] { return Active(*MethodsForm); },
+              [&] { PersonsKey(Qt::Key_X, Qt::AltModifier, "x"); });
+    walk.Start();
+    ChoosePage(ObjectsForm->PageControl1, ObjectsForm->MethodsSheet);
+    Click(W(ObjectsForm->MethodsButton));
+    EXPECT_TRUE(walk.Finished());
+    EXPECT_FALSE(MethodsForm->Showing());
+    EXPECT_EQ(boxes, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Parameter pre-generation (type translation), verification against the
 // original definition, and the links page with its double-click.
 #include <algorithm>
+#include <functional>
 
 #include "method_editor/method_fixture.h"
 #include "platform/data/work_unit.h"
@@ -363,6 +364,43 @@ TEST_F(MethodParamsTest, FlagsPageListsTheParameterFlagsByNameAndOnlyThose) {
     MethodParamsForm->Repaint();
     EXPECT_TRUE(MethodParamsForm->ParamFlagsListBox.Items.Empty());
     EXPECT_EQ(MethodParamsForm->ParamsExtraLabel.Caption(), "NO FLAGS");
+}
+
+// "Edit Flags" shows the flag editor beside the modal parameter editor. Its
+// Exit, clicked or by Alt+X, closes it, posting the typed name; the parameter
+// editor goes on taking input.
+TEST_F(MethodParamsTest, ExitClosesTheFlagEditorShownBesideTheParameterEditor) {
+    AddMethod("Flagged", {}, {{"Mode", "int", "", "", "", 0}});
+    TMethodParamFlagsForm& flags = *MethodParamFlagsForm;
+    struct Case {
+        std::string flagName;
+        std::function<bool()> exit;
+    };
+    const Case cases[] = {
+        {"BY_CLICK", [&] { return flags.CloseButton.UserClick(); }},
+        {"BY_ALT_X", [&] { return flags.UserAccelerator('x'); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flagName);
+        front.WhenShown("MethodParamsForm", [&](ui::Form&) {
+            TMethodParamsForm& params = *MethodParamsForm;
+            ASSERT_TRUE(params.PageControl1.UserChoosePage(params.FlagsSheet));
+            ASSERT_TRUE(params.ParamFlagsButton.UserClick());
+            ASSERT_TRUE(flags.Showing() && flags.TakesInput());
+            ASSERT_TRUE(flags.CreateButton.UserClick());
+            ASSERT_TRUE(flags.NameEdit.UserType(c.flagName));
+            EXPECT_TRUE(c.exit());
+            EXPECT_FALSE(flags.Showing());
+            EXPECT_TRUE(params.Showing() && params.TakesInput());
+            EXPECT_EQ(params.GetModalResult(), ui::ModalResult::None) << "the parameter editor stays open";
+            EXPECT_TRUE(params.CloseButton.UserClick());
+        });
+        Act([] { MethodsForm->MethodParamsButtonClick(); });
+        EXPECT_FALSE(MethodParamsForm->Showing());
+        EXPECT_EQ(front.PendingAnswers(), 0);
+        EXPECT_EQ(Count("MethodParameterFlags", "MethodParamFlag_Name='" + c.flagName + "'"), 1);
+    }
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
 }
 
 TEST_F(MethodParamsTest, IncludesMemosZoomWithTheParameterInTheCaption) {

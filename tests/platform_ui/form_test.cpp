@@ -270,6 +270,29 @@ TEST_F(FormTest, ModalShowingWithoutAResultEndsAsCancel) {
     EXPECT_EQ(h.ui.PendingAnswers(), 0);
 }
 
+// An Exit button's CloseWith: a modal showing ends with the result given; a
+// form shown beside a modal one, which has no modal loop to end, closes.
+TEST_F(FormTest, CloseWithEndsAModalShowingWithItsResultAndClosesAFormShownBeside) {
+    auto& beside = h.app.CreateForm<EditorForm>();
+    h.ui.WhenShown("EditorForm", [&](Form& modal) {
+        beside.Show();
+        ASSERT_TRUE(beside.TakesInput());
+        beside.trace.clear();
+        beside.CloseWith(ModalResult::OK);
+        EXPECT_FALSE(beside.Showing());
+        EXPECT_EQ(beside.trace, (Trace{"FormClose", "FormHide"}));
+        EXPECT_TRUE(modal.Showing()) << "the modal form goes on";
+        EXPECT_EQ(modal.GetModalResult(), ModalResult::None);
+        modal.CloseWith(ModalResult::OK);
+    });
+    form.Show();  // the main form, under the modal one
+    auto& modal = h.app.CreateForm<EditorForm>();
+    EXPECT_EQ(modal.ShowModal(), ModalResult::OK);
+    EXPECT_FALSE(modal.Showing());
+    EXPECT_TRUE(form.Showing());
+    EXPECT_EQ(h.ui.PendingAnswers(), 0);
+}
+
 TEST_F(FormTest, AModalFormCannotBeShownModallyAgainWhileVisible) {
     form.Show();
     EXPECT_THROW(form.ShowModal(), std::logic_error);

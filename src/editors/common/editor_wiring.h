@@ -1,8 +1,11 @@
 // The wiring shared by every record editor window: the window's show, hide
 // and paint, the record column's list and buttons, the name edit, the
-// description memo's zoom and Pre-Generate, each to the handler of its name.
+// description memo's zoom, Exit and Pre-Generate, each to the handler of its
+// name.
 // The table's own events (before-open, new record) are wired by each editor.
 #pragma once
+
+#include "platform/ui/types.h"
 
 namespace vt::editors {
 
@@ -20,6 +23,8 @@ void WireRecordHandlers(Editor& e) {
     e.NameEdit.OnEnter = [&e] { e.NameEditEnter(); };
     e.NameEdit.OnExit = [&e] { e.NameEditExit(); };
     e.DescriptionMemo.OnDblClick = [&e] { e.DescriptionMemoDblClick(); };
+    // Its modal result ends a modal showing; shown beside, the window closes.
+    e.CloseButton.OnClick = [&e] { e.CloseWith(ui::ModalResult::OK); };
 }
 
 template <class Editor>

@@ -218,6 +218,12 @@ char FormView::AcceleratorOf(const QKeyEvent& key) {
     return 0;
 }
 
+bool FormView::WritesWithAlt(const QKeyEvent& key) {
+    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != Qt::AltModifier) return false;
+    const QString text = key.text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+
 bool FormView::UserKey(const QKeyEvent& key) {
     bool taken = false;
     if (const char letter = AcceleratorOf(key)) {
@@ -265,7 +271,9 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     }
-    return event->type() == QEvent::KeyPress && UserKey(*static_cast<QKeyEvent*>(event));
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    return UserKey(key) || WritesWithAlt(key);
 }
 
 }  // namespace vt::qt

@@ -2,8 +2,8 @@
 // (bounds, or filling the parent, or one under another when a control has
 // none), mirrors the model's changes at once (a control's repaint draws it
 // there and then), and brings a person's clicks into controls, the Enter,
-// Escape, Tab and Shift+Tab keys, the accelerators (Alt + letter) and the
-// close box back to the model.
+// Escape, Tab and Shift+Tab keys, the accelerators (Alt + letter, which never
+// type) and the close box back to the model.
 #pragma once
 
 #include <QObject>
@@ -57,6 +57,10 @@ private:
     static std::optional<ui::Key> KeyOf(const QKeyEvent& key);
     // Alt + a letter or digit: the accelerator the model takes (lower case), else 0.
     static char AcceleratorOf(const QKeyEvent& key);
+    // Alt with a key that writes a character: never typed into a text
+    // widget, whether or not a control took it as an accelerator. AltGr,
+    // which Qt does not report as Alt, types its characters.
+    static bool WritesWithAlt(const QKeyEvent& key);
     // A key the model takes goes to it, not to the widget; false when the
     // model did nothing with it.
     bool UserKey(const QKeyEvent& key);

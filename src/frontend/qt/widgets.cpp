@@ -231,6 +231,36 @@ void SetItems(QListWidget* list, const std::vector<std::string>& items) {
     list->addItems(texts);
 }
 
+// Gives the grid the model's cells, changing only the texts that differ: the
+// cell a person is committing keeps its item, which its editor belongs to.
+void SetCells(QTableWidget* table, const std::vector<std::string>& columns,
+              const std::vector<std::vector<std::string>>& rows) {
+    const QStringList headers = TextsOf(columns);
+    table->setColumnCount(static_cast<int>(headers.size()));
+    table->setRowCount(static_cast<int>(rows.size()));
+    auto setText = [](QTableWidgetItem* item, const QString& text) {
+        if (item->text() != text) item->setText(text);
+    };
+    for (int c = 0; c < headers.size(); ++c) {
+        if (QTableWidgetItem* header = table->horizontalHeaderItem(c)) {
+            setText(header, headers[c]);
+        } else {
+            table->setHorizontalHeaderItem(c, new QTableWidgetItem(headers[c]));
+        }
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < headers.size(); ++c) {
+            const auto column = static_cast<std::size_t>(c);
+            const QString text = column < rows[r].size() ? ToQt(rows[r][column]) : QString();
+            if (QTableWidgetItem* item = table->item(static_cast<int>(r), c)) {
+                setText(item, text);
+            } else {
+                table->setItem(static_cast<int>(r), c, new QTableWidgetItem(text));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 QWidget* MakeWidget(ui::Control& control, QWidget* parent) {
@@ -390,19 +420,7 @@ void SyncContent(ui::Control& control, QWidget* widget) {
         }
     } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
         auto& grid = static_cast<ui::DBGrid&>(control);
-        const std::vector<std::string> columns = grid.ColumnNames();
-        const auto rows = grid.ReadRows();
-        table->clear();
-        table->setColumnCount(static_cast<int>(columns.size()));
-        table->setRowCount(static_cast<int>(rows.size()));
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            table->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(ToQt(columns[c])));
-        }
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            for (std::size_t c = 0; c < rows[r].size(); ++c) {
-                table->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(ToQt(rows[r][c])));
-            }
-        }
+        SetCells(table, grid.ColumnNames(), grid.ReadRows());
         if (grid.Row() >= 0) table->selectRow(grid.Row());
     }
 }

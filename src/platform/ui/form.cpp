@@ -110,6 +110,14 @@ void Form::Close() {
     if (app && app->MainForm() == this) app->Terminate();
 }
 
+void Form::CloseWith(ModalResult result) {
+    if (modal_) {
+        SetModalResult(result);
+    } else {
+        Close();
+    }
+}
+
 void Form::Repaint() {
     if (painting_ || !OnPaint) return;
     painting_ = true;

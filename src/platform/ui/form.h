@@ -44,6 +44,10 @@ public:
     // A modal form closes with Cancel; another runs OnClose and hides, and the
     // main form ends the program.
     void Close();
+    // An Exit button's close: a modal showing ends with `result`; a form shown
+    // without being modal (beside a modal one) has no modal loop to end and
+    // closes as by Close.
+    void CloseWith(ModalResult result);
     // A window that asks one yes/no question (the tool's yes/no dialog): a
     // script answers it No unless its next line acts on it.
     bool AsksQuestion() const { return asksQuestion_; }

@@ -14,8 +14,8 @@ namespace vt::data {
 namespace {
 
 // The engine's message for the connection's last error. A lock held past the
-// wait and a full disk are told with the file and what to do about them: the
-// engine's own words name neither.
+// wait, a full disk and a failed read or write are told with the file, and
+// the first two with what to do about them: the engine's own words name none.
 std::string EngineMessage(sqlite3* db) {
     const char* name = sqlite3_db_filename(db, "main");
     if (name && *name) {
@@ -27,6 +27,9 @@ std::string EngineMessage(sqlite3* db) {
         }
         if (code == SQLITE_FULL || (code == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC)) {
             return "The disk holding '" + file + "' is full: free some space on it and try again.";
+        }
+        if (code == SQLITE_IOERR) {
+            return "The database '" + file + "' could not be read or written: " + sqlite3_errmsg(db) + ".";
         }
     }
     return sqlite3_errmsg(db);

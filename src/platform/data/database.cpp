@@ -78,19 +78,14 @@ std::string UriPath(const std::string& file) {
 struct OpenTarget {
     std::string name;
     int flags;
-    std::optional<ReadOnlyWay> readOnly;
 };
 
-OpenTarget OpenTargetFor(const std::string& folder, const std::string& file, bool exists) {
+OpenTarget OpenTargetFor(const std::string& file, const std::optional<ReadOnlyFile>& readOnly) {
     // A connection is used by one thread only, so SQLite's own locking of it is skipped.
-    if (!exists) return {":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, std::nullopt};
-    if (fs::IsWritable(folder) && fs::IsWritable(file)) {
-        return {file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, std::nullopt};
-    }
-    const ReadOnlyWay way = ReadOnlyWayOf(file);
-    if (way == ReadOnlyWay::Locked) return {file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, way};
-    return {"file:" + UriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-            way};
+    if (file.empty()) return {":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX};
+    if (!readOnly) return {file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX};
+    if (readOnly->Way() == ReadOnlyWay::Locked) return {file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX};
+    return {"file:" + UriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX};
 }
 
 // Opens the target and reads the schema, which proves the file is a database
@@ -146,21 +141,11 @@ Database::Opened Database::OpenHandle(const std::string& path) {
     }
     const bool exists = fs::FileExists(file);
     ConfigureEngine();
+    const bool readOnly = exists && !(fs::IsWritable(path) && fs::IsWritable(file));
     Opened opened;
-    // A read-only file's owner may change it while it is opened, even remove
-    // its log between the look at the file and the opening: then the way it
-    // allows is looked at again.
-    for (int attempt = 1;; ++attempt) {
-        const OpenTarget target = OpenTargetFor(path, file, exists);
-        if (target.readOnly) opened.readOnly.emplace(file, *target.readOnly);
-        try {
-            opened.db = OpenAndCheck(target, file);
-            break;
-        } catch (const DatabaseError&) {
-            if (attempt == 3 || !opened.readOnly || !opened.readOnly->Stale()) throw;
-        }
-    }
-    sqlite3* db = opened.db;
+    if (readOnly) opened.readOnly.emplace(file);
+    sqlite3* db = opened.db = OpenAndCheck(OpenTargetFor(exists ? file : "", opened.readOnly), file);
+    if (opened.readOnly) opened.readOnly->Connected();
     // The editors post record by record, each post its own transaction. A
     // write-ahead log appends each one instead of creating, syncing and
     // deleting a journal file per post; a crash of the program still
@@ -192,14 +177,17 @@ void Database::Adopt(Opened opened) {
 }
 
 void Database::RefreshReadOnly() {
-    if (readOnly_ && sqlite3_get_autocommit(db_) && sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_NONE &&
-        readOnly_->Stale()) {
+    if (readOnly_ && readOnly_->Stale() && sqlite3_get_autocommit(db_) &&
+        sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_NONE && !statements_->AnyInUse(db_)) {
         Adopt(OpenHandle(path_));
     }
 }
 
 void Database::Open() {
-    if (Connected()) return;
+    if (Connected()) {
+        RefreshReadOnly();
+        return;
+    }
     const std::string path = path_.empty() ? AliasPath() : path_;
     Adopt(OpenHandle(path));
     path_ = path;
@@ -281,7 +269,6 @@ DatabaseError Database::MissingField(const std::string& table, std::string_view 
 
 sqlite3* Database::Handle() {
     if (!db_) throw DatabaseError("The database '" + name_ + "' is not open");
-    RefreshReadOnly();
     if (workOpen_ && sqlite3_get_autocommit(db_)) BeginWorkTransaction();
     return db_;
 }
@@ -348,6 +335,7 @@ std::int64_t Database::OthersVersion() {
 }
 
 Database::Stamp Database::ChangeStamp(std::string_view table, const std::vector<std::string>& columns) {
+    RefreshReadOnly();  // a connection opened anew has a stamp of its own
     const std::int64_t others = OthersVersion();
     return {writes_.Epoch(), others, writes_.Writes(table, columns, sqlite3_total_changes64(db_))};
 }

@@ -61,6 +61,8 @@ public:
     void SetAliasName(const std::string& alias);
 
     // Opens on the current directory (the alias's own until one is set).
+    // Open already, a read-only connection that cannot see another program's
+    // changes of its file any more is opened anew (read_only_file.h).
     void Open();
     void Close();
     bool Connected() const { return db_ != nullptr; }
@@ -102,7 +104,9 @@ public:
     // when, in between, another connection changed the file (SQLite's
     // data_version), or this one changed one of the columns, inserted or
     // deleted a row of the table, changed anything its datasets did not note
-    // by row, or was opened anew; equal stamps mean those columns are unchanged.
+    // by row, or was opened anew (as a read-only connection is when it could
+    // not see another program's change); equal stamps mean those columns are
+    // unchanged.
     struct Stamp {
         std::int64_t opened = -1;
         std::int64_t others = 0;
@@ -158,8 +162,8 @@ private:
     static Opened OpenHandle(const std::string& path);
     // Makes `opened` the connection (closing the one before, if any).
     void Adopt(Opened opened);
-    // Opens a read-only file anew when it no longer shows what the file
-    // holds; only between transactions.
+    // Opens a read-only file anew when the connection no longer shows what
+    // the file holds; only between transactions, with no statement in use.
     void RefreshReadOnly();
     // Whether the connection reads a database file, not the empty stand-in.
     bool HasFile() const;

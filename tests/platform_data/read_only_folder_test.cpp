@@ -4,6 +4,7 @@
 // written. The reader is a process of the user "nobody"; the owner is the
 // test (root).
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -89,6 +90,32 @@ TEST_F(ReadOnlyFolderTest, AReaderSeesEveryCommitOfTheOwner) {
     db_.Close();
     EXPECT_EQ(Read(*early), "Fourth");
     EXPECT_EQ(Read(*late), "Fourth");
+}
+
+// A file kept with a rollback journal (as another program may keep it) is
+// read with SQLite's locks; once the owner's program has turned it to a
+// write-ahead log and closed it, the reader opens it anew as it then is.
+TEST_F(ReadOnlyFolderTest, AReaderOfAFileKeptWithARollbackJournalSeesEveryCommit) {
+    db_.ExecSQL("insert into Objects (Object_Name) values ('First')");
+    db_.Close();
+    const std::string file = dir_ + "/" + kDatabaseFileName;
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    const auto otherRenames = [&](const std::string& name) {
+        const std::string sql = "update Objects set Object_Name = '" + name + "' where Object_Index = 1";
+        EXPECT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+    ASSERT_EQ(sqlite3_exec(other, "pragma journal_mode = delete", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto reader = StartReader();
+    EXPECT_EQ(Read(*reader), "First");
+    otherRenames("Second");
+    EXPECT_EQ(Read(*reader), "Second");
+    sqlite3_close(other);
+
+    db_.Open();  // turns the file to a write-ahead log
+    Rename("Third");
+    db_.Close();
+    EXPECT_EQ(Read(*reader), "Third");
 }
 
 // The owner writes without a pause, opening and closing the file, so that

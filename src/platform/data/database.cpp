@@ -80,9 +80,9 @@ struct OpenTarget {
     int flags;
 };
 
-OpenTarget OpenTargetFor(const std::string& file, const std::optional<ReadOnlyFile>& readOnly) {
+OpenTarget OpenTargetFor(const std::string& file, bool exists, const std::optional<ReadOnlyFile>& readOnly) {
     // A connection is used by one thread only, so SQLite's own locking of it is skipped.
-    if (file.empty()) return {":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX};
+    if (!exists) return {":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX};
     if (!readOnly) return {file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX};
     if (readOnly->Way() == ReadOnlyWay::Locked) return {file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX};
     return {"file:" + UriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX};
@@ -144,7 +144,7 @@ Database::Opened Database::OpenHandle(const std::string& path) {
     const bool readOnly = exists && !(fs::IsWritable(path) && fs::IsWritable(file));
     Opened opened;
     if (readOnly) opened.readOnly.emplace(file);
-    sqlite3* db = opened.db = OpenAndCheck(OpenTargetFor(exists ? file : "", opened.readOnly), file);
+    sqlite3* db = opened.db = OpenAndCheck(OpenTargetFor(file, exists, opened.readOnly), file);
     if (opened.readOnly) opened.readOnly->Connected();
     // The editors post record by record, each post its own transaction. A
     // write-ahead log appends each one instead of creating, syncing and

@@ -5,21 +5,21 @@
 #include "platform/data/exclusive_run.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/data/database.h"
 #include "storage_fixture.h"
 #include "support/scratch_dir.h"
+#include "support/second_user.h"
 
 namespace vt::data {
 namespace {
@@ -66,10 +66,7 @@ TEST_F(ExclusiveRunTest, AFolderWithoutADatabaseFileOrNoDatabaseTakesNoLock) {
 class SecondUserTest : public ExclusiveRunTest {
 protected:
     void SetUp() override {
-        const passwd* nobody = ::getpwnam("nobody");
-        if (::geteuid() != 0 || !nobody) GTEST_SKIP() << "acting a second user needs root and the user 'nobody'";
-        uid_ = nobody->pw_uid;
-        gid_ = nobody->pw_gid;
+        if (!test::SecondUser::Available()) GTEST_SKIP() << "acting a second user needs root and the user 'nobody'";
         ExclusiveRunTest::SetUp();
         // The folder and the database's files are everyone's to write.
         ::chmod(dir.Path().c_str(), 0777);
@@ -89,45 +86,22 @@ protected:
     // What the second user's run over the folder meets: "taken", the refusal,
     // or the sentence of a run without the lock.
     std::string SecondUsersRun() {
-        int out[2];
-        if (::pipe(out) != 0) return "no pipe";
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(out[0]);
-            std::string met;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(gid_) != 0 || ::setuid(uid_) != 0) {
-                met = "cannot become the second user";
-            } else {
-                try {
-                    Database theirs{"Theirs"};
-                    theirs.SetDirectory(dir.Path());
-                    theirs.Open();
-                    const ExclusiveRun run(&theirs, milliseconds(60));
-                    met = theirs.ReadOnly() ? "read-only" : run.Unguarded().empty() ? "taken" : run.Unguarded();
-                } catch (const std::exception& e) {
-                    met = e.what();
-                }
+        return test::SecondUser::Run([&]() -> std::string {
+            try {
+                Database theirs{"Theirs"};
+                theirs.SetDirectory(dir.Path());
+                theirs.Open();
+                const ExclusiveRun run(&theirs, milliseconds(60));
+                return theirs.ReadOnly() ? "read-only" : run.Unguarded().empty() ? "taken" : run.Unguarded();
+            } catch (const std::exception& e) {
+                return e.what();
             }
-            [[maybe_unused]] const auto written = ::write(out[1], met.data(), met.size());
-            ::_exit(0);
-        }
-        ::close(out[1]);
-        std::string met;
-        char buffer[512];
-        for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) {
-            met.append(buffer, static_cast<std::size_t>(n));
-        }
-        ::close(out[0]);
-        ::waitpid(child, nullptr, 0);
-        return met;
+        });
     }
 
     std::string Refusal() const {
         return "Another program is running over the database in '" + dir.Path() + "': try again when it has finished.";
     }
-
-    uid_t uid_ = 0;
-    gid_t gid_ = 0;
 };
 
 // The first user's lock file, whatever its mode (one made before, readable
@@ -162,6 +136,73 @@ TEST_F(SecondUserTest, ASecondUserWhoCannotOpenTheLockFileRunsWithoutItAndIsTold
     EXPECT_EQ(SecondUsersRun(), "The run lock '" + dir.Path(kRunLockFileName) +
                                     "' could not be taken (Permission denied): another program may run over this "
                                     "database at the same time.");
+}
+
+// A second user who may write the folder puts something else at the lock
+// file's name before the first user's run: a link to the first user's
+// private file, a link to where no file is yet, a FIFO, a folder. The run
+// follows no link, waits for no FIFO, leaves each as it was, and goes on
+// saying that it runs without the lock.
+TEST_F(SecondUserTest, WhatAnotherUserPutsAtTheLockFilesNameIsLeftAloneAndGivesNoLock) {
+    test::ScratchDir privateDir;  // the first user's own, closed to others
+    ::chmod(privateDir.Path().c_str(), 0700);
+    const std::string secret = privateDir.Path("secret");
+    std::ofstream(secret) << "the first user's own";
+    ::chmod(secret.c_str(), 0600);
+    const std::string unmade = privateDir.Path("unmade");
+    const std::string lockFile = dir.Path(kRunLockFileName);
+    const struct {
+        const char* what;
+        std::function<int()> plant;  // as the second user; 0 when done
+    } cases[] = {
+        {"a link to a private file", [&] { return ::symlink(secret.c_str(), lockFile.c_str()); }},
+        {"a link to where no file is", [&] { return ::symlink(unmade.c_str(), lockFile.c_str()); }},
+        {"a FIFO", [&] { return ::mkfifo(lockFile.c_str(), 0666); }},
+        {"a folder", [&] { return ::mkdir(lockFile.c_str(), 0777); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(lockFile);
+        ASSERT_EQ(test::SecondUser::Run([&] { return std::to_string(c.plant()); }), "0");
+        const auto planted = std::filesystem::symlink_status(lockFile).type();
+        const ExclusiveRun run(&db, milliseconds(60));
+        EXPECT_EQ(run.Unguarded(), "The run lock '" + lockFile +
+                                       "' could not be taken (Not a regular file): another program may run over "
+                                       "this database at the same time.");
+        EXPECT_EQ(std::filesystem::symlink_status(lockFile).type(), planted);
+        struct stat status {};
+        ASSERT_EQ(::stat(secret.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
+        EXPECT_EQ(privateDir.ReadFile("secret"), "the first user's own");
+        EXPECT_FALSE(std::filesystem::exists(unmade));
+    }
+}
+
+// A lock file found there is locked as it is: only the file a run makes is
+// given read bits for everyone, so neither the second user's own file nor
+// one the first user made before under umask 077 changes its mode.
+TEST_F(SecondUserTest, ALockFileFoundThereKeepsItsMode) {
+    const std::string lockFile = dir.Path(kRunLockFileName);
+    for (const bool theirs : {true, false}) {
+        SCOPED_TRACE(theirs ? "the second user's file" : "the first user's file");
+        std::filesystem::remove(lockFile);
+        if (theirs) {
+            ASSERT_EQ(test::SecondUser::Run([&] {
+                          const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+                          return std::to_string(fd >= 0 ? ::close(fd) : -1);
+                      }),
+                      "0");
+        } else {
+            MakeLockFile(0600);
+        }
+        {
+            const ExclusiveRun run(&db, milliseconds(60));
+            EXPECT_EQ(run.Unguarded(), "");
+        }
+        struct stat status {};
+        ASSERT_EQ(::stat(lockFile.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
+    }
 }
 
 }  // namespace

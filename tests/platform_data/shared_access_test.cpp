@@ -15,6 +15,7 @@
 #include "platform/data/database.h"
 #include "platform/data/dataset.h"
 #include "platform_data/storage_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/storage_messages.h"
 
 namespace vt::data::testing {
@@ -92,8 +93,8 @@ TEST_F(StorageTest, APostThatFailsKeepsTheRecordAndItsTypedValuesPending) {
 
 // A lock held past the wait and a full disk are told with the database file
 // and what to do, whatever statement met them (the commit of a unit's work
-// included).
-TEST_F(StorageTest, ABusyDatabaseAndAFullDiskNameTheFileAndSayWhatToDo) {
+// included); a failed write names the file and the system's reason.
+TEST_F(StorageTest, ABusyDatabaseAFullDiskAndAFailedWriteNameTheFile) {
     const std::string file = dir_ + "/" + kDatabaseFileName;
     {
         OtherWriter other(dir_);
@@ -107,6 +108,14 @@ TEST_F(StorageTest, ABusyDatabaseAndAFullDiskNameTheFileAndSayWhatToDo) {
                   db_.ExecSQL("insert into Objects (Object_Name) values (?)", {Value(std::string(100000, 'x'))});
               }),
               "The disk holding '" + file + "' is full: free some space on it and try again.");
+    db_.ExecSQL("pragma max_page_count = 1000000");
+    {
+        const vt::test::FileSizeLimit limit(1);  // no file of this process may grow past its first byte
+        EXPECT_EQ(ErrorOf([&] {
+                      db_.ExecSQL("insert into Objects (Object_Name) values (?)", {Value(std::string(100000, 'x'))});
+                  }),
+                  "The database '" + file + "' could not be read or written: disk I/O error.");
+    }
 }
 
 // Permission bits do not stop root; a folder marked read-only for everyone

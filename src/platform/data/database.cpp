@@ -72,18 +72,42 @@ std::string UriPath(const std::string& file) {
 }
 
 // How a database file is opened: read and write, or, in a folder the user
-// may not write to, read-only and as unchanging, since neither a journal nor
-// the write-ahead log's shared memory can be made beside it.
+// may not write to, read-only, in the way the file allows now
+// (read_only_file.h): neither a journal nor the log's files can be made
+// beside it.
 struct OpenTarget {
     std::string name;
     int flags;
 };
 
-OpenTarget OpenTargetFor(const std::string& folder, const std::string& file, bool exists) {
+OpenTarget OpenTargetFor(const std::string& file, bool exists, const std::optional<ReadOnlyFile>& readOnly) {
     // A connection is used by one thread only, so SQLite's own locking of it is skipped.
     if (!exists) return {":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX};
-    if (fs::IsWritable(folder) && fs::IsWritable(file)) return {file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX};
+    if (!readOnly) return {file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX};
+    if (readOnly->Way() == ReadOnlyWay::Locked) return {file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX};
     return {"file:" + UriPath(file) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX};
+}
+
+// Opens the target and reads the schema, which proves the file is a database
+// we can use.
+sqlite3* OpenAndCheck(const OpenTarget& target, const std::string& file) {
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(target.name.c_str(), &db, target.flags, nullptr);
+    try {
+        if (rc != SQLITE_OK) ThrowEngineError(db);
+        TuneConnection(db);
+        WaitForOtherWriters(db);
+        try {
+            Statement check(db, "select count(*) from sqlite_master");
+            check.Run();
+        } catch (const DatabaseError& e) {
+            throw DatabaseError("The file '" + file + "' cannot be used: " + e.what());
+        }
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    return db;
 }
 
 // Whether the connection keeps a write-ahead log: not so for a read-only file
@@ -107,7 +131,7 @@ std::optional<std::string> FolderProblem(const std::string& path) {
 
 }  // namespace
 
-sqlite3* Database::OpenHandle(const std::string& path) {
+Database::Opened Database::OpenHandle(const std::string& path) {
     if (auto problem = FolderProblem(path)) throw DatabaseError("The directory '" + path + "' " + *problem);
     const std::string file = fs::ToLinuxPath(path + "/" + kDatabaseFileName);
     // Only a file that is surely not there opens the empty stand-in: a folder
@@ -117,38 +141,25 @@ sqlite3* Database::OpenHandle(const std::string& path) {
     }
     const bool exists = fs::FileExists(file);
     ConfigureEngine();
-    sqlite3* db = nullptr;
-    const OpenTarget target = OpenTargetFor(path, file, exists);
-    const int rc = sqlite3_open_v2(target.name.c_str(), &db, target.flags, nullptr);
-    try {
-        if (rc != SQLITE_OK) ThrowEngineError(db);
-        TuneConnection(db);
-        WaitForOtherWriters(db);
-        // Reading the schema proves the file is a database we can use.
-        try {
-            Statement check(db, "select count(*) from sqlite_master");
-            check.Run();
-        } catch (const DatabaseError& e) {
-            throw DatabaseError("The file '" + file + "' cannot be used: " + e.what());
-        }
-        // The editors post record by record, each post its own transaction. A
-        // write-ahead log appends each one instead of creating, syncing and
-        // deleting a journal file per post; a crash of the program still
-        // loses no committed record. Where no log can be made (a read-only
-        // folder) the file keeps its journal as it is.
-        sqlite3_exec(db, "pragma journal_mode = wal; pragma synchronous = normal", nullptr, nullptr, nullptr);
-        // A sub-project of a thousand objects is a few megabytes; the
-        // generation runs read it again and again, so it is kept in memory
-        // whole rather than in SQLite's default two megabytes of pages.
-        sqlite3_exec(db, "pragma cache_size = -65536", nullptr, nullptr, nullptr);
-    } catch (...) {
-        sqlite3_close_v2(db);
-        throw;
-    }
-    return db;
+    const bool readOnly = exists && !(fs::IsWritable(path) && fs::IsWritable(file));
+    Opened opened;
+    if (readOnly) opened.readOnly.emplace(file);
+    sqlite3* db = opened.db = OpenAndCheck(OpenTargetFor(file, exists, opened.readOnly), file);
+    if (opened.readOnly) opened.readOnly->Connected();
+    // The editors post record by record, each post its own transaction. A
+    // write-ahead log appends each one instead of creating, syncing and
+    // deleting a journal file per post; a crash of the program still
+    // loses no committed record. Where no log can be made (a read-only
+    // folder) the file keeps its journal as it is.
+    sqlite3_exec(db, "pragma journal_mode = wal; pragma synchronous = normal", nullptr, nullptr, nullptr);
+    // A sub-project of a thousand objects is a few megabytes; the
+    // generation runs read it again and again, so it is kept in memory
+    // whole rather than in SQLite's default two megabytes of pages.
+    sqlite3_exec(db, "pragma cache_size = -65536", nullptr, nullptr, nullptr);
+    return opened;
 }
 
-void Database::Adopt(sqlite3* db) {
+void Database::Adopt(Opened opened) {
     checkpointer_.reset();
     if (recording_) recording_->Stop();
     if (db_) {
@@ -156,7 +167,8 @@ void Database::Adopt(sqlite3* db) {
         tableNamesVersion_ = -1;
         sqlite3_close_v2(db_);  // rolls back an unfinished transaction
     }
-    db_ = db;
+    db_ = opened.db;
+    readOnly_ = std::move(opened.readOnly);
     writes_.Restart();
     dataVersion_ = {};
     if (db_ && InWriteAheadLogMode(db_)) {
@@ -164,8 +176,18 @@ void Database::Adopt(sqlite3* db) {
     }
 }
 
+void Database::RefreshReadOnly() {
+    if (readOnly_ && readOnly_->Stale() && sqlite3_get_autocommit(db_) &&
+        sqlite3_txn_state(db_, nullptr) == SQLITE_TXN_NONE && !statements_->AnyInUse(db_)) {
+        Adopt(OpenHandle(path_));
+    }
+}
+
 void Database::Open() {
-    if (Connected()) return;
+    if (Connected()) {
+        RefreshReadOnly();
+        return;
+    }
     const std::string path = path_.empty() ? AliasPath() : path_;
     Adopt(OpenHandle(path));
     path_ = path;
@@ -174,7 +196,7 @@ void Database::Open() {
 void Database::Close() {
     if (!db_) return;
     EndWork();
-    Adopt(nullptr);
+    Adopt({});
     inTransaction_ = false;
 }
 
@@ -188,13 +210,13 @@ void Database::SetDirectory(const std::string& directory) {
     if (auto problem = FolderProblem(path)) throw fail("it " + *problem);
     EndWork();
     if (Connected()) {
-        sqlite3* opened = nullptr;
+        Opened opened;
         try {
             opened = OpenHandle(path);
         } catch (const DatabaseError& e) {
             throw fail(e.what());
         }
-        Adopt(opened);
+        Adopt(std::move(opened));
     }
     directory_ = directory;
     path_ = path;
@@ -313,6 +335,7 @@ std::int64_t Database::OthersVersion() {
 }
 
 Database::Stamp Database::ChangeStamp(std::string_view table, const std::vector<std::string>& columns) {
+    RefreshReadOnly();  // a connection opened anew has a stamp of its own
     const std::int64_t others = OthersVersion();
     return {writes_.Epoch(), others, writes_.Writes(table, columns, sqlite3_total_changes64(db_))};
 }

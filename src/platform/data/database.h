@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/data/field.h"
+#include "platform/data/read_only_file.h"
 #include "platform/data/value.h"
 #include "platform/data/write_log.h"
 
@@ -60,12 +61,15 @@ public:
     void SetAliasName(const std::string& alias);
 
     // Opens on the current directory (the alias's own until one is set).
+    // Open already, a read-only connection that cannot see another program's
+    // changes of its file any more is opened anew (read_only_file.h).
     void Open();
     void Close();
     bool Connected() const { return db_ != nullptr; }
 
     // A database in a folder the user may not write to is opened read-only,
-    // so that it can still be looked at; writes to it are refused.
+    // so that it can still be looked at; writes to it are refused. It reads
+    // what its owner commits meanwhile (read_only_file.h).
     bool ReadOnly() const;
     // What a refused write says: "The database in '<folder>' is read-only: changes cannot be saved."
     std::string ReadOnlyMessage() const;
@@ -100,7 +104,9 @@ public:
     // when, in between, another connection changed the file (SQLite's
     // data_version), or this one changed one of the columns, inserted or
     // deleted a row of the table, changed anything its datasets did not note
-    // by row, or was opened anew; equal stamps mean those columns are unchanged.
+    // by row, or was opened anew (as a read-only connection is when it could
+    // not see another program's change); equal stamps mean those columns are
+    // unchanged.
     struct Stamp {
         std::int64_t opened = -1;
         std::int64_t others = 0;
@@ -146,11 +152,19 @@ private:
     std::string AliasPath() const;
     // The stored name of a table, reading the names only when needed.
     std::optional<std::string> FindTable(const std::string& name);
+    // A connection as opened, with its file when that is read-only.
+    struct Opened {
+        sqlite3* db = nullptr;
+        std::optional<ReadOnlyFile> readOnly;
+    };
     // Opens the database file of a directory, or an empty in-memory database
     // when the directory holds none (the tool creates no database).
-    static sqlite3* OpenHandle(const std::string& path);
-    // Makes `db` the connection (closing the one before, if any).
-    void Adopt(sqlite3* db);
+    static Opened OpenHandle(const std::string& path);
+    // Makes `opened` the connection (closing the one before, if any).
+    void Adopt(Opened opened);
+    // Opens a read-only file anew when the connection no longer shows what
+    // the file holds; only between transactions, with no statement in use.
+    void RefreshReadOnly();
     // Whether the connection reads a database file, not the empty stand-in.
     bool HasFile() const;
     // The error for a table that is not there, saying when the whole file is
@@ -166,6 +180,8 @@ private:
     std::string directory_;
     std::string path_;
     sqlite3* db_ = nullptr;
+    // The file of a read-only connection, watched for another program's changes.
+    std::optional<ReadOnlyFile> readOnly_;
     // Copies the write-ahead log back into the file; none without a log.
     std::unique_ptr<Checkpointer> checkpointer_;
     std::unique_ptr<StatementCache> statements_;

@@ -6,7 +6,8 @@
 //
 // Every user who may write the database takes the same lock: the file is
 // made readable by everyone, whatever the umask, and opened read-only when it
-// may not be written (flock needs no more).
+// may not be written (flock needs no more). Whatever else stands at its name
+// (a link, a FIFO, a folder) is left alone and gives no lock.
 #pragma once
 
 #include <chrono>
@@ -26,8 +27,8 @@ public:
     // program is running over the folder when it has not. Takes nothing
     // without a database (nullptr), for a folder without a database file, or
     // for a database that cannot be written. When the lock file cannot be
-    // opened or locked at all, the run goes on without the lock and
-    // Unguarded() says so.
+    // opened or locked at all, or its name holds no plain file, the run goes
+    // on without the lock and Unguarded() says so.
     ExclusiveRun(Database* db, std::chrono::milliseconds wait = kWriteWait);
     ~ExclusiveRun();
     ExclusiveRun(const ExclusiveRun&) = delete;
@@ -39,8 +40,8 @@ public:
     const std::string& Unguarded() const { return unguarded_; }
 
 private:
-    // Records why the lock file `file` gave no lock, from the error number.
-    void GoUnguarded(const std::string& file, int error);
+    // Records why the lock file `file` gave no lock.
+    void GoUnguarded(const std::string& file, const std::string& reason);
 
     int fd_ = -1;
     std::string unguarded_;

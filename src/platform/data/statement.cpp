@@ -6,16 +6,20 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
 
+#include "platform/data/database.h"
 #include "platform/data/sql_text.h"
 
 namespace vt::data {
 namespace {
 
 // The engine's message for the connection's last error. A lock held past the
-// wait and a full disk are told with the file and what to do about them: the
-// engine's own words name neither.
+// wait, a full disk and a failed read or write are told with the file, and
+// the first two with what to do about them: the engine's own words name none.
 std::string EngineMessage(sqlite3* db) {
     const char* name = sqlite3_db_filename(db, "main");
     if (name && *name) {
@@ -28,8 +32,27 @@ std::string EngineMessage(sqlite3* db) {
         if (code == SQLITE_FULL || (code == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC)) {
             return "The disk holding '" + file + "' is full: free some space on it and try again.";
         }
+        if (code == SQLITE_IOERR) {
+            return "The database '" + file + "' could not be read or written: " + sqlite3_errmsg(db) + ".";
+        }
     }
     return sqlite3_errmsg(db);
+}
+
+// Whether a connection that may not write its file found the log's index
+// not ready: being made anew by the program that writes the file, which has
+// just opened it, or with no reader's mark it can use while that program
+// moves them. The connection can make neither itself and waits, as for a
+// busy database, until `deadline` (set at the first wait). Only the start
+// of a read transaction meets this, so the step or prepare is tried again.
+bool WaitsForTheLogsIndex(sqlite3* db, std::optional<std::chrono::steady_clock::time_point>& deadline) {
+    const int code = sqlite3_extended_errcode(db);
+    if (code != SQLITE_READONLY_RECOVERY && code != SQLITE_READONLY_CANTINIT) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (!deadline) deadline = now + kWriteWait;
+    if (now >= *deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return true;
 }
 
 }  // namespace
@@ -46,6 +69,12 @@ void StatementCache::Clear() {
     count_ = 0;
     ++generation_;
     lifted_.clear();
+}
+
+bool StatementCache::AnyInUse(sqlite3* db) const {
+    std::size_t prepared = 0;
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(db, nullptr); stmt; stmt = sqlite3_next_stmt(db, stmt)) ++prepared;
+    return prepared > count_;
 }
 
 const LiftedText& StatementCache::Lifted(std::string_view sql) {
@@ -90,8 +119,9 @@ Statement::Statement(sqlite3* db, std::string_view sql, StatementCache* cache) :
         prepared_ = kept.prepared;
     } else {
         const char* tail = nullptr;
-        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) {
-            ThrowEngineError(db);
+        std::optional<std::chrono::steady_clock::time_point> deadline;
+        while (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) {
+            if (!WaitsForTheLogsIndex(db, deadline)) ThrowEngineError(db);
         }
         length_ = tail ? static_cast<std::size_t>(tail - sql.data()) : sql.size();
     }
@@ -159,11 +189,18 @@ void Statement::BindByName(const std::function<const Value*(const std::string& n
     }
 }
 
+
+// No row has been read when the index is not ready, so the statement runs
+// again from its start.
 bool Statement::Step() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    ThrowEngineError(db_);
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    for (;;) {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        if (!WaitsForTheLogsIndex(db_, deadline)) ThrowEngineError(db_);
+        sqlite3_reset(stmt_);
+    }
 }
 
 std::int64_t Statement::Changes() const { return sqlite3_changes64(db_); }

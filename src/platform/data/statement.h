@@ -44,6 +44,9 @@ public:
 
     // Finalizes every kept statement; due before their connection closes.
     void Clear();
+    // Whether a statement of `db`, the cache's connection, is held outside
+    // the cache: prepared for a caller, or being run.
+    bool AnyInUse(sqlite3* db) const;
 
     // LiftComparedIntegers(sql), remembered: the same texts come again for
     // every member of a record. Valid until the next call or Clear().

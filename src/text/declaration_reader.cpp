@@ -293,6 +293,14 @@ std::string WithoutMacroParentheses(const std::string& list) {
     return list.substr(open + 1, close - open - 1);
 }
 
+// The text without its last word and the blanks around it.
+std::string WithoutLastWord(std::string text) {
+    while (!text.empty() && IsBlank(text.back())) text.pop_back();
+    while (!text.empty() && IsWordChar(text.back())) text.pop_back();
+    while (!text.empty() && IsBlank(text.back())) text.pop_back();
+    return text;
+}
+
 // The text without the words IsRestrict names, each with the blanks before it.
 std::string WithoutRestrict(const std::string& text) {
     return CopyByWords(text, [](std::string_view word, std::size_t end, std::string& copy) {
@@ -384,7 +392,10 @@ ParameterListText FindParameterList(const std::string& text, int listAfterParen)
         if (declaration[i] == ')' && depth > 0) --depth;
         if (declaration[i] != '(') continue;
         if (depth++ == 0 && ++lists == listAfterParen) {
-            return {declaration.substr(0, i), WithoutMacroParentheses(Enclosed(declaration, i).first)};
+            const std::string list = Enclosed(declaration, i).first;
+            const std::string inner = WithoutMacroParentheses(list);
+            // "crc32 OF((...))" declares crc32: the macro's name is no part of the head.
+            return {inner == list ? declaration.substr(0, i) : WithoutLastWord(declaration.substr(0, i)), inner};
         }
     }
     return {declaration, ""};

@@ -34,8 +34,9 @@ std::optional<StringList> ParsePrototype(const std::string& declaration) {
     std::string head = TextPart(clean, "(", 0);
     std::string parameterText = TextPart(TextPart(clean, "(", 1), ")", 0);
     // A macro that wraps the list in parentheses of its own, as zlib's
-    // "crc32 OF((uLong crc, ...))": its name is no part of the head.
-    if (TrimBlanks(parameterText).empty() && TextPartCount(clean, "(") > 2) {
+    // "crc32 OF((uLong crc, ...))": its name is no part of the head. Only a
+    // "(" right after the first one says so; "f() throw()" is a plain "()".
+    if (TrimBlanks(TextPart(clean, "(", 1)).empty() && TextPartCount(clean, "(") > 2) {
         const std::string words = TrimBlanks(head);
         const std::size_t macro = words.find_last_of(' ');
         head = macro == std::string::npos ? "" : words.substr(0, macro);

@@ -325,7 +325,7 @@ TEST_F(MethodParamsTest, LinksPageReadsRowsWithoutMacroParenthesesCommentsOrDefa
     MethodParamsForm->PageControl1.SetActivePage(&MethodParamsForm->LinksSheet);
     MethodParamsForm->Repaint();
     EXPECT_EQ(MethodParamsForm->ParamLinksListBox.Items.Items(),
-              (std::vector<std::string>{"ZEXTERN uLong ZEXPORT crc32 OF(", "uLong crc", "const Bytef *buf",
+              (std::vector<std::string>{"ZEXTERN uLong ZEXPORT crc32(", "uLong crc", "const Bytef *buf",
                                         "uInt len = 0", ");"}));
     EXPECT_EQ(MethodParamsForm->ParamLinksListBox.ItemIndex(), 3);
     EXPECT_EQ(MethodParamsForm->LinkedLabel.Caption(), "LINKED.");
@@ -334,6 +334,11 @@ TEST_F(MethodParamsTest, LinksPageReadsRowsWithoutMacroParenthesesCommentsOrDefa
     MethodParamsForm->ParamLinksListBoxDblClick();
     EXPECT_EQ(ParamField("LinkedParam_Name") + "|" + ParamField("LinkedParam_Type"), "buf|const Bytef*");
     EXPECT_EQ(ParamField("LinkedParam_Index"), "1");
+
+    // The head row names the function, not the macro.
+    MethodParamsForm->ParamLinksListBox.SetItemIndex(0);
+    MethodParamsForm->ParamLinksListBoxDblClick();
+    EXPECT_EQ(ParamField("LinkedParam_Name") + "|" + ParamField("LinkedParam_Type"), "crc32|ZEXTERN uLong ZEXPORT");
 }
 
 TEST_F(MethodParamsTest, FlagsPageListsTheParameterFlagsByNameAndOnlyThose) {

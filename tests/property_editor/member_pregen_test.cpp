@@ -81,11 +81,25 @@ TEST_F(PropertyEditorTest, CharacterArrayAndArrayMembers) {
                                       c.set + "fz_stream.szName[max] = 0;\n}\n")
             << c.type;
     }
-    // Declared without a size, the array gets no clamp.
-    MakeMember("Tag", "szTag[]", "CHAR", "fz_stream.szTag");
-    EXPECT_EQ(P("FSet_Code"), "void __fastcall TZStream::FSetTag( AnsiString pTag )\n{\n"
-                              "int max = pTag.Length();\n"
-                              "CopyMemory( &fz_stream.szTag[0], pTag.c_str(), max );\n}\n");
+    // Declared without a size, the array gets no clamp, but its terminator, and
+    // a wide one wide characters.
+    const struct {
+        const char* type;
+        std::string set;
+    } unsized[] = {
+        {"CHAR", "CopyMemory( &fz_stream.szTag[0], pTag.c_str(), max );\n"},
+        {"WCHAR", "max = MultiByteToWideChar( CP_ACP, 0, pTag.c_str(), max, &fz_stream.szTag[0], max );\n"},
+    };
+    for (const auto& c : unsized) {
+        MakeMember("Tag", "szTag[]", c.type, "fz_stream.szTag");
+        EXPECT_EQ(P("FSet_Code"), "void __fastcall TZStream::FSetTag( AnsiString pTag )\n{\n"
+                                  "int max = pTag.Length();\n" +
+                                      c.set + "fz_stream.szTag[max] = 0;\n}\n")
+            << c.type;
+        EXPECT_EQ(P("FGet_Code"), "AnsiString __fastcall TZStream::FGetTag()\n{\n"
+                                  "AnsiString tempTag = fz_stream.szTag;\nreturn tempTag;\n}\n")
+            << c.type;
+    }
 
     MakeMember("Data", "dwData[4]", "DWORD", "fz_stream.dwData");
     EXPECT_EQ(P("Property_Definition"), "__property dword Data[dword pIndex] = { read=FGetData, write=FSetData };");

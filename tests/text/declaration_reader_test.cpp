@@ -221,8 +221,8 @@ TEST(DeclarationReader, FindsTheParameterListOutsideParentheses) {
         {"void f(int a)", 2, "void f(int a)", ""},
         // zlib 1.2 wraps every list in its OF((...)) macro.
         {"ZEXTERN uLong ZEXPORT crc32 OF((uLong crc, const Bytef *buf, uInt len));", 1,
-         "ZEXTERN uLong ZEXPORT crc32 OF", "uLong crc, const Bytef *buf, uInt len"},
-        {"ZEXTERN int ZEXPORT deflateEnd OF((z_streamp strm));", 1, "ZEXTERN int ZEXPORT deflateEnd OF",
+         "ZEXTERN uLong ZEXPORT crc32", "uLong crc, const Bytef *buf, uInt len"},
+        {"ZEXTERN int ZEXPORT deflateEnd OF((z_streamp strm));", 1, "ZEXTERN int ZEXPORT deflateEnd",
          "z_streamp strm"},
         // A comment's parentheses are no list; an attribute's neither.
         {"int f /* (g) */ (int a /* ) */, int b);", 1, "int f   ", "int a  , int b"},

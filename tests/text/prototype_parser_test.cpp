@@ -29,6 +29,9 @@ TEST(ParsePrototype, SplitsTheFormsItKnows) {
          {"ZEXTERN", "uLong ZEXPORT", "crc32", "2", "uLong", "", "crc", "uInt", "", "len"}},
         {"int /* (Z_OK) */ WINAPI Flush(int flush /* 0 */) // (see below)",
          {"int", "WINAPI", "Flush", "1", "int", "", "flush"}},
+        // An empty list followed by more parentheses is no macro's list.
+        {"virtual void __fastcall Paint() throw();", {"void", "__fastcall", "Paint", "0"}},
+        {"int f() __attribute__((noreturn));", {"int", "f", "f", "0"}},
     };
     for (const auto& c : cases) EXPECT_EQ(ParsePrototype(c.declaration), c.expected) << c.declaration;
 }

@@ -31,15 +31,11 @@ std::string ByCharacterSet(const std::string& wide, const std::string& narrow) {
     return "\n#ifdef _UNICODE\n" + wide + "#else\n" + narrow + "#endif\n";
 }
 
-// A member declared without a size ("char name[]") has no size to keep to:
-// its texts copy the whole text and read up to the terminator.
-void WriteUnsized(const std::string& key, const CharacterArray& a, MemberWork& work) {
-    const std::string copy = "CopyMemory( &" + a.r + "[0], p" + a.p + ".c_str(), ";
-    const std::string narrow = copy + "max );\n";
-    const std::string wide = copy + "max*2 );\n";
-    work.getterBody = "AnsiString temp" + a.p + " = " + a.r + ";\nreturn temp" + a.p + ";\n";
-    work.setterBody = "int max = p" + a.p + ".Length();\n" +
-                      (key == "CHAR" ? narrow : key == "WCHAR" ? wide : ByCharacterSet(wide, narrow));
+// A member declared without a size ("char name[]", a record's variable tail)
+// has no size to keep to: the room is what the record was given, so the text
+// is set whole with its terminator and read up to the terminator.
+std::string UnsizedGetter(const CharacterArray& a) {
+    return "AnsiString temp" + a.p + " = " + a.r + ";\nreturn temp" + a.p + ";\n";
 }
 
 }  // namespace
@@ -47,15 +43,19 @@ void WriteUnsized(const std::string& key, const CharacterArray& a, MemberWork& w
 void WriteCharacterArrayCode(const std::string& key, const std::string& propertyName, const std::string& reference,
                              MemberWork& work) {
     const CharacterArray a{propertyName, reference, work.arraySizeText};
-    if (a.n.empty()) return WriteUnsized(key, a, work);
-    const std::string buffer = "char temp" + a.p + "[" + (key == "CHAR" ? a.n : "sizeof(" + a.r + ")") + "+1];\n";
-    const std::string get = key == "CHAR" ? NarrowGet(a) : key == "WCHAR" ? WideGet(a)
-                                                                             : ByCharacterSet(WideGet(a), NarrowGet(a));
-    work.getterBody = buffer + get + "return AnsiString(temp" + a.p + ");\n";
+    if (a.n.empty()) {
+        work.getterBody = UnsizedGetter(a);
+    } else {
+        const std::string buffer = "char temp" + a.p + "[" + (key == "CHAR" ? a.n : "sizeof(" + a.r + ")") + "+1];\n";
+        const std::string get = key == "CHAR"    ? NarrowGet(a)
+                                : key == "WCHAR" ? WideGet(a)
+                                                 : ByCharacterSet(WideGet(a), NarrowGet(a));
+        work.getterBody = buffer + get + "return AnsiString(temp" + a.p + ");\n";
+    }
+    const std::string clamp = a.n.empty() ? "" : "if (max>" + a.n + "-1) max = " + a.n + "-1;\n";
     const std::string set = key == "CHAR" ? NarrowSet(a) : key == "WCHAR" ? WideSet(a)
                                                                              : ByCharacterSet(WideSet(a), NarrowSet(a));
-    work.setterBody = "int max = p" + a.p + ".Length();\nif (max>" + a.n + "-1) max = " + a.n + "-1;\n" + set + a.r +
-                      "[max] = 0;\n";
+    work.setterBody = "int max = p" + a.p + ".Length();\n" + clamp + set + a.r + "[max] = 0;\n";
 }
 
 }  // namespace vt::editors::properties

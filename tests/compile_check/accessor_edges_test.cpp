@@ -2,8 +2,9 @@
 // the code run write and run under AddressSanitizer and
 // UndefinedBehaviorSanitizer: character arrays given a text longer than the
 // array and then a short one, every function that takes an array index given
-// one equal to the array's size, and a DynamicWrapper fresh from its
-// constructor, then freed (Size 0) and every property read and written.
+// one equal to the array's size, a DynamicWrapper fresh from its
+// constructor, then freed (Size 0) and every property read and written, and
+// one whose record ends in a text declared without a size.
 #include <fstream>
 #include <string>
 
@@ -33,6 +34,8 @@ const EdgeObject kEdgeObjects[] = {
      "struct EdgeRecord {\nDWORD dwSize;\nDWORD dwFlags;\nchar szLabel[8];\nWCHAR wzName[8];\nRECT rcArea;\n"
      "LPSTR lpszText;\nWORD wData[4];\nchar szTail[1];\n};",
      "freed_record_main.cpp", false},
+    {"TEdgeTail", "DynamicWrapper", "EdgeTail", "struct EdgeTail {\nDWORD dwSize;\nchar szTail[];\n};",
+     "unsized_tail_main.cpp", false},
 };
 
 class AccessorEdgesTest : public CompileCheckTest {

@@ -16,6 +16,11 @@ void ErrorCheck(LineBuilder& out, const std::string& objectName, const std::stri
              Indent + "return" + returned + ";", Indent + "}"});
 }
 
+void EmptyArrayCheck(LineBuilder& out, const std::string& objectName, const std::string& function,
+                     const std::string& returned) {
+    ErrorCheck(out, objectName, "fArraySize==0", function, "Internal Array size is 0.", returned);
+}
+
 void ArrayIndexCheck(LineBuilder& out, const std::string& objectName, const std::string& function,
                      const std::string& returned) {
     ErrorCheck(out, objectName, "pArrayIndex>=fArraySize", function, kIndexOutOfBounds, returned);

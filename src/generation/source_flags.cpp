@@ -23,7 +23,7 @@ std::string IndexParam(const FlagSet& f) { return f.multi ? "( dword pArrayIndex
 // array, and a DynamicWrapper's freed record is left alone; both return `returned`.
 void BitsChecks(LineBuilder& out, const FlagSet& f, const std::string& function, const std::string& returned) {
     if (f.multi) {
-        ErrorCheck(out, f.o, "fArraySize==0", function, "Internal Array size is 0.", returned);
+        EmptyArrayCheck(out, f.o, function, returned);
         ArrayIndexCheck(out, f.o, function, returned);
     }
     if (!f.record.empty()) out.Add("if (" + f.record + "==NULL) return" + returned + ";");

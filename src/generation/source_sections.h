@@ -47,6 +47,9 @@ Rows StructureMembers(const Context& c);
 // its quotes) and returns `returned` (" NULL", or "" in a void function).
 void ErrorCheck(LineBuilder& out, const std::string& objectName, const std::string& condition,
                 const std::string& function, const std::string& message, const std::string& returned);
+// The check that refuses any access while the array holds no element.
+void EmptyArrayCheck(LineBuilder& out, const std::string& objectName, const std::string& function,
+                     const std::string& returned);
 // The check that refuses a pArrayIndex outside the array, as Clear(ArrayIndex) makes it.
 void ArrayIndexCheck(LineBuilder& out, const std::string& objectName, const std::string& function,
                      const std::string& returned);

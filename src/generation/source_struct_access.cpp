@@ -38,7 +38,7 @@ void NullArgumentCheck(LineBuilder& out, const Structure& st) {
 
 void EmptyArrayCheck(LineBuilder& out, const Structure& st, const std::string& function, const std::string& returned) {
     out.Add("// check for errors");
-    ErrorCheck(out, st, "fArraySize==0", function, "Internal Array size is 0.", returned);
+    source::EmptyArrayCheck(out, st.o, function, returned);
 }
 
 void Heading(LineBuilder& out, const std::string& text) { out.Framed(ThinRule, {text}); }

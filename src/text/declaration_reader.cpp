@@ -25,6 +25,10 @@ bool IsWordChar(char ch) {
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; }
 
+void DropTrailingBlanks(std::string& text) {
+    while (!text.empty() && IsBlank(text.back())) text.pop_back();
+}
+
 bool IsMark(const std::string& token) { return token == "*" || token == "&"; }
 
 bool OneOf(std::string_view word, std::initializer_list<std::string_view> words) {
@@ -295,9 +299,9 @@ std::string WithoutMacroParentheses(const std::string& list) {
 
 // The text without its last word and the blanks around it.
 std::string WithoutLastWord(std::string text) {
-    while (!text.empty() && IsBlank(text.back())) text.pop_back();
+    DropTrailingBlanks(text);
     while (!text.empty() && IsWordChar(text.back())) text.pop_back();
-    while (!text.empty() && IsBlank(text.back())) text.pop_back();
+    DropTrailingBlanks(text);
     return text;
 }
 
@@ -307,7 +311,7 @@ std::string WithoutRestrict(const std::string& text) {
         if (!IsRestrict(word)) {
             copy.append(word);
         } else {
-            while (!copy.empty() && IsBlank(copy.back())) copy.pop_back();
+            DropTrailingBlanks(copy);
         }
         return end;
     });
@@ -406,7 +410,7 @@ std::string Declarator(const std::string& storedType, const std::string& name) {
     const std::size_t open = type.find_first_of("([");
     if (open == std::string::npos) return type + " " + name;
     std::string head = type.substr(0, open);
-    while (!head.empty() && IsBlank(head.back())) head.pop_back();
+    DropTrailingBlanks(head);
     if (type[open] == '[' || !IsGroup(std::string_view(type).substr(open + 1))) {
         return head + " " + name + type.substr(open);
     }

@@ -31,7 +31,7 @@ TEST(ParamLinks, ClosureRowsAndTheirReading) {
         {");", ");", ""},
     };
     for (const auto& c : cases) {
-        const editors::ParamLink link = editors::RowLink(c.row);
+        const editors::ParamLink link = editors::RowLinks({c.row}).front();
         EXPECT_EQ(link.type + "|" + link.name, std::string(c.type) + "|" + c.name) << c.row;
     }
 }

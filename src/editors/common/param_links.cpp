@@ -48,8 +48,6 @@ std::vector<std::string> LinkRows(const std::string& declaration, int listAfterP
     return rows;
 }
 
-ParamLink RowLink(const std::string& row) { return LinkOf(row, ReadRow(row)); }
-
 std::vector<ParamLink> RowLinks(const std::vector<std::string>& rows) {
     std::vector<text::Declaration> readings;
     for (const std::string& row : rows) readings.push_back(ReadRow(row));

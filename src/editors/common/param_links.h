@@ -21,9 +21,6 @@ struct ParamLink {
 // row is the text before that "(" with the earlier "(" removed, then "(".
 std::vector<std::string> LinkRows(const std::string& declaration, int listAfterParen);
 
-// The type and name of one row's parameter, as the declaration writes it.
-ParamLink RowLink(const std::string& row);
-
 // The type and name of each row's parameter: what the link mark compares
 // with the stored link fields and what a double-click on a row stores.
 std::vector<ParamLink> RowLinks(const std::vector<std::string>& rows);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <functional>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -114,6 +115,38 @@ TEST_F(QtFrontEndTest, ModelChangesShowAtOnce) {
     EXPECT_EQ(front.WindowOf(form)->windowTitle(), "Editing");
     EXPECT_EQ(form.changes, 0) << "what code sets runs no handler";
     EXPECT_EQ(form.clicked, -1);
+}
+
+// However the model changes a list's entries, one at a time or all at once,
+// the widget shows them, with the model's selection.
+TEST_F(QtFrontEndTest, AListShowsItsEntriesAfterEveryKindOfChange) {
+    form.Show();
+    Strings& items = form.SelectListBox.Items;
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"add", [&] { items.Add("Gamma"); }},
+        {"select", [&] { form.SelectListBox.SetItemIndex(1); }},
+        {"add after a selection", [&] { items.Add("Delta"); }},
+        {"insert", [&] { items.Insert(1, "Between"); }},
+        {"set", [&] { items.Set(0, "First"); }},
+        {"delete", [&] { items.Delete(3); }},
+        {"assign a longer list", [&] { items.Assign({"First", "Between", "Beta", "Delta", "Epsilon"}); }},
+        {"assign a shorter list", [&] { items.Assign({"Zeta"}); }},
+        {"clear", [&] { items.Clear(); }},
+        {"add to an empty list", [&] { items.Add("Eta"); }},
+    };
+    for (const auto& c : changes) {
+        c.apply();
+        const auto* list = Find<QListWidget>("SelectListBox");
+        std::vector<std::string> shown;
+        for (int i = 0; i < list->count(); ++i) shown.push_back(list->item(i)->text().toStdString());
+        EXPECT_EQ(shown, items.Items()) << c.change;
+        for (int i = 0; i < list->count(); ++i) {
+            EXPECT_EQ(list->item(i)->isSelected(), form.SelectListBox.Selected(i)) << c.change << " " << i;
+        }
+    }
 }
 
 TEST_F(QtFrontEndTest, APersonsInputReachesTheModel) {

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -222,13 +223,51 @@ QStringList TextsOf(const std::vector<std::string>& items) {
     return texts;
 }
 
+// The texts a list widget shows, as the model gave them. A list filled an
+// entry at a time is told of every entry: set against these, each entry is
+// one comparison of the model's own texts and one new item, where reading
+// the widget's items back and rebuilding them would cost the whole list.
+class ShownTexts : public QObject {
+public:
+    explicit ShownTexts(QObject* list) : QObject(list) { setObjectName(kName); }
+    static std::vector<std::string>& Of(QListWidget* list) {
+        auto* shown = static_cast<ShownTexts*>(list->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+        return (shown ? shown : new ShownTexts(list))->texts_;
+    }
+
+private:
+    static constexpr const char* kName = "vt-shown-texts";
+    std::vector<std::string> texts_;
+};
+
+// Gives the list the model's entries: entries added at the end are added
+// alone; any other change rebuilds the list.
 void SetItems(QListWidget* list, const std::vector<std::string>& items) {
-    const QStringList texts = TextsOf(items);
-    bool same = list->count() == texts.size();
-    for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == texts[i];
-    if (same) return;
-    list->clear();
-    list->addItems(texts);
+    std::vector<std::string>& shown = ShownTexts::Of(list);
+    if (shown == items) return;
+    const bool appended = shown.size() < items.size() && std::equal(shown.begin(), shown.end(), items.begin());
+    if (!appended) {
+        list->clear();
+        shown.clear();
+    }
+    list->addItems(TextsOf({items.begin() + static_cast<std::ptrdiff_t>(shown.size()), items.end()}));
+    shown = items;
+}
+
+// Selects the entries the model selects, and only those, in one change of
+// the selection: entry by entry, each change merges into the selection so
+// far, and a long list would take time by the square of its length.
+void SetSelection(QListWidget* list, const ui::ListBox& model) {
+    QItemSelection selection;
+    const int count = list->count();
+    for (int first = 0; first < count; ++first) {
+        if (!model.Selected(first)) continue;
+        int last = first;
+        while (last + 1 < count && model.Selected(last + 1)) ++last;
+        selection.select(list->model()->index(first, 0), list->model()->index(last, 0));
+        first = last;
+    }
+    list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 // Gives the grid the model's cells, changing only the texts that differ: the
@@ -407,7 +446,7 @@ void SyncContent(ui::Control& control, QWidget* widget) {
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         auto& model = static_cast<ui::ListBox&>(control);
         list->setCurrentRow(model.ItemIndex(), QItemSelectionModel::NoUpdate);
-        for (int i = 0; i < list->count(); ++i) list->item(i)->setSelected(model.Selected(i));
+        SetSelection(list, model);
     } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
         auto& model = static_cast<ui::PageControl&>(control);
         tabs->setCurrentIndex(model.ActivePageIndex());

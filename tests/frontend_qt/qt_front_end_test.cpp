@@ -1,6 +1,7 @@
 // The Qt front end, offscreen: a form is drawn, a click and typing through Qt
-// reach the model's handlers, model changes show at once, a modal showing
-// runs in a nested loop, texts survive Latin-1, and a screenshot is written.
+// reach the model's handlers, model changes show at once, an edit the model
+// focuses has its text selected, a modal showing runs in a nested loop, texts
+// survive Latin-1, and a screenshot is written.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -234,6 +235,41 @@ TEST_F(QtFrontEndTest, OnlyAPersonsFocusChangeReachesTheModelOnce) {
     QApplication::processEvents();
     EXPECT_EQ(trace, byAPerson) << "no focus Qt moved by itself reached the model";
     EXPECT_EQ(form.ActiveControl(), &form.NameEdit);
+}
+
+// An edit the model gives the focus to, by code or by Tab and Shift+Tab, has
+// its whole text selected, so that what is typed replaces it; a click into it
+// places the cursor where it lands, and what is typed goes in there.
+TEST_F(QtFrontEndTest, AnEditGivenTheFocusSelectsItsTextAndAClickPlacesTheCursor) {
+    form.NameEdit.SetText("TNewObject");
+    form.Show();
+    QWidget* window = front.WindowOf(form);
+    auto* edit = Find<QLineEdit>("NameEdit");
+    QApplication::processEvents();
+    const auto typedInto = [&](const QString& text) {
+        test::Type(window, text);
+        return form.NameEdit.Text();
+    };
+
+    form.SelectListBox.SetFocus();
+    form.NameEdit.SetFocus();
+    EXPECT_EQ(edit->selectedText(), "TNewObject");
+    EXPECT_EQ(typedInto("TTyped"), "TTyped");
+
+    test::Key(window, Qt::Key_Tab);
+    test::Key(window, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(edit->selectedText(), "TTyped");
+    EXPECT_EQ(typedInto("T2"), "T2");
+
+    form.NameEdit.SetText("TNewObject");
+    test::Click(Find<QListWidget>("SelectListBox"));
+    QPoint atThird(0, edit->height() / 2);
+    while (edit->cursorPositionAt(atThird) < 3 && atThird.x() < edit->width()) atThird.rx()++;
+    ASSERT_EQ(edit->cursorPositionAt(atThird), 3);
+    test::Click(edit, atThird);
+    EXPECT_EQ(form.ActiveControl(), &form.NameEdit);
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_EQ(typedInto("X"), "TNeXwObject");
 }
 
 TEST_F(QtFrontEndTest, EveryByteSurvivesTheWayThroughAWidget) {

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <algorithm>
 
@@ -237,7 +238,9 @@ bool FormView::UserKey(const QKeyEvent& key) {
 void FormView::ShowFocus() {
     const ui::Control* active = form_.ActiveControl();
     QWidget* widget = active ? WidgetOf(*active) : nullptr;
-    if (widget && window_->isVisible() && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+    if (!widget || !window_->isVisible() || widget->hasFocus()) return;
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) line->selectAll();
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {

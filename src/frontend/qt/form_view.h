@@ -64,6 +64,11 @@ private:
     // A key the model takes goes to it, not to the widget; false when the
     // model did nothing with it.
     bool UserKey(const QKeyEvent& key);
+    // Gives the model's focused control Qt's focus. A single-line edit given
+    // the focus so (by the program, by Tab or Shift+Tab, or as its window
+    // shows) has its whole text selected, so that what is typed replaces it;
+    // a click, which gave the focus before the model heard of it, leaves the
+    // cursor where the person clicked.
     void ShowFocus();
     // Gives the window the form's size; a sizeable form's window may then be
     // resized down to its minimum size, any other keeps its size.

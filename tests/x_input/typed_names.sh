@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The windowed program on a real X display (its own Xvfb), typed into with X
+# keyboard input (xdotool), as a person's keys reach it.
+#
+# Create gives the focus to the new record's name edit with its placeholder
+# selected, so that the name typed then replaces it: a property in the
+# property editor, an object in the object editor and a glossary reference
+# are each stored under the name typed after Create and Tab.
+#
+# Usage: typed_names.sh VELTRANE VELTRANE_DB
+source "$(dirname "$0")/x_session.sh"
+
+# A message box has the program's name for its title.
+box_shows() { focus_is '^veltrane$'; }
+
+# Enter answers each message box shown until the window named so has the keyboard.
+answer_boxes_until() {
+    local window=$1
+    local tries=$((limit * 10))
+    until focus_settles_on "$window"; do
+        box_shows && xdotool key Return
+        tries=$((tries - 1))
+        ((tries > 0)) || fail "expected the window '$window', the keyboard is with '$(focused_name)'"
+        sleep 0.1
+    done
+}
+
+# Create by its accelerator in the focused editor; the boxes it shows are
+# answered, then the name is typed and Tab pressed.
+create_named() {
+    local placeholder=$1 name=$2
+    xdotool key alt+c
+    answer_boxes_until "$placeholder"
+    xdotool type "$name"
+    xdotool key Tab
+}
+
+# The headless program prints a list of records (after the lines given): the
+# name must be one of its entries.
+expect_entry() {
+    local name=$1 what=$2
+    shift 2
+    local printed
+    printed=$(headless 'select ProjectForm.SelectListBox 0' "$@")
+    grep -Eq "^  [ *] [0-9]+ $name\$" <<<"$printed" || fail "no $what $name was stored: $printed"
+}
+
+start_display
+start_program_on_first_sub_project
+
+xdotool key alt+e  # "&Edit Objects"
+answer_boxes_until "^Editting the 'TZStream' Object\$"
+
+# The property editor: Ctrl+Tab in the description memo, on the first page,
+# goes to the fifth page, Properties, whose "&Edit Properties" takes Alt+E.
+xdotool mousemove 600 400 click 1
+xdotool key ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab
+xdotool key alt+e
+answer_boxes_until "^Editting the 'TZStream::[A-Za-z]+' Property\$"
+create_named "^Editting the 'TZStream::NewProperty' Property\$" PTyped
+answer_boxes_until "^Editting the 'TZStream::PTyped' Property\$"
+xdotool key alt+x  # "E&xit"
+
+answer_boxes_until "^Editting the 'TZStream' Object\$"
+create_named "^Editting the 'TNewObject' Object\$" TTyped
+answer_boxes_until "^Editting the 'TTyped' Object\$"
+xdotool key alt+x
+
+answer_boxes_until '^Veltrane'
+xdotool key alt+l  # "Edit G&lossary"
+answer_boxes_until "Glossary Reference\$"
+create_named "^Editting the 'NewGlossaryReference' Glossary Reference\$" GTyped
+answer_boxes_until "^Editting the 'GTyped' Glossary Reference\$"
+xdotool key alt+x
+
+answer_boxes_until '^Veltrane'
+exit_program
+
+expect_entry PTyped property 'click ProjectForm.ObjectsButton' 'select ObjectsForm.PageControl1 Properties' \
+    'click ObjectsForm.PropertiesButton' 'print PropertiesForm.SelectListBox' 'click PropertiesForm.CloseButton' \
+    'click ObjectsForm.CloseButton'
+expect_entry TTyped object 'click ProjectForm.ObjectsButton' 'print ObjectsForm.SelectListBox' \
+    'click ObjectsForm.CloseButton'
+expect_entry GTyped 'glossary reference' 'click ProjectForm.GlossaryButton' 'print GlossaryForm.SelectListBox' \
+    'click GlossaryForm.CloseButton'
+echo "1 passed, 0 failed"

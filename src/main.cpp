@@ -7,6 +7,7 @@
 
 #include "app/startup.h"
 #include "frontend/qt/windowed.h"
+#include "platform/fs/size_limit.h"
 #include "platform/ui/application.h"
 #include "platform/ui/headless.h"
 #include "platform/ui/script.h"
@@ -41,6 +42,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vt::fs::FailWritesPastTheSizeLimit();
     std::string script;
     std::string screenshot;
     bool headless = false;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +35,30 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
+};
+
+// A failing disk under a connection's log, while it lives: every write to
+// the log fails with EIO.
+class FailingLog {
+public:
+    explicit FailingLog(sqlite3* db) {
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log_);
+        working_ = log_->pMethods;
+        failing_ = *working_;
+        failing_.xWrite = [](sqlite3_file*, const void*, int, sqlite3_int64) {
+            errno = EIO;
+            return SQLITE_IOERR_WRITE;
+        };
+        log_->pMethods = &failing_;
+    }
+    ~FailingLog() { log_->pMethods = working_; }
+    FailingLog(const FailingLog&) = delete;
+    FailingLog& operator=(const FailingLog&) = delete;
+
+private:
+    sqlite3_file* log_ = nullptr;
+    const sqlite3_io_methods* working_ = nullptr;
+    sqlite3_io_methods failing_{};
 };
 
 TEST_F(StorageTest, AWriteWaitsForAnotherProgramsWriteLock) {
@@ -93,7 +118,8 @@ TEST_F(StorageTest, APostThatFailsKeepsTheRecordAndItsTypedValuesPending) {
 
 // A lock held past the wait and a full disk are told with the database file
 // and what to do, whatever statement met them (the commit of a unit's work
-// included); a failed write names the file and the system's reason.
+// included); a failed write names the file, and a write past the file-size
+// limit the system's reason. The database stays sound and takes writes again.
 TEST_F(StorageTest, ABusyDatabaseAFullDiskAndAFailedWriteNameTheFile) {
     const std::string file = dir_ + "/" + kDatabaseFileName;
     {
@@ -110,12 +136,21 @@ TEST_F(StorageTest, ABusyDatabaseAFullDiskAndAFailedWriteNameTheFile) {
               "The disk holding '" + file + "' is full: free some space on it and try again.");
     db_.ExecSQL("pragma max_page_count = 1000000");
     {
-        const vt::test::FileSizeLimit limit(1);  // no file of this process may grow past its first byte
+        const FailingLog failing(db_.Handle());
         EXPECT_EQ(ErrorOf([&] {
                       db_.ExecSQL("insert into Objects (Object_Name) values (?)", {Value(std::string(100000, 'x'))});
                   }),
                   "The database '" + file + "' could not be read or written: disk I/O error.");
     }
+    {
+        const vt::test::FileSizeLimit limit(1);  // no file of this process may grow past its first byte
+        EXPECT_EQ(ErrorOf([&] {
+                      db_.ExecSQL("insert into Objects (Object_Name) values (?)", {Value(std::string(100000, 'x'))});
+                  }),
+                  "The database '" + file + "' could not be read or written: File too large.");
+    }
+    db_.ExecSQL("insert into Objects (Object_Name) values ('Written again')");
+    EXPECT_EQ(Column("pragma integrity_check"), std::vector<std::string>{"ok"});
 }
 
 // Permission bits do not stop root; a folder marked read-only for everyone

@@ -17,6 +17,7 @@
 
 #include "generation_bench.h"
 #include "output_check.h"
+#include "platform/fs/size_limit.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ void PrintRound(const RoundFigures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vt::fs::FailWritesPastTheSizeLimit();
     std::vector<int> counts;
     if (!ParseCounts(argc, argv, counts)) {
         std::fputs(kUsage, stderr);

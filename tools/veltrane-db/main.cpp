@@ -8,6 +8,7 @@
 
 #include "create.h"
 #include "demo.h"
+#include "platform/fs/size_limit.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ int Run(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vt::fs::FailWritesPastTheSizeLimit();
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {

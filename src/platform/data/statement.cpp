@@ -13,13 +13,31 @@
 
 #include "platform/data/database.h"
 #include "platform/data/sql_text.h"
+#include "platform/fs/paths.h"
 
 namespace vt::data {
 namespace {
 
+// Whether the connection's last I/O error came of the system's error number
+// `error`. The file that failed, the database or its log, keeps its number;
+// the engine notes errno only when it reports the error, and calls made in
+// between (the rollback's) may have changed it.
+bool SystemErrorWas(sqlite3* db, int error) {
+    for (const int pointer : {SQLITE_FCNTL_FILE_POINTER, SQLITE_FCNTL_JOURNAL_POINTER}) {
+        sqlite3_file* file = nullptr;
+        int kept = 0;
+        if (sqlite3_file_control(db, "main", pointer, &file) == SQLITE_OK && file && file->pMethods &&
+            file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &kept) == SQLITE_OK && kept == error) {
+            return true;
+        }
+    }
+    return sqlite3_system_errno(db) == error;
+}
+
 // The engine's message for the connection's last error. A lock held past the
 // wait, a full disk and a failed read or write are told with the file, and
 // the first two with what to do about them: the engine's own words name none.
+// A write past the file-size limit is told in the system's words.
 std::string EngineMessage(sqlite3* db) {
     const char* name = sqlite3_db_filename(db, "main");
     if (name && *name) {
@@ -29,11 +47,12 @@ std::string EngineMessage(sqlite3* db) {
             return "The database '" + file +
                    "' is busy: another program is writing to it; try again when it has finished.";
         }
-        if (code == SQLITE_FULL || (code == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC)) {
+        if (code == SQLITE_FULL || (code == SQLITE_IOERR && SystemErrorWas(db, ENOSPC))) {
             return "The disk holding '" + file + "' is full: free some space on it and try again.";
         }
         if (code == SQLITE_IOERR) {
-            return "The database '" + file + "' could not be read or written: " + sqlite3_errmsg(db) + ".";
+            const std::string reason = SystemErrorWas(db, EFBIG) ? fs::ErrorText(EFBIG) : sqlite3_errmsg(db);
+            return "The database '" + file + "' could not be read or written: " + reason + ".";
         }
     }
     return sqlite3_errmsg(db);

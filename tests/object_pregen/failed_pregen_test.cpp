@@ -1,7 +1,8 @@
 // The object editor's own pre-generation is all or nothing: when a write is
 // refused on the way, the error is shown and every record is as before it,
 // also what the notices on the way committed, and the editor shows the object
-// as stored. A create whose pre-generation fails stores no object.
+// as stored. A create or rename whose pre-generation fails stores no object,
+// no new name.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -24,7 +25,7 @@ namespace {
 struct Refusal {
     const char* label;
     const char* trigger;  // standing for another program's refusal, or for a failing disk
-    void (TObjectsForm::*command)();
+    void (*command)();  // on the object editor showing TGzHeaderList
     const char* error;
 };
 void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.label; }
@@ -44,7 +45,7 @@ TEST_P(FailedPreGeneration, PutsBackEverythingItDidAndShowsTheError) {
     const std::vector<std::string> before = DumpDatabases(dir.Path());
     SubProjectDatabase().ExecSQL(GetParam().trigger);
     front.ClearLog();
-    Act([] { (ObjectsForm->*GetParam().command)(); });
+    Act(GetParam().command);
 
     const std::vector<std::string> messages = Messages();
     ASSERT_FALSE(messages.empty());
@@ -58,21 +59,34 @@ TEST_P(FailedPreGeneration, PutsBackEverythingItDidAndShowsTheError) {
     const std::string where = " where Object_Index=" + shown.FieldByName("Object_Index").AsString();
     EXPECT_EQ(shown.FieldByName("Num_Properties").AsString(), Stored("select Num_Properties from Objects" + where));
     EXPECT_EQ(shown.FieldByName("Object_Name").AsString(), Stored("select Object_Name from Objects" + where));
+    for (const std::string& name : ObjectsForm->SelectListBox.Items.Items()) {
+        EXPECT_EQ(Stored("select count(*) from Objects where Object_Name='" + name + "'"), "1") << name;
+    }
     ObjectsForm->Hide();
     EXPECT_EQ(Differences(before, DumpDatabases(dir.Path())), std::vector<std::string>{});
 }
+
+const char* const kFailingDisk =
+    "create trigger FailingDisk before insert on Events begin select raise(abort, 'disk I/O error (injected)'); end";
+const char* const kOnErrorNotWritten = "The changes to 'OnError' were not saved: disk I/O error (injected)";
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, FailedPreGeneration,
     ::testing::Values(
         Refusal{"ClearsCounterRefused",
                 "create trigger OtherProgram before update of Num_Parameters on Methods begin select raise(ignore); end",
-                &TObjectsForm::PreGenerateButtonClick,
+                [] { ObjectsForm->PreGenerateButtonClick(); },
                 "The record 'Clear' was changed or removed by another program: the changes were not saved"},
-        Refusal{"CreateWithOnErrorNotWritten",
-                "create trigger FailingDisk before insert on Events"
-                " begin select raise(abort, 'disk I/O error (injected)'); end",
-                &TObjectsForm::CreateButtonClick, "The changes to 'OnError' were not saved: disk I/O error (injected)"}),
+        Refusal{"CreateWithOnErrorNotWritten", kFailingDisk, [] { ObjectsForm->CreateButtonClick(); },
+                kOnErrorNotWritten},
+        Refusal{"RenameWithOnErrorNotWritten", kFailingDisk,
+                [] {
+                    ObjectsForm->NameEditEnter();
+                    ObjectsForm->ObjectsTable.Edit();
+                    ObjectsForm->ObjectsTable.FieldByName("Object_Name").SetAsString("TRenamedList");
+                    ObjectsForm->NameEditExit();
+                },
+                kOnErrorNotWritten}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

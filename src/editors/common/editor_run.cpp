@@ -1,14 +1,16 @@
 #include "editors/common/editor_run.h"
 
 #include <exception>
+#include <utility>
 
 #include "model/schema.h"
 #include "platform/ui/application.h"
 
 namespace vt::editors {
 
-EditorRun::EditorRun(data::DataSet& record)
+EditorRun::EditorRun(data::DataSet& record, std::function<void()> reread)
     : record_(record),
+      reread_(std::move(reread)),
       lock_(record.GetDatabase()->WorkOpen() ? nullptr : std::make_unique<data::ExclusiveRun>(record.GetDatabase())),
       work_(*record.GetDatabase(), data::WorkAccess::Writes),
       errorsUnderWay_(std::uncaught_exceptions()) {
@@ -24,6 +26,7 @@ EditorRun::~EditorRun() {
         changes_->Undo();
         record_.Cancel();
         record_.Refresh();
+        reread_();
     } catch (...) {
     }
 }

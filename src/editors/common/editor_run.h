@@ -8,6 +8,7 @@
 // takes nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/data/change_record.h"
@@ -20,9 +21,10 @@ namespace vt::editors {
 class EditorRun {
 public:
     // Waits for another program's run as a run of the generation window does,
-    // and is refused the same way. `record`, the record the editor shows, is
-    // read again after a put-back, its unsaved changes dropped.
-    explicit EditorRun(data::DataSet& record);
+    // and is refused the same way. After a put-back the editor's `record` is
+    // read again, its unsaved changes dropped, and then `reread` runs (the
+    // editor's list).
+    EditorRun(data::DataSet& record, std::function<void()> reread);
     // On the way out of an error, puts back what the run did. A put-back that
     // cannot be written leaves what was committed; the error on its way is
     // the one shown.
@@ -32,6 +34,7 @@ public:
 
 private:
     data::DataSet& record_;
+    std::function<void()> reread_;
     std::unique_ptr<data::ExclusiveRun> lock_;  // none inside a run
     data::WorkUnit work_;
     std::unique_ptr<data::ChangeRecord> changes_;  // none inside a run

@@ -27,7 +27,7 @@ const vt::editors::ChildRows kObjectRows{
 void TObjectsForm::CreateButtonClick() {
     {
         ObjectsTable.PostIfEditing();
-        const vt::editors::EditorRun run(ObjectsTable);
+        const vt::editors::EditorRun run(ObjectsTable, [this] { UpdateObjectsList(); });
         SetCaption("Creating a new Object");
         vt::editors::AppendRecord(ObjectsTable);
         PreGenerateButtonClick();
@@ -58,7 +58,7 @@ void TObjectsForm::NameEditExit() {
     if (!vt::editors::RenamePending(ObjectsTable, "Object_Name", OldName)) return;
     std::optional<vt::editors::EditorRun> run;
     try {
-        run.emplace(ObjectsTable);
+        run.emplace(ObjectsTable, [this] { UpdateObjectsList(); });
     } catch (const vt::data::DatabaseError&) {
         // Refused: the edit shows the stored name again, so that leaving the
         // record later cannot store the rename without its pre-generation.

@@ -90,7 +90,7 @@ void TObjectsForm::PreGenerateButtonClick() {
     // The person's own changes are saved first: a failed pre-generation puts
     // back only what it did.
     ObjectsTable.PostIfEditing();
-    const vt::editors::EditorRun run(ObjectsTable);
+    const vt::editors::EditorRun run(ObjectsTable, [this] { UpdateObjectsList(); });
     ObjectsTable.Edit();
 
     ApplyObjectDefaults(ObjectsTable);

@@ -207,10 +207,12 @@ std::string ChangeRecord::Committing() {
 
 void ChangeRecord::Committed(std::string changes) {
     if (!changes.empty()) committed_.push_back(std::move(changes));
-    RolledBack();
+    Renew();
 }
 
-void ChangeRecord::RolledBack() {
+void ChangeRecord::RolledBack() { Renew(); }
+
+void ChangeRecord::Renew() {
     Close();
     Open();
 }

@@ -57,6 +57,8 @@ private:
     // A session on every table of the connection.
     void Open();
     void Close();
+    // A new session for the next transaction.
+    void Renew();
     // Undoes one transaction's change set.
     void PutBack(const std::string& changes);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/field.h"
@@ -40,6 +41,10 @@ const TableDef* FindTable(const std::string& name);
 // The fields of a table the tool reads or writes, in stored order: all but
 // its unused ones; nullptr for a table that is not one of the seventeen.
 const std::vector<data::FieldInfo>* FieldsInUse(const std::string& table);
+
+// Whether a field counts the records its record owns: the Num_ fields
+// (Num_Properties, Num_Flags, ...).
+bool IsCounter(std::string_view field);
 
 // "create table" statements for one table.
 std::string CreateTableSQL(const TableDef& table);

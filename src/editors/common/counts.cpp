@@ -2,33 +2,11 @@
 // range or as no number at all.
 #include "editors/common/counts.h"
 
-#include <charconv>
-#include <cmath>
 #include <limits>
 
 namespace vt::editors {
 
-std::optional<std::int64_t> StoredCount(const data::Field& counter) {
-    const data::Value value = counter.AsValue();
-    switch (value.Storage()) {
-        case data::StorageClass::Null: return 0;
-        case data::StorageClass::Integer: return value.AsInteger();
-        case data::StorageClass::Real: {
-            // 2^63, the first REAL above the range, is exact as a double.
-            const double real = value.RealValue();
-            constexpr double kBeyond = 9223372036854775808.0;
-            if (std::trunc(real) != real || real < -kBeyond || real >= kBeyond) return std::nullopt;
-            return static_cast<std::int64_t>(real);
-        }
-        case data::StorageClass::Blob: return std::nullopt;
-        case data::StorageClass::Text: break;
-    }
-    const std::string& text = *value.Text();
-    std::int64_t count = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return count;
-}
+std::optional<std::int64_t> StoredCount(const data::Field& counter) { return data::CountIn(counter.AsValue()); }
 
 std::int64_t MovedCount(data::DataSet& record, const std::string& field, int delta) {
     const data::Field& counter = record.FieldByName(field);

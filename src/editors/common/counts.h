@@ -13,9 +13,7 @@
 
 namespace vt::editors {
 
-// The count a counter holds: null reads as 0; an integer, or a REAL or text
-// that is exactly a whole number in range, as that number; anything else
-// ("lots", 1e20, 2.5, a BLOB) as none.
+// The count a counter holds (data::CountIn): null reads as 0, "lots" as none.
 std::optional<std::int64_t> StoredCount(const data::Field& counter);
 
 // The record's counter moved by `delta`; a DatabaseError naming the field and

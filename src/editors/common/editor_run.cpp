@@ -1,13 +1,34 @@
 #include "editors/common/editor_run.h"
 
+#include <exception>
+#include <utility>
+
+#include "model/schema.h"
 #include "platform/ui/application.h"
 
 namespace vt::editors {
 
-EditorRun::EditorRun(data::Database& db)
-    : lock_(db.WorkOpen() ? nullptr : std::make_unique<data::ExclusiveRun>(&db)),
-      work_(db, data::WorkAccess::Writes) {
-    if (lock_) SayWhenUnguarded(*lock_);
+EditorRun::EditorRun(data::DataSet& record, std::function<void()> reread)
+    : record_(record),
+      reread_(std::move(reread)),
+      lock_(record.GetDatabase()->WorkOpen() ? nullptr : std::make_unique<data::ExclusiveRun>(record.GetDatabase())),
+      work_(*record.GetDatabase(), data::WorkAccess::Writes),
+      errorsUnderWay_(std::uncaught_exceptions()) {
+    if (!lock_) return;
+    SayWhenUnguarded(*lock_);
+    changes_ = std::make_unique<data::ChangeRecord>(*record.GetDatabase(), model::IsCounter);
+    changes_->Restart();
+}
+
+EditorRun::~EditorRun() {
+    if (!changes_ || std::uncaught_exceptions() == errorsUnderWay_) return;
+    try {
+        changes_->Undo();
+        record_.Cancel();
+        record_.Refresh();
+        reread_();
+    } catch (...) {
+    }
 }
 
 void SayWhenUnguarded(const data::ExclusiveRun& lock) {

@@ -2,7 +2,8 @@
 // object), the double-confirmed delete with every dependent row, the rename
 // carried into the description, and the kind buttons. Create and rename are
 // runs with the pre-generation that follows them: another program's run
-// refuses them before anything is stored.
+// refuses them before anything is stored, and a failed pre-generation puts
+// them back with it.
 #include <optional>
 #include <string>
 
@@ -25,8 +26,8 @@ const vt::editors::ChildRows kObjectRows{
 
 void TObjectsForm::CreateButtonClick() {
     {
-        const vt::editors::EditorRun run(*ObjectsTable.GetDatabase());
         ObjectsTable.PostIfEditing();
+        const vt::editors::EditorRun run(ObjectsTable, [this] { UpdateObjectsList(); });
         SetCaption("Creating a new Object");
         vt::editors::AppendRecord(ObjectsTable);
         PreGenerateButtonClick();
@@ -57,7 +58,7 @@ void TObjectsForm::NameEditExit() {
     if (!vt::editors::RenamePending(ObjectsTable, "Object_Name", OldName)) return;
     std::optional<vt::editors::EditorRun> run;
     try {
-        run.emplace(*ObjectsTable.GetDatabase());
+        run.emplace(ObjectsTable, [this] { UpdateObjectsList(); });
     } catch (const vt::data::DatabaseError&) {
         // Refused: the edit shows the stored name again, so that leaving the
         // record later cannot store the rename without its pre-generation.

@@ -87,8 +87,10 @@ using namespace vt::editors::pregen;
 
 void TObjectsForm::PreGenerateButtonClick() {
     if (ObjectsTable.IsEmpty()) return;
-    const vt::editors::EditorRun run(*ObjectsTable.GetDatabase());
+    // The person's own changes are saved first: a failed pre-generation puts
+    // back only what it did.
     ObjectsTable.PostIfEditing();
+    const vt::editors::EditorRun run(ObjectsTable, [this] { UpdateObjectsList(); });
     ObjectsTable.Edit();
 
     ApplyObjectDefaults(ObjectsTable);

@@ -300,14 +300,23 @@ void Database::StartTransaction() {
 }
 
 void Database::Commit() {
-    ExecSQL(workOpen_ ? "release vt_transaction" : "commit");
+    if (workOpen_) {
+        ExecSQL("release vt_transaction");
+    } else {
+        Handle();  // connected
+        CommitOpenTransaction();
+    }
     inTransaction_ = false;
 }
 
 void Database::Rollback() {
     // The engine may have rolled back already, after some errors.
     if (db_ && !sqlite3_get_autocommit(db_)) {
-        ExecSQL(workOpen_ ? "rollback to vt_transaction; release vt_transaction" : "rollback");
+        if (workOpen_) {
+            ExecSQL("rollback to vt_transaction; release vt_transaction");
+        } else {
+            RollBackOpenTransaction();
+        }
     }
     writes_.RolledBack();
     inTransaction_ = false;

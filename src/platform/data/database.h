@@ -214,6 +214,9 @@ private:
     void CommitWork();
     // Runs SQL on the connection as it is, beginning no unit transaction.
     void ExecRaw(const char* sql);
+    // Ends the open transaction, telling the change record (change_record.h).
+    void CommitOpenTransaction();
+    void RollBackOpenTransaction();
     // Rolls back whatever transaction is open, a savepoint inside a unit with it.
     void RollBackWork();
     bool workOpen_ = false;

@@ -226,9 +226,7 @@ std::int64_t Statement::Changes() const { return sqlite3_changes64(db_); }
 
 int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
 
-Value Statement::ColumnValue(int column) const {
-    // The column's value is looked up once and read through.
-    sqlite3_value* value = sqlite3_column_value(stmt_, column);
+Value ValueOf(sqlite3_value* value) {
     switch (sqlite3_value_type(value)) {
         case SQLITE_NULL:
             return Value::Null();
@@ -249,6 +247,9 @@ Value Statement::ColumnValue(int column) const {
         }
     }
 }
+
+// The column's value is looked up once and read through.
+Value Statement::ColumnValue(int column) const { return ValueOf(sqlite3_column_value(stmt_, column)); }
 
 namespace {
 

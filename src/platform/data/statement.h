@@ -17,12 +17,16 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace vt::data {
 
 // DatabaseError carrying the engine's message for the connection; a busy
 // database and a full disk are told in a sentence naming the file.
 [[noreturn]] void ThrowEngineError(sqlite3* db);
+
+// A value as the engine holds it, read as the tool reads values.
+Value ValueOf(sqlite3_value* value);
 
 // Prepared statements of one connection kept by their SQL text. The editors
 // and writers run the same selections and updates again and again, and

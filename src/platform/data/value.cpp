@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 namespace vt::data {
 
@@ -87,6 +88,27 @@ bool Value::AsBoolean() const {
     if (const auto* i = std::get_if<std::int64_t>(&v_)) return *i != 0;
     if (const auto* s = Text()) return EqualsTrue(*s) || LeadingNumber(*s) != 0;
     return false;
+}
+
+std::optional<std::int64_t> CountIn(const Value& value) {
+    switch (value.Storage()) {
+        case StorageClass::Null: return 0;
+        case StorageClass::Integer: return value.AsInteger();
+        case StorageClass::Real: {
+            // 2^63, the first REAL above the range, is exact as a double.
+            const double real = value.RealValue();
+            constexpr double kBeyond = 9223372036854775808.0;
+            if (std::trunc(real) != real || real < -kBeyond || real >= kBeyond) return std::nullopt;
+            return static_cast<std::int64_t>(real);
+        }
+        case StorageClass::Blob: return std::nullopt;
+        case StorageClass::Text: break;
+    }
+    const std::string& text = *value.Text();
+    std::int64_t count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return count;
 }
 
 }  // namespace vt::data

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -68,5 +69,11 @@ private:
     };
     std::variant<std::monostate, std::int64_t, std::string, std::shared_ptr<const Foreign>> v_;
 };
+
+// The count a value holds where it counts records (Num_Properties, ...):
+// null reads as 0; an integer, or a REAL or text that is exactly a whole
+// number in range, as that number; anything else ("lots", 1e20, 2.5, a
+// BLOB) as none.
+std::optional<std::int64_t> CountIn(const Value& value);
 
 }  // namespace vt::data

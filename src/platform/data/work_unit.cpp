@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data/change_record.h"
 #include "platform/data/statement.h"
 
 namespace vt::data {
@@ -21,6 +22,18 @@ std::vector<Database*>& OpenUnits() {
 }  // namespace
 
 void Database::ExecRaw(const char* sql) { ExecuteAll(db_, sql, std::vector<Value>{}, statements_.get()); }
+
+void Database::CommitOpenTransaction() {
+    if (!recording_) return ExecRaw("commit");
+    std::string changes = recording_->Committing();
+    ExecRaw("commit");
+    recording_->Committed(std::move(changes));
+}
+
+void Database::RollBackOpenTransaction() {
+    ExecRaw("rollback");
+    if (recording_) recording_->RolledBack();
+}
 
 void Database::BeginWork(bool writes) {
     workOpen_ = true;
@@ -40,18 +53,18 @@ void Database::EndWork() {
     workOpen_ = false;
     auto& units = OpenUnits();
     units.erase(std::remove(units.begin(), units.end(), this), units.end());
-    if (db_ && !sqlite3_get_autocommit(db_)) ExecRaw("commit");
+    if (db_ && !sqlite3_get_autocommit(db_)) CommitOpenTransaction();
 }
 
 void Database::RollBackWork() {
-    if (db_ && !sqlite3_get_autocommit(db_)) ExecRaw("rollback");
+    if (db_ && !sqlite3_get_autocommit(db_)) RollBackOpenTransaction();
     writes_.RolledBack();
     inTransaction_ = false;
 }
 
 void Database::CommitWork() {
     if (!workOpen_ || inTransaction_ || !db_) return;
-    if (!sqlite3_get_autocommit(db_)) ExecRaw("commit");
+    if (!sqlite3_get_autocommit(db_)) CommitOpenTransaction();
 }
 
 WorkUnit::WorkUnit(Database& db, WorkAccess access) {

@@ -357,7 +357,8 @@ TEST_F(MethodParamsTest, LinksPageReadsRowsWithoutMacroParenthesesCommentsOrDefa
 TEST_F(MethodParamsTest, LinksPageKeepsEachLiteralInItsRow) {
     AddMethod("Furl", {{"Original_Function_Defn",
                         Value("int __attribute__((deprecated)) furl(const char *url = \"http://zlib.net/\",\r\n"
-                              "    char q = '\"', // the quote, (say)\r\n    const char *open = \"/*(,\", int level);")}},
+                              "    char q = '\"', // the quote, (say)\r\n"
+                              "    const char *open = \"/*(,\", int level);")}},
               {{"level", "int", "", "level", "int", 3}});
     ShowOn(*MethodParamsForm, "level");
     MethodParamsForm->PageControl1.SetActivePage(&MethodParamsForm->LinksSheet);

@@ -67,6 +67,27 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+bool IsQuote(char ch) { return ch == '"' || ch == '\''; }
+
+// Where a walk over `text` goes on from `i`: the next character, or past the
+// character or string literal that opens at `i`, so that nothing inside a
+// literal reads as a comment, a bracket or a separator. A literal ends at
+// the quote that closes it, each escaped character ("\"", '\'', "\\")
+// passed over; one left open ends with its line, as C reads it.
+std::size_t NextOutsideLiterals(std::string_view text, std::size_t i) {
+    if (!IsQuote(text[i])) return i + 1;
+    for (std::size_t at = i + 1; at < text.size(); ++at) {
+        if (text[at] == '\\') {
+            ++at;
+        } else if (text[at] == text[i]) {
+            return at + 1;
+        } else if (text[at] == '\n' || text[at] == '\r') {
+            return at;
+        }
+    }
+    return text.size();
+}
+
 // Words, pointer marks and "..."; any other character only separates.
 std::vector<std::string> Tokens(const std::string& text) {
     std::vector<std::string> tokens;
@@ -144,7 +165,7 @@ Declaration ReadWords(const std::string& text, bool outer) {
 // The position of the bracket that closes the one at `open`, npos when none does.
 std::size_t MatchingClose(std::string_view text, std::size_t open) {
     int depth = 0;
-    for (std::size_t i = open; i < text.size(); ++i) {
+    for (std::size_t i = open; i < text.size(); i = NextOutsideLiterals(text, i)) {
         if (text[i] == '(' || text[i] == '[') ++depth;
         if ((text[i] == ')' || text[i] == ']') && --depth == 0) return i;
     }
@@ -198,7 +219,9 @@ std::string CopyByWords(const std::string& text, OnWord onWord) {
         std::size_t end = i;
         while (end < text.size() && IsWordChar(text[end])) ++end;
         if (end == i) {
-            copy += text[i++];
+            end = NextOutsideLiterals(text, i);
+            copy.append(text, i, end - i);
+            i = end;
         } else {
             i = onWord(std::string_view(text).substr(i, end - i), end, copy);
         }
@@ -206,29 +229,12 @@ std::string CopyByWords(const std::string& text, OnWord onWord) {
     return copy;
 }
 
-// The text without the compiler's attributes and assembler names, each a
-// word and the parenthesis after it: "int x __attribute__((aligned(8)))" and
-// "int f(void) __asm__("f64")" declare what they do without them.
-std::string WithoutAttributes(const std::string& text) {
-    return CopyByWords(text, [&text](std::string_view word, std::size_t end, std::string& copy) {
-        const std::size_t open = text.find_first_not_of(" \t\r\n", end);
-        if (!OneOf(word, {"__attribute__", "__attribute", "__declspec", "__asm__", "__asm"}) ||
-            open == std::string::npos || text[open] != '(') {
-            copy.append(word);
-            return end;
-        }
-        copy += ' ';
-        const std::size_t close = MatchingClose(text, open);
-        return close == std::string::npos ? text.size() : close + 1;
-    });
-}
-
 // A declaration up to its bit-field width (": 2") or its default value
 // ("= -1"), which belong to the member or parameter rather than to its type;
 // a C++ scope ("::") is no width.
 std::string WithoutWidthOrDefault(const std::string& text) {
     int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size(); i = NextOutsideLiterals(text, i)) {
         if (text[i] == '(' || text[i] == '[') ++depth;
         if ((text[i] == ')' || text[i] == ']') && depth > 0) --depth;
         if (depth > 0) continue;
@@ -322,20 +328,39 @@ std::string WithoutRestrict(const std::string& text) {
 std::string WithoutComments(const std::string& text) {
     std::string kept;
     kept.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size();) {
         if (text.compare(i, 2, "/*") == 0) {
             const std::size_t end = text.find("*/", i + 2);
             kept += ' ';
             if (end == std::string::npos) break;
-            i = end + 1;
+            i = end + 2;
         } else if (text.compare(i, 2, "//") == 0) {
             kept += ' ';
-            i = std::min(text.find_first_of("\r\n", i), text.size()) - 1;
+            i = std::min(text.find_first_of("\r\n", i), text.size());
         } else {
-            kept += text[i];
+            const std::size_t next = NextOutsideLiterals(text, i);
+            kept.append(text, i, next - i);
+            i = next;
         }
     }
     return kept;
+}
+
+// The text without the compiler's attributes and assembler names, each a
+// word and the parenthesis after it: "int x __attribute__((aligned(8)))" and
+// "int f(void) __asm__("f64")" declare what they do without them.
+std::string WithoutAttributes(const std::string& text) {
+    return CopyByWords(text, [&text](std::string_view word, std::size_t end, std::string& copy) {
+        const std::size_t open = text.find_first_not_of(" \t\r\n", end);
+        if (!OneOf(word, {"__attribute__", "__attribute", "__declspec", "__asm__", "__asm"}) ||
+            open == std::string::npos || text[open] != '(') {
+            copy.append(word);
+            return end;
+        }
+        copy += ' ';
+        const std::size_t close = MatchingClose(text, open);
+        return close == std::string::npos ? text.size() : close + 1;
+    });
 }
 
 Declaration ReadDeclaration(const std::string& text) { return ReadDeclarator(WithoutComments(text), true, false, 0); }
@@ -376,7 +401,7 @@ std::vector<std::string> SplitOutsideBrackets(const std::string& text, char sepa
     std::vector<std::string> fields;
     int depth = 0;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size(); i = NextOutsideLiterals(text, i)) {
         if (text[i] == '(' || text[i] == '[') ++depth;
         if ((text[i] == ')' || text[i] == ']') && depth > 0) --depth;
         if (text[i] == separator && depth == 0) {
@@ -392,7 +417,7 @@ ParameterListText FindParameterList(const std::string& text, int listAfterParen)
     const std::string declaration = WithoutAttributes(WithoutComments(text));
     int depth = 0;
     int lists = 0;
-    for (std::size_t i = 0; i < declaration.size(); ++i) {
+    for (std::size_t i = 0; i < declaration.size(); i = NextOutsideLiterals(declaration, i)) {
         if (declaration[i] == ')' && depth > 0) --depth;
         if (declaration[i] != '(') continue;
         if (depth++ == 0 && ++lists == listAfterParen) {

@@ -4,9 +4,11 @@
 // revents;"); and writes a type and a name back as one declaration. Pure
 // functions of the text: any input gives a result, never an error.
 //
-// Each reads as C does: a comment separates words as a blank does; a
-// bit-field's width (": 2"), a parameter's default value ("= -1") and the
-// compiler's attributes ("__attribute__((packed))") are no part of a type.
+// Each reads as C does: a comment separates words as a blank does, and
+// nothing inside a string or character literal ("/*", ',', ")") is a
+// comment, a separator or a bracket; a bit-field's width (": 2"), a
+// parameter's default value ("= -1") and the compiler's attributes
+// ("__attribute__((packed))") are no part of a type.
 #pragma once
 
 #include <string>
@@ -58,12 +60,18 @@ std::vector<Declaration> ReadMemberLine(const std::string& line);
 Declaration ReadFirstMember(const std::string& line);
 
 // The text with each comment ("/* */", and "//" to the end of its line) made
-// one blank; the line breaks after "//" comments stay.
+// one blank; the line breaks after "//" comments stay, and so do literals
+// ("http://zlib.net/", '"') with all they hold.
 std::string WithoutComments(const std::string& text);
 
-// The fields of `text` between the separators that stand outside brackets
-// and parentheses; the text itself is one field when it holds none.
+// The fields of `text` between the separators that stand outside brackets,
+// parentheses and literals; the text itself is one field when it holds none.
 std::vector<std::string> SplitOutsideBrackets(const std::string& text, char separator);
+
+// The text without the compiler's attributes and assembler names
+// ("__attribute__((...))", "__declspec(...)", "__asm__(...)"), each made one
+// blank wherever it stands.
+std::string WithoutAttributes(const std::string& text);
 
 // Where a declaration's parameter list stands: the text before the
 // `listAfterParen`-th "(" outside parentheses (1 for a function, 2 for a

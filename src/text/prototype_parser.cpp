@@ -28,18 +28,22 @@ Parameter ParseParameter(const std::string& field) {
 
 std::optional<StringList> ParsePrototype(const std::string& declaration) {
     if (declaration.empty()) return std::nullopt;
-    const std::string clean = CollapseSpaces(StripControlChars(WithoutComments(declaration)));
+    std::string clean = CollapseSpaces(StripControlChars(WithoutComments(declaration)));
+    // The compiler's attributes name nothing, wherever they stand: "int
+    // __attribute__((deprecated)) f(int level)" declares f.
+    if (const std::string bare = WithoutAttributes(clean); bare != clean) clean = TrimBlanks(CollapseSpaces(bare));
 
     // The parameter text ends at the first ")" or at the second "(".
     std::string head = TextPart(clean, "(", 0);
     std::string parameterText = TextPart(TextPart(clean, "(", 1), ")", 0);
     // A macro that wraps the list in parentheses of its own, as zlib's
-    // "crc32 OF((uLong crc, ...))": its name is no part of the head. Only a
-    // "(" right after the first one says so; "f() throw()" is a plain "()".
-    if (TrimBlanks(TextPart(clean, "(", 1)).empty() && TextPartCount(clean, "(") > 2) {
-        const std::string words = TrimBlanks(head);
-        const std::size_t macro = words.find_last_of(' ');
-        head = macro == std::string::npos ? "" : words.substr(0, macro);
+    // "crc32 OF((uLong crc, ...))": one word after the function's name and
+    // a "(" right after the first one ("f() throw()" is a plain "()"). The
+    // macro's name is no part of the head.
+    const std::string words = TrimBlanks(head);
+    const std::size_t macro = words.find_last_of(' ');
+    if (macro != std::string::npos && TrimBlanks(TextPart(clean, "(", 1)).empty() && TextPartCount(clean, "(") > 2) {
+        head = words.substr(0, macro);
         parameterText = TextPart(TextPart(clean, "(", 2), ")", 0);
     }
 

@@ -1,7 +1,8 @@
 // Splits a pasted C function declaration into return type, calling-convention
 // words, name and parameters. A word-level splitter: it knows "virtual", the
-// FAR pointer forms, comments and a macro's own parentheses around the list
-// (zlib's "crc32 OF((uLong crc))"), nothing else of the grammar.
+// FAR pointer forms, comments, the compiler's attributes and a macro's own
+// parentheses around the list (zlib's "crc32 OF((uLong crc))"), nothing else
+// of the grammar.
 #pragma once
 
 #include <optional>

@@ -1,10 +1,12 @@
 // Declarations pasted as real headers write them: a wrapped structure with
-// bit-fields, and C functions whose declarations carry default values,
-// comments (a "//" one inside a declaration over two lines), zlib's
-// OF((...)) lists and restrict qualifiers. Pre-generation inserts and
-// translates what they declare, the generated source compiles, and a
-// program built from it reads and writes each bit-field and passes each
-// argument to its C function.
+// bit-fields, and C functions whose declarations carry default values (string
+// and character literals holding comment marks, commas and brackets among
+// them), comments (a "//" one inside a declaration over two lines), zlib's
+// OF((...)) lists, restrict qualifiers and the compiler's attributes before
+// the return type, between it and the name and after the list.
+// Pre-generation inserts and translates what they declare, the generated
+// source compiles, and a program built from it reads and writes each
+// bit-field and passes each argument to its C function.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -39,6 +41,18 @@ const WrappedFunction kFunctions[] = {
      "ULONG joined(const char *head, const char *tail);"},
     {"Copied", "ULONG copied(char *restrict to, const char *__restrict from, unsigned char *__restrict__ end);",
      "ULONG copied(char *to, const char *from, unsigned char *end);"},
+    {"Furl", "ULONG furl(const char *url = \"http://zlib.net/\", int level);",
+     "ULONG furl(const char *url, int level);"},
+    {"Opened", "ULONG opened(const char *open = \"/*\", int level, int flags);",
+     "ULONG opened(const char *open, int level, int flags);"},
+    {"Quoted",
+     "ULONG quoted(char q = '\"', // the quote, (say) \"\n             char sep = ',', const char *close = \")\");",
+     "ULONG quoted(char q, char sep, const char *close);"},
+    {"LevelOf", "ULONG __attribute__((deprecated)) level_of(int level);", "ULONG level_of(int level);"},
+    {"VisibleSum", "__attribute__((visibility(\"default\"))) ULONG visible_sum(int level, char *buf);",
+     "__attribute__((visibility(\"default\"))) ULONG visible_sum(int level, char *buf);"},
+    {"Noted", "__declspec(dllimport) ULONG noted(int level, int flags) __asm__(\"noted64\");",
+     "ULONG noted(int level, int flags) __asm__(\"noted64\");"},
 };
 
 const char* const kMain = R"(#include <vcl\vcl.h>
@@ -51,6 +65,12 @@ ULONG scaled(int Level, double ratio) { return (ULONG)(Level * ratio); }
 ULONG flushed(int flush, int level) { return flush * 10 + level; }
 ULONG joined(const char *head, const char *tail) { return strlen(head) * 10 + strlen(tail); }
 ULONG copied(char *to, const char *from, unsigned char *end) { strcpy(to, from); return strlen(to) + *end; }
+ULONG furl(const char *url, int level) { return strlen(url) * 10 + level; }
+ULONG opened(const char *open, int level, int flags) { return strlen(open) * 100 + level * 10 + flags; }
+ULONG quoted(char q, char sep, const char *close) { return (q == 'q') * 100 + (sep == 's') * 10 + strlen(close); }
+ULONG level_of(int level) { return level * 2; }
+ULONG visible_sum(int level, char *buf) { return level * 10 + strlen(buf); }
+ULONG noted(int level, int flags) { return level * 10 + flags; }
 
 #define CHECK(value, want) \
     if ((value) != (want)) { std::printf("%s gave %lu\n", #value, (unsigned long)(value)); return 1; }
@@ -84,6 +104,13 @@ int main() {
     unsigned char end = 4;
     CHECK(b->Copied(to, "xyz", &end), 7u);
     CHECK(std::strcmp(to, "xyz"), 0);
+    CHECK(b->Furl("abc", 4), 34u);
+    CHECK(b->Opened("ab", 3, 5), 235u);
+    CHECK(b->Quoted('q', 's', "ab"), 112u);
+    CHECK(b->LevelOf(21), 42u);
+    char buf[] = "abcd";
+    CHECK(b->VisibleSum(7, buf), 74u);
+    CHECK(b->Noted(6, 2), 62u);
     delete b;
     return 0;
 }
@@ -150,7 +177,13 @@ TEST_F(DeclarationFormsTest, BitFieldsAndEveryParameterFormPreGenerateCompileAnd
                   "virtual ULONG __fastcall Scaled( int pLevel, double pratio );",
                   "virtual ULONG __fastcall Flushed( int pflush, int plevel );",
                   "virtual ULONG __fastcall Joined( const char* phead, const char* ptail );",
-                  "virtual ULONG __fastcall Copied( char* pto, const char* pfrom, unsigned char* pend );"}));
+                  "virtual ULONG __fastcall Copied( char* pto, const char* pfrom, unsigned char* pend );",
+                  "virtual ULONG __fastcall Furl( const char* purl, int plevel );",
+                  "virtual ULONG __fastcall Opened( const char* popen, int plevel, int pflags );",
+                  "virtual ULONG __fastcall Quoted( char pq, char psep, const char* pclose );",
+                  "virtual ULONG __fastcall LevelOf( int plevel );",
+                  "virtual ULONG __fastcall VisibleSum( int plevel, char* pbuf );",
+                  "virtual ULONG __fastcall Noted( int plevel, int pflags );"}));
     for (const std::string& line : Items(form().CodeStatusListBox)) {
         EXPECT_EQ(line.find("Warning:"), std::string::npos) << line;
     }

@@ -51,6 +51,15 @@ TEST(ParamLinks, EveryReadingOfADeclarationAgrees) {
         {"int f(int Param2, int);", 1, {"int|Param2", "int|Param2_"}},
         {"typedef void __fastcall (__closure *TOn)(TObject* Sender, void (*free)(void*, void*), int);", 2,
          {"TObject*|Sender", "void(*)(void*, void*)|free", "int|Param3"}},
+        // Literals keep their comment marks, commas and brackets; attributes are dropped.
+        {"int furl(const char *url = \"http://zlib.net/\", int level);", 1, {"const char*|url", "int|level"}},
+        {"int f(const char *open = \"/*\", int level, int flags);", 1,
+         {"const char*|open", "int|level", "int|flags"}},
+        {"__attribute__((visibility(\"default\"))) int f(int level, char *buf) __asm__(\"f64\");", 1,
+         {"int|level", "char*|buf"}},
+        {"typedef void __fastcall (__closure *TOn)(TObject* Sender, const char *sep = \",)\",\n"
+         " char q = '\"' // the quote\n);", 2,
+         {"TObject*|Sender", "const char*|sep", "char|q"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> declared;

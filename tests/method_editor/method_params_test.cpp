@@ -258,6 +258,17 @@ TEST_F(MethodParamsTest, AutoInsertAndVerifyReadHeaderDeclarationsAsC) {
          {"strm|z_streamp|strm|z_streamp|0", "flush|int|flush|int|1"}},
         {"int copy_bytes(char *to, // where, (say) the buffer\n    const char *from /* , the source */);",
          {"to|char*|to|char*|0", "from|const char*|from|const char*|1"}},
+        // A comment mark, a bracket or a comma inside a literal is none.
+        {"int furl(const char *url = \"http://zlib.net/\", int level);",
+         {"url|const char*|url|const char*|0", "level|int|level|int|1"}},
+        {"int fopen_at(const char *open = \"/*\", int level, int flags);",
+         {"open|const char*|open|const char*|0", "level|int|level|int|1", "flags|int|flags|int|2"}},
+        {"int quoted(char q = '\"', // the quote\n    char sep = ',', const char *close = \")\");",
+         {"q|char|q|char|0", "sep|char|sep|char|1", "close|const char*|close|const char*|2"}},
+        // Attributes are no part of the declaration, wherever they stand.
+        {"int __attribute__((deprecated)) f(int level);", {"level|int|level|int|0"}},
+        {"__attribute__((visibility(\"default\"))) int f(int level, char *buf);",
+         {"level|int|level|int|0", "buf|char*|buf|char*|1"}},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -339,6 +350,30 @@ TEST_F(MethodParamsTest, LinksPageReadsRowsWithoutMacroParenthesesCommentsOrDefa
     MethodParamsForm->ParamLinksListBox.SetItemIndex(0);
     MethodParamsForm->ParamLinksListBoxDblClick();
     EXPECT_EQ(ParamField("LinkedParam_Name") + "|" + ParamField("LinkedParam_Type"), "crc32|ZEXTERN uLong ZEXPORT");
+}
+
+// A literal's comment marks, commas and brackets stay in its row; an
+// attribute is no part of the head row.
+TEST_F(MethodParamsTest, LinksPageKeepsEachLiteralInItsRow) {
+    AddMethod("Furl", {{"Original_Function_Defn",
+                        Value("int __attribute__((deprecated)) furl(const char *url = \"http://zlib.net/\",\r\n"
+                              "    char q = '\"', // the quote, (say)\r\n"
+                              "    const char *open = \"/*(,\", int level);")}},
+              {{"level", "int", "", "level", "int", 3}});
+    ShowOn(*MethodParamsForm, "level");
+    MethodParamsForm->PageControl1.SetActivePage(&MethodParamsForm->LinksSheet);
+    MethodParamsForm->Repaint();
+    EXPECT_EQ(MethodParamsForm->ParamLinksListBox.Items.Items(),
+              (std::vector<std::string>{"int furl(", "const char *url = \"http://zlib.net/\"", "char q = '\"'",
+                                        "const char *open = \"/*(,\"", "int level", ");"}));
+    EXPECT_EQ(MethodParamsForm->ParamLinksListBox.ItemIndex(), 4);
+    EXPECT_EQ(MethodParamsForm->LinkedLabel.Caption(), "LINKED.");
+
+    MethodParamsForm->ParamLinksListBox.SetItemIndex(3);
+    MethodParamsForm->ParamLinksListBoxDblClick();
+    EXPECT_EQ(ParamField("LinkedParam_Name") + "|" + ParamField("LinkedParam_Type") + "|" +
+                  ParamField("LinkedParam_Index"),
+              "open|const char*|2");
 }
 
 TEST_F(MethodParamsTest, FlagsPageListsTheParameterFlagsByNameAndOnlyThose) {

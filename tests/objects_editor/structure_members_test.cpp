@@ -53,6 +53,10 @@ TEST(StructureMemberScan, ReadsEachDeclarationLineAsC) {
         {"int count; // how many, {at most} 8", "int|count|count\n"},
         {"int /* the */ count /* ; char spare; */;", "int|count|count\n"},
         {"char *restrict pText;", "char*|pText|Text\n"},
+        // A comment mark or a ";" inside a literal is none.
+        {"char q = '\"'; // the quote", "char|q|q\n"},
+        {"const char *url = \"http://zlib.net/\"; int level;", "const char*|url|url\nint|level|level\n"},
+        {"const char *sep = \";/*\"; int level; /* the level */", "const char*|sep|sep\nint|level|level\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Scan(c.line, ReservedRule::Verify), c.member) << c.line;

@@ -161,6 +161,11 @@ TEST(DeclarationReader, ReadsWhatStandsBesideTheTypeAsC) {
         {"__extension__ unsigned long long int __value64", "unsigned long long int|__value64|"},
         {"int (*gl_stat) (const char *__restrict, struct stat *__restrict)",
          "int(*)(const char*, struct stat*)|gl_stat|"},
+        // A comment mark, a bracket or a separator inside a literal is none.
+        {"const char *url = \"http://zlib.net/\"", "const char*|url|"},
+        {"char q = '\"' // the quote", "char|q|"},
+        {"char open = '(' /* ) */", "char|open|"},
+        {"int __attribute__((section(\")\"))) n", "int|n|"},
     };
     for (const auto& c : cases) EXPECT_EQ(Shown(ReadDeclaration(c.text)), c.read) << c.text;
 
@@ -174,6 +179,12 @@ TEST(DeclarationReader, ReadsWhatStandsBesideTheTypeAsC) {
         {"(uLong crc, const Bytef *buf, uInt len)", "uLong|crc|\nconst Bytef*|buf|\nuInt|len|\n"},
         {"(void)", ""},
         {"const char *__path, ...", "const char*|__path|\n...||\n"},
+        {"const char *url = \"http://zlib.net/\", int level", "const char*|url|\nint|level|\n"},
+        {"const char *open = \"/*\", int level, int flags", "const char*|open|\nint|level|\nint|flags|\n"},
+        {"char q = '\"', int n // n, \"more\"", "char|q|\nint|n|\n"},
+        {"const char *s = \"a,b\\\", (c\", char c = '\\'', char e = ',', int n",
+         "const char*|s|\nchar|c|\nchar|e|\nint|n|\n"},
+        {"const char *dir = \"C:\\\\\", int n", "const char*|dir|\nint|n|\n"},
     };
     for (const auto& c : lists) EXPECT_EQ(Shown(ReadParameterList(c.list)), c.read) << c.list;
 
@@ -184,6 +195,8 @@ TEST(DeclarationReader, ReadsWhatStandsBesideTheTypeAsC) {
     EXPECT_EQ(Shown(ReadFirstMember("  };")), "||");
     EXPECT_EQ(ReadDeclaration("std::size_t n").name, "n") << "a C++ scope is no width";
     EXPECT_EQ(WithoutComments("a /* b */ c // d\ne /* f"), "a   c  \ne  ");
+    EXPECT_EQ(WithoutComments("f(\"/* //\", '\"', \"\\\"//\") /* g */"), "f(\"/* //\", '\"', \"\\\"//\")  ");
+    EXPECT_EQ(WithoutComments("'/*\n/* a */ \"//\n//b"), "'/*\n  \"//\n ") << "a literal left open ends with its line";
 }
 
 // A list is split only at the commas outside parentheses and brackets.
@@ -204,6 +217,8 @@ TEST(DeclarationReader, SplitsListsOutsideParentheses) {
     for (const auto& c : cases) EXPECT_EQ(Shown(ReadParameterList(c.list)), c.read) << c.list;
     EXPECT_EQ(SplitOutsideBrackets("a(b,c), d[e,f], g", ','),
               (std::vector<std::string>{"a(b,c)", " d[e,f]", " g"}));
+    EXPECT_EQ(SplitOutsideBrackets("a = \"(;\"; b = ';'; c", ';'),
+              (std::vector<std::string>{"a = \"(;\"", " b = ';'", " c"}));
 }
 
 TEST(DeclarationReader, FindsTheParameterListOutsideParentheses) {
@@ -227,6 +242,15 @@ TEST(DeclarationReader, FindsTheParameterListOutsideParentheses) {
         // A comment's parentheses are no list; an attribute's neither.
         {"int f /* (g) */ (int a /* ) */, int b);", 1, "int f   ", "int a  , int b"},
         {"__attribute__((noreturn)) void die(int code);", 1, "  void die", "int code"},
+        // Attributes wherever they stand, and literals in a list.
+        {"int __attribute__((deprecated)) f(int level);", 1, "int   f", "int level"},
+        {"__attribute__((visibility(\"default\"))) int f(int level, char *buf);", 1, "  int f",
+         "int level, char *buf"},
+        {"__declspec(dllexport) int f(int level) __asm__(\"f64\");", 1, "  int f", "int level"},
+        {"int furl(const char *url = \"http://zlib.net/\", int level);", 1, "int furl",
+         "const char *url = \"http://zlib.net/\", int level"},
+        {"int f(char open = '(', const char *close = \")\", int level);", 1, "int f",
+         "char open = '(', const char *close = \")\", int level"},
     };
     for (const auto& c : cases) {
         const ParameterListText found = FindParameterList(c.declaration, c.listAfterParen);

@@ -32,6 +32,17 @@ TEST(ParsePrototype, SplitsTheFormsItKnows) {
         // An empty list followed by more parentheses is no macro's list.
         {"virtual void __fastcall Paint() throw();", {"void", "__fastcall", "Paint", "0"}},
         {"int f() __attribute__((noreturn));", {"int", "f", "f", "0"}},
+        // Attributes are no part of the head wherever they stand, and a
+        // comment mark inside a literal is none.
+        {"int __attribute__((deprecated)) f(int level);", {"int", "f", "f", "1", "int", "", "level"}},
+        {"__attribute__((visibility(\"default\"))) int f(int level, char *buf);",
+         {"int", "f", "f", "2", "int", "", "level", "char", "", "*buf"}},
+        {"__declspec(dllexport) int WINAPI f(int level) __asm__(\"f64\");",
+         {"int", "WINAPI", "f", "1", "int", "", "level"}},
+        {"int furl(const char *url = \"http://zlib.net/\", int level);",
+         {"int", "furl", "furl", "2", "", "", "", "int", "", "level"}},
+        {"int f(const char *open = \"/*\", int level, int flags);",
+         {"int", "f", "f", "3", "", "", "", "int", "", "level", "int", "", "flags"}},
     };
     for (const auto& c : cases) EXPECT_EQ(ParsePrototype(c.declaration), c.expected) << c.declaration;
 }
@@ -54,6 +65,8 @@ TEST(ParsePrototype, KeepsItsOddCorners) {
         {"int Foo(int (*cb)(int), int x)", {"int", "Foo", "Foo", "1", "", "", ""}},
         {"DWORD WINAPI GetVersion", {"DWORD", "WINAPI", "GetVersion", "0"}},
         {"\t", {"", "", "", "0"}},
+        // A macro's list needs the function's name before the macro.
+        {"OF((int a));", {"OF", "OF", "OF", "0"}},
         // "virtual" and "FAR" match only as written.
         {"Virtual int Get(LPSTR far *p)", {"Virtual", "int", "Get", "1", "", "", ""}},
     };

@@ -38,7 +38,8 @@ std::vector<std::string> LinkRows(const std::string& declaration, int listAfterP
     // A "//" comment ends at its line break, so comments go before the breaks do.
     const text::ParameterListText found =
         text::FindParameterList(WithBlanks(text::WithoutComments(declaration)), listAfterParen);
-    std::vector<std::string> rows{text::RemoveChars(found.head, "(") + "("};
+    // An attribute dropped from the head leaves blanks of its own.
+    std::vector<std::string> rows{text::CollapseSpaces(text::RemoveChars(found.head, "(")) + "("};
     if (!found.list.empty()) {
         for (const std::string& field : text::SplitOutsideBrackets(found.list, ',')) {
             rows.push_back(text::CollapseSpaces(text::Trim(field)));

@@ -3,8 +3,9 @@
 // UndefinedBehaviorSanitizer: character arrays given a text longer than the
 // array and then a short one, every function that takes an array index given
 // one equal to the array's size, a DynamicWrapper fresh from its
-// constructor, then freed (Size 0) and every property read and written, and
-// one whose record ends in a text declared without a size.
+// constructor, then freed (Size 0) and every property read and written, arrays
+// sized by expressions, and records that end in a text declared without a
+// size, grown and shrunk.
 #include <fstream>
 #include <string>
 
@@ -20,8 +21,11 @@ struct EdgeObject {
     const char* kind;
     const char* structure;
     const char* definition;  // normalised as the object editor keeps it
-    const char* main;        // the run's fixture
+    const char* main;        // the run's fixture, none for an object only other runs use
     bool tchar;              // has TCHAR arrays, run in a _UNICODE build too
+    // GCC takes no record that ends in an array without a size as a class
+    // member followed by others, as a Wrapper holds its record; Clang does.
+    const char* compiler = "g++";
 };
 
 const EdgeObject kEdgeObjects[] = {
@@ -36,6 +40,13 @@ const EdgeObject kEdgeObjects[] = {
      "freed_record_main.cpp", false},
     {"TEdgeTail", "DynamicWrapper", "EdgeTail", "struct EdgeTail {\nDWORD dwSize;\nchar szTail[];\n};",
      "unsized_tail_main.cpp", false},
+    {"TEdgeSizes", "Wrapper", "EdgeSizes",
+     "struct EdgeSizes {\nchar szOdd[ODD_A | ODD_B];\nchar szPick[PICK_W ? 12 : 8];\nWCHAR wzWide[PICK_W ? 12 : 8];\n"
+     "TCHAR tzBoth[ODD_A | ODD_B];\nWORD wData[ODD_A | ODD_B];\n};",
+     "expression_sizes_main.cpp", true},
+    {"TEdgePoint", "Wrapper", "EdgePoint", "struct EdgePoint {\nDWORD dwLeft;\nDWORD dwTop;\n};", nullptr, false},
+    {"TEdgeWide", "Wrapper", "EdgeWide", "struct EdgeWide {\nEdgePoint ptWhere;\nWCHAR wcMark;\nWCHAR wzName[];\n};",
+     "wide_tail_main.cpp", false, "clang++"},
 };
 
 class AccessorEdgesTest : public CompileCheckTest {
@@ -73,9 +84,10 @@ TEST_F(AccessorEdgesTest, GeneratedAccessorsStayInsideTheirMemory) {
 
     const std::string fixtures = VT_FIXTURES_DIR "/compile_check/";
     std::ofstream(SourcePath("ZLib/Source/edges.h")) << ReadFile(fixtures + "edges.h");
-    const CompileCheck check(SourcePath(""), dir.Path("check/source"));
     const std::string checks = ReadFile(fixtures + "edge_checks.h");
     for (const EdgeObject& o : kEdgeObjects) {
+        if (!o.main) continue;
+        const CompileCheck check(SourcePath(""), dir.Path(std::string("check/") + o.name + "/source"), o.compiler);
         const std::string source = std::string("ZLib/Source/") + o.name + ".CPP";
         const std::string main = checks + ReadFile(fixtures + o.main);
         const CompileResult ran = check.Run(source, main);

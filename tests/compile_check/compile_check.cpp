@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -49,23 +50,35 @@ CompileResult Shell(const std::string& command) {
     return result;
 }
 
-// The names in the source's "#pragma link" lines.
-std::vector<std::string> PragmaLinks(const std::string& text) {
-    const std::string pragma = "#pragma link \"";
+// The text after `directive` and up to the next quote on each line that starts with it.
+std::vector<std::string> QuotedAfter(const std::string& text, const std::string& directive) {
     std::vector<std::string> names;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         const auto at = line.find_first_not_of(" \t");
-        if (at == std::string::npos || line.compare(at, pragma.size(), pragma) != 0) continue;
-        const auto start = at + pragma.size();
+        if (at == std::string::npos || line.compare(at, directive.size(), directive) != 0) continue;
+        const auto start = at + directive.size();
         names.push_back(line.substr(start, line.find('"', start) - start));
+    }
+    return names;
+}
+
+// The names in the source's "#pragma link" lines.
+std::vector<std::string> PragmaLinks(const std::string& text) { return QuotedAfter(text, "#pragma link \""); }
+
+// The components whose headers ("Name.H") the text includes.
+std::vector<std::string> IncludedComponents(const std::string& text) {
+    std::vector<std::string> names;
+    for (const std::string& header : QuotedAfter(text, "#include \"")) {
+        if (header.ends_with(".H")) names.push_back(header.substr(0, header.size() - 2));
     }
     return names;
 }
 
 }  // namespace
 
-CompileCheck::CompileCheck(const std::string& generatedRoot, const std::string& checkRoot) : root_(checkRoot) {
+CompileCheck::CompileCheck(const std::string& generatedRoot, const std::string& checkRoot, std::string compiler)
+    : compiler_(std::move(compiler)), root_(checkRoot) {
     std::set<std::string> dirs;
     for (const auto& entry : fs::recursive_directory_iterator(generatedRoot)) {
         if (!entry.is_regular_file()) continue;
@@ -92,7 +105,7 @@ std::vector<std::string> CompileCheck::Sources() const {
 
 std::string CompileCheck::Compiler() const {
     // The version test of the sources takes the branch for the current compiler.
-    std::string command = "g++ -std=c++20 -D__BORLANDC__=0x0550";
+    std::string command = compiler_ + " -std=c++20 -D__BORLANDC__=0x0550";
     for (const std::string& dir : includeDirs_) command += " -I" + Quoted(dir);
     return command;
 }
@@ -101,17 +114,30 @@ CompileResult CompileCheck::Compile(const std::string& relativeSource) const {
     return Shell(Compiler() + " -fsyntax-only " + Quoted((fs::path(root_) / relativeSource).string()));
 }
 
-// The source and, transitively, the sources of the copy that its "#pragma link" lines name.
+// The source and, transitively, the sources of the copy that its "#pragma link"
+// lines name, and those of the components whose headers it or its header
+// includes, which the package holding them all links.
 std::vector<std::string> CompileCheck::LinkedSources(const std::string& relativeSource) const {
     std::vector<std::string> sources = {relativeSource};
     const std::vector<std::string> all = Sources();
+    const auto generated = [&](const std::string& name) {
+        return std::find_if(all.begin(), all.end(),
+                            [&](const std::string& source) { return fs::path(source).stem() == name; });
+    };
+    const auto link = [&](const std::string& source) {
+        if (std::find(sources.begin(), sources.end(), source) == sources.end()) sources.push_back(source);
+    };
     for (std::size_t next = 0; next < sources.size(); ++next) {
-        for (const std::string& name : PragmaLinks(ReadAll(fs::path(root_) / sources[next]))) {
-            const auto found = std::find_if(all.begin(), all.end(), [&](const std::string& source) {
-                return fs::path(source).stem() == name;
-            });
+        const fs::path source = fs::path(root_) / sources[next];
+        for (const std::string& name : PragmaLinks(ReadAll(source))) {
+            const auto found = generated(name);
             if (found == all.end()) throw std::runtime_error(sources[next] + " links " + name + ", not generated");
-            if (std::find(sources.begin(), sources.end(), *found) == sources.end()) sources.push_back(*found);
+            link(*found);
+        }
+        for (const fs::path& text : {source, fs::path(source).replace_extension(".H")}) {
+            for (const std::string& name : IncludedComponents(ReadAll(text))) {
+                if (const auto found = generated(name); found != all.end()) link(*found);
+            }
         }
     }
     return sources;

@@ -1,8 +1,9 @@
 // The compile check of generated component sources: a copy of the generated
 // tree with every property declaration rewritten for GCC, the stand-in of the
 // component library under the include names the sources write (backslash and
-// all), and `g++ -fsyntax-only` over one source at a time. A source can also
-// be built with a test's main() under AddressSanitizer and run.
+// all), and `g++ -fsyntax-only` (or another compiler) over one source at a
+// time. A source can also be built with a test's main() under
+// AddressSanitizer and run.
 #pragma once
 
 #include <string>
@@ -17,13 +18,15 @@ struct CompileResult {
 
 class CompileCheck {
 public:
-    // Copies the files under `generatedRoot` into `checkRoot`, rewritten.
-    CompileCheck(const std::string& generatedRoot, const std::string& checkRoot);
+    // Copies the files under `generatedRoot` into `checkRoot`, rewritten, to
+    // be checked with the C++ compiler `compiler`.
+    CompileCheck(const std::string& generatedRoot, const std::string& checkRoot, std::string compiler = "g++");
 
     // Every .CPP of the copy, relative to it, in name order.
     std::vector<std::string> Sources() const;
     CompileResult Compile(const std::string& relativeSource) const;
-    // Builds the source, the sources its "#pragma link" lines name and `main`
+    // Builds the source, the sources its "#pragma link" lines name, those of
+    // the components whose headers it includes and `main`
     // (the text of a file holding main()) under AddressSanitizer and
     // UndefinedBehaviorSanitizer, with the compiler options `options`, and
     // runs the program with leak detection; ok when both succeed without a report.
@@ -34,6 +37,7 @@ private:
     std::vector<std::string> LinkedSources(const std::string& relativeSource) const;
     std::string Compiler() const;
 
+    std::string compiler_;
     std::string root_;
     std::vector<std::string> includeDirs_;
 };

@@ -47,9 +47,10 @@ std::string ReadThrough(const std::string& type, const std::string& read) {
     if (read.empty()) return "nullptr";
     return "[this]() -> " + type + " { return vt_check::Read(this, " + MemberPointer(read) + "); }";
 }
+// The value is taken as "T const&", which keeps a pointer type a pointer.
 std::string WriteThrough(const std::string& type, const std::string& write) {
     if (write.empty()) return "nullptr";
-    return "[this](const " + type + "& vt_value) { vt_check::Write(this, " + MemberPointer(write) + ", vt_value); }";
+    return "[this](" + type + " const& vt_value) { vt_check::Write(this, " + MemberPointer(write) + ", vt_value); }";
 }
 
 // One declaration "<type> <name>[<index>] = { <attributes> }" as its check.

@@ -81,23 +81,40 @@ TEST_F(PropertyEditorTest, CharacterArrayAndArrayMembers) {
                                       c.set + "fz_stream.szName[max] = 0;\n}\n")
             << c.type;
     }
-    // Declared without a size, the array gets no clamp, but its terminator, and
-    // a wide one wide characters.
+    // Declared without a size, the array keeps to the room its record leaves
+    // it: the getter reads up to the terminator within it, the setter refuses
+    // a text when there is no room for the terminator and cuts it to fit.
+    const std::string room =
+        "int roomTag = (sizeof(z_stream)-offsetof(z_stream, szTag))/sizeof(fz_stream.szTag[0]);\n";
+    const std::string unsizedNarrowGet =
+        "CopyMemory( tempTag, &fz_stream.szTag[0], lengthTag );\ntempTag[lengthTag] = 0;\n";
+    const std::string unsizedWideGet = "tempTag[WideCharToMultiByte( CP_ACP, 0, &fz_stream.szTag[0], lengthTag, tempTag, "
+                                       "lengthTag*sizeof(fz_stream.szTag[0]), NULL, NULL )] = 0;\n";
     const struct {
         const char* type;
-        std::string set;
+        std::string get, set;
     } unsized[] = {
-        {"CHAR", "CopyMemory( &fz_stream.szTag[0], pTag.c_str(), max );\n"},
-        {"WCHAR", "max = MultiByteToWideChar( CP_ACP, 0, pTag.c_str(), max, &fz_stream.szTag[0], max );\n"},
+        {"CHAR", unsizedNarrowGet, "CopyMemory( &fz_stream.szTag[0], pTag.c_str(), max );\n"},
+        {"WCHAR", unsizedWideGet,
+         "max = MultiByteToWideChar( CP_ACP, 0, pTag.c_str(), max, &fz_stream.szTag[0], max );\n"},
+        {"TCHAR", byCharacterSet(unsizedWideGet, unsizedNarrowGet),
+         byCharacterSet("max = MultiByteToWideChar( CP_ACP, 0, pTag.c_str(), max, &fz_stream.szTag[0], max );\n",
+                        "CopyMemory( &fz_stream.szTag[0], pTag.c_str(), max );\n")},
     };
     for (const auto& c : unsized) {
         MakeMember("Tag", "szTag[]", c.type, "fz_stream.szTag");
-        EXPECT_EQ(P("FSet_Code"), "void __fastcall TZStream::FSetTag( AnsiString pTag )\n{\n"
-                                  "int max = pTag.Length();\n" +
-                                      c.set + "fz_stream.szTag[max] = 0;\n}\n")
+        EXPECT_EQ(P("FGet_Code"), "AnsiString __fastcall TZStream::FGetTag()\n{\n" + room +
+                                      "int lengthTag = 0;\n"
+                                      "while ((lengthTag<roomTag) && (fz_stream.szTag[lengthTag]!=0)) lengthTag++;\n"
+                                      "char* tempTag = new char[lengthTag*sizeof(fz_stream.szTag[0])+1];\n" +
+                                      c.get + "AnsiString textTag(tempTag);\ndelete[] tempTag;\nreturn textTag;\n}\n")
             << c.type;
-        EXPECT_EQ(P("FGet_Code"), "AnsiString __fastcall TZStream::FGetTag()\n{\n"
-                                  "AnsiString tempTag = fz_stream.szTag;\nreturn tempTag;\n}\n")
+        EXPECT_EQ(P("FSet_Code"), "void __fastcall TZStream::FSetTag( AnsiString pTag )\n{\n" + room +
+                                      "if (roomTag<1)\n    {\n    fErrorValue = ULQ_ERROR;\n"
+                                      "    if (FOnError) FOnError(this, \"TZStream::FSetTag()\", \"ULQ_ERROR\", "
+                                      "\"The record has no room for the text.\" );\n    return;\n    }\n"
+                                      "int max = pTag.Length();\nif (max>roomTag-1) max = roomTag-1;\n" +
+                                      c.set + "fz_stream.szTag[max] = 0;\n}\n")
             << c.type;
     }
 
@@ -112,6 +129,63 @@ TEST_F(PropertyEditorTest, CharacterArrayAndArrayMembers) {
               "bounds.\" );\n    return (DWORD) NULL;\n    }\nreturn fz_stream.dwData[pIndex];\n}\n");
     EXPECT_EQ(P("Constructor_Code"),
               "for (int Data_index=0;Data_index<4;Data_index++) fz_stream.dwData[Data_index] = 1;");
+}
+
+// A size written as an expression is put in brackets wherever the accessors
+// compute with it; a number or a name is written as it stands.
+TEST_F(PropertyEditorTest, ArraySizesKeepTheirMeaningInsideExpressions) {
+    const struct {
+        const char* memberName;
+        const char* size;  // as the accessors write it
+    } cases[] = {
+        {"szName[ODD_A | ODD_B]", "(ODD_A | ODD_B)"},
+        {"szName[W ? 12 : 8]", "(W ? 12 : 8)"},
+        {"szName[sizeof(buf[0])]", "(sizeof(buf[0]))"},
+        {"szName[NAME_LEN+1]", "(NAME_LEN+1)"},
+        {"szName[NAME_LEN]", "NAME_LEN"},
+        {"szName[0x20]", "0x20"},
+        {"szName[ 32 ]", " 32 "},
+    };
+    for (const auto& c : cases) {
+        const std::string n = c.size;
+        MakeMember("Name", c.memberName, "CHAR", "fz_stream.szName");
+        EXPECT_EQ(P("FGet_Code"), "AnsiString __fastcall TZStream::FGetName()\n{\nchar tempName[" + n +
+                                      "+1];\nCopyMemory( tempName, &fz_stream.szName[0], " + n + " );\ntempName[" + n +
+                                      "] = 0;\nreturn AnsiString(tempName);\n}\n")
+            << c.memberName;
+        EXPECT_NE(P("FSet_Code").find("if (max>" + n + "-1) max = " + n + "-1;\n"), std::string::npos)
+            << c.memberName;
+        MakeMember("Data", std::string("wData") + (c.memberName + 6), "WORD", "fz_stream.wData");
+        EXPECT_NE(P("FGet_Code").find("if (pIndex>=" + n + ")\n"), std::string::npos) << c.memberName;
+        EXPECT_NE(P("FSet_Code").find("if (pIndex>=" + n + ")\n"), std::string::npos) << c.memberName;
+        EXPECT_EQ(P("Constructor_Code"), "for (int Data_index=0;Data_index<" + n +
+                                             ";Data_index++) fz_stream.wData[Data_index] = 0;")
+            << c.memberName;
+    }
+}
+
+// The room of a text declared without a size is the record's block less the
+// member's offset: a DynamicWrapper's block is the larger of dwSize and the
+// structure, a MultiWrapper's is its structure.
+TEST_F(PropertyEditorTest, UnsizedTextsKeepToTheirRecordsBlock) {
+    const struct {
+        const char* object;
+        const char* reference;
+        std::string room;
+    } cases[] = {
+        {"TZDictionary", "fz_dictionary->szTag",
+         "int roomTag = (((fz_dictionary->dwSize>sizeof(z_dictionary)) ? fz_dictionary->dwSize : (dword) "
+         "sizeof(z_dictionary))-offsetof(z_dictionary, szTag))/sizeof(fz_dictionary->szTag[0]);\n"},
+        {"TGzHeaderList", "fgz_header[pArrayIndex].szTag",
+         "int roomTag = (sizeof(gz_header)-offsetof(gz_header, szTag))/sizeof(fgz_header[pArrayIndex].szTag[0]);\n"},
+    };
+    for (const auto& c : cases) {
+        OpenObject(c.object);
+        MakeMember("Tag", "szTag[]", "CHAR", c.reference);
+        EXPECT_NE(P("FGet_Code").find(c.room + "int lengthTag = 0;\n"), std::string::npos)
+            << P("FGet_Code");
+        EXPECT_NE(P("FSet_Code").find(c.room + "if (roomTag<1)\n"), std::string::npos) << P("FSet_Code");
+    }
 }
 
 TEST_F(PropertyEditorTest, MultiWrapperAccessorsAreGuardedAndPublic) {

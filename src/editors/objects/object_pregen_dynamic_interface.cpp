@@ -1,6 +1,7 @@
 // The standard members of a DynamicWrapper (Clear() and Size over one
 // variable-length structure) and of an Interface (Created, Create(), Destroy(),
 // OnCreate and OnDestroy around one COM interface pointer).
+#include "editors/common/dynamic_block.h"
 #include "editors/objects/object_pregen.h"
 
 namespace vt::editors::pregen {
@@ -9,13 +10,6 @@ namespace {
 // The object's own text when it has one, else the default.
 const std::string& OrDefault(const std::string& own, const std::string& fallback) {
     return own.empty() ? fallback : own;
-}
-
-// The larger of a size and the structure's own: the block a size asks for,
-// so that the structure's members, dwSize first of all, always lie inside it
-// while a size below the structure (up to a variable part) is kept as set.
-std::string BlockFor(const std::string& size, const std::string& s) {
-    return "(" + size + ">sizeof(" + s + ")) ? " + size + " : (dword) sizeof(" + s + ")";
 }
 
 // Frees the block for a size of 0; otherwise moves the structure into a new
@@ -30,12 +24,12 @@ std::string DynamicSizeSetter(const std::string& o, const std::string& s) {
         s + "* temp = NULL;",
         "if (pSize!=0)",
         "    {",
-        "    dword block = " + BlockFor("pSize", s) + ";",
+        "    dword block = " + DynamicBlock("pSize", s) + ";",
         "    temp = (" + s + "*) new byte[block];",
         "    ZeroMemory( temp, block );",
         "    if (" + f + "!=NULL)",
         "        {",
-        "        dword held = " + BlockFor(f + "->dwSize", s) + ";",
+        "        dword held = " + DynamicBlock(f + "->dwSize", s) + ";",
         "        CopyMemory( temp, " + f + ", (held<block) ? held : block );",
         "        }",
         "    }",

@@ -24,6 +24,8 @@ OwnerFacts ReadOwner(data::DataSet& object);
 // The working values of one Member run, from the member reset on.
 struct MemberWork {
     bool isArrayMember = false;
+    // The first array size as an operand of the generated expressions (see
+    // SizeOperand); "" for a member declared without a size.
     std::string arraySizeText;
     std::string upperMemberType;
     std::string getterBody;
@@ -31,6 +33,17 @@ struct MemberWork {
     std::string constructorText;
     std::string destructorText;
 };
+
+// A size as an operand of the generated expressions: a number or a name as
+// written, any other expression in brackets, so that "A | B" in "N-1" or
+// "i<N" keeps its meaning.
+std::string SizeOperand(const std::string& size);
+
+// The check in front of an accessor's body: when `condition` holds, the
+// accessor sets ErrorValue, reports `message` to OnError and leaves with
+// `returnLine`.
+std::string ErrorCheck(const std::string& condition, const std::string& ownerName, const std::string& accessor,
+                       const std::string& p, const std::string& message, const std::string& returnLine);
 
 // The first member a structure line declares, read as C; the name keeps its
 // array brackets ("szName[32]").
@@ -55,8 +68,14 @@ void BuildCustom(data::DataSet& property, const OwnerFacts& owner);
 MemberWork ResetMember(data::DataSet& property);
 // The member type table; false when no row's key matches the member type.
 bool TranslateByTable(data::DataSet& property, const OwnerFacts& owner, MemberWork& work);
+// A character array member as its accessors name it.
+struct CharacterMember {
+    std::string propertyName;
+    std::string memberName;  // the structure's member, without its brackets
+    std::string reference;   // Member_Reference
+};
 // The accessor bodies of a CHAR, WCHAR or TCHAR array member (`key`, upper case).
-void WriteCharacterArrayCode(const std::string& key, const std::string& propertyName, const std::string& reference,
+void WriteCharacterArrayCode(const std::string& key, const OwnerFacts& owner, const CharacterMember& member,
                              MemberWork& work);
 // The search among the sub-project's objects for the member's structure or interface.
 void TranslateByObjects(WrapperCandidates& candidates, data::DataSet& property, const OwnerFacts& owner,

@@ -58,9 +58,8 @@ void WriteDefinition(data::DataSet& property, const OwnerFacts& owner, const Fac
 // The pIndex range check in front of an array member's default body.
 std::string IndexCheck(const std::string& arraySize, const std::string& ownerName, const std::string& accessor,
                        const std::string& p, const std::string& returnLine) {
-    return "if (pIndex>=" + arraySize + ")\n    {\n    fErrorValue = ULQ_ERROR;\n    if (FOnError) FOnError(this, \"" +
-           ownerName + "::" + accessor + p + "()\", \"ULQ_ERROR\", \"'pIndex' parameter is out of bounds.\" );\n" +
-           returnLine + "\n    }\n";
+    return ErrorCheck("pIndex>=" + arraySize, ownerName, accessor, p, "'pIndex' parameter is out of bounds.",
+                      returnLine);
 }
 
 // The getter's return when the structure is not allocated: an empty text,
@@ -149,6 +148,13 @@ void WriteSetter(data::DataSet& property, const OwnerFacts& owner, const Facts& 
 }
 
 }  // namespace
+
+std::string ErrorCheck(const std::string& condition, const std::string& ownerName, const std::string& accessor,
+                       const std::string& p, const std::string& message, const std::string& returnLine) {
+    return "if (" + condition + ")\n    {\n    fErrorValue = ULQ_ERROR;\n    if (FOnError) FOnError(this, \"" +
+           ownerName + "::" + accessor + p + "()\", \"ULQ_ERROR\", \"" + message + "\" );\n" + returnLine +
+           "\n    }\n";
+}
 
 void BuildMemberCode(data::DataSet& property, const OwnerFacts& owner, MemberWork& work) {
     ApplyLocationRules(property, owner);

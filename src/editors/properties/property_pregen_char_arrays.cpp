@@ -1,15 +1,19 @@
 // The accessor bodies of a character array member (CHAR, WCHAR or TCHAR with
 // "[" in its name): the setter cuts the text to leave room for the terminator
 // and writes both, the getter reads no further than the array. A wide array
-// takes and gives wide characters, converted in the system's code page.
+// takes and gives wide characters, converted in the system's code page. A
+// member declared without a size ("char name[]", a record's variable tail)
+// keeps to the room its record leaves it, counted when the accessor runs.
+#include "editors/common/dynamic_block.h"
 #include "editors/properties/property_pregen.h"
 
 namespace vt::editors::properties {
 namespace {
 
-// The pieces every body is made of: P, R and the array's size N.
+// The pieces every body is made of: P, R, the number of characters N the
+// getter reads and the bytes its buffer holds besides the terminator.
 struct CharacterArray {
-    std::string p, r, n;
+    std::string p, r, n, bytes;
 };
 
 std::string WideSet(const CharacterArray& a) {
@@ -19,8 +23,8 @@ std::string NarrowSet(const CharacterArray& a) { return "CopyMemory( &" + a.r + 
 
 // The getter's buffer holds the array's text in 8 bits and a terminator.
 std::string WideGet(const CharacterArray& a) {
-    return "temp" + a.p + "[WideCharToMultiByte( CP_ACP, 0, &" + a.r + "[0], " + a.n + ", temp" + a.p + ", sizeof(" +
-           a.r + "), NULL, NULL )] = 0;\n";
+    return "temp" + a.p + "[WideCharToMultiByte( CP_ACP, 0, &" + a.r + "[0], " + a.n + ", temp" + a.p + ", " + a.bytes +
+           ", NULL, NULL )] = 0;\n";
 }
 std::string NarrowGet(const CharacterArray& a) {
     return "CopyMemory( temp" + a.p + ", &" + a.r + "[0], " + a.n + " );\ntemp" + a.p + "[" + a.n + "] = 0;\n";
@@ -31,31 +35,59 @@ std::string ByCharacterSet(const std::string& wide, const std::string& narrow) {
     return "\n#ifdef _UNICODE\n" + wide + "#else\n" + narrow + "#endif\n";
 }
 
-// A member declared without a size ("char name[]", a record's variable tail)
-// has no size to keep to: the room is what the record was given, so the text
-// is set whole with its terminator and read up to the terminator.
-std::string UnsizedGetter(const CharacterArray& a) {
-    return "AnsiString temp" + a.p + " = " + a.r + ";\nreturn temp" + a.p + ";\n";
+// The array's N characters into the getter's buffer, and the setter's text into the array.
+std::string ReadText(const std::string& key, const CharacterArray& a) {
+    return key == "CHAR" ? NarrowGet(a) : key == "WCHAR" ? WideGet(a) : ByCharacterSet(WideGet(a), NarrowGet(a));
+}
+std::string WriteText(const std::string& key, const CharacterArray& a) {
+    return key == "CHAR" ? NarrowSet(a) : key == "WCHAR" ? WideSet(a) : ByCharacterSet(WideSet(a), NarrowSet(a));
+}
+
+// The setter's body once the array holds `room` characters.
+std::string Setter(const std::string& key, const CharacterArray& a, const std::string& room) {
+    return "int max = p" + a.p + ".Length();\nif (max>" + room + "-1) max = " + room + "-1;\n" + WriteText(key, a) +
+           a.r + "[max] = 0;\n";
+}
+
+// The room of a member declared without a size, in characters of its type:
+// the record's block less the member's offset. A DynamicWrapper's block is
+// what its Size setter allocated; any other record is the structure itself.
+std::string Room(const OwnerFacts& owner, const CharacterMember& m) {
+    const std::string& s = owner.structureName;
+    const std::string block =
+        owner.type == "DynamicWrapper" ? "(" + DynamicBlock("f" + s + "->dwSize", s) + ")" : "sizeof(" + s + ")";
+    return "(" + block + "-offsetof(" + s + ", " + m.memberName + "))/sizeof(" + m.reference + "[0])";
+}
+
+// The getter reads up to the terminator within the room; the setter refuses a
+// text when the room holds not even the terminator.
+void WriteUnsized(const std::string& key, const OwnerFacts& owner, const CharacterMember& m, MemberWork& work) {
+    const std::string& p = m.propertyName;
+    const std::string& r = m.reference;
+    const std::string room = "room" + p;
+    const std::string length = "length" + p;
+    const CharacterArray a{p, r, length, length + "*sizeof(" + r + "[0])"};
+    const std::string roomLine = "int " + room + " = " + Room(owner, m) + ";\n";
+    work.getterBody = roomLine + "int " + length + " = 0;\nwhile ((" + length + "<" + room + ") && (" + r + "[" +
+                      length + "]!=0)) " + length + "++;\nchar* temp" + p + " = new char[" + a.bytes + "+1];\n" +
+                      ReadText(key, a) + "AnsiString text" + p + "(temp" + p + ");\ndelete[] temp" + p +
+                      ";\nreturn text" + p + ";\n";
+    work.setterBody = roomLine +
+                      ErrorCheck(room + "<1", owner.name, "FSet", p, "The record has no room for the text.",
+                                 "    return;") +
+                      Setter(key, a, room);
 }
 
 }  // namespace
 
-void WriteCharacterArrayCode(const std::string& key, const std::string& propertyName, const std::string& reference,
+void WriteCharacterArrayCode(const std::string& key, const OwnerFacts& owner, const CharacterMember& member,
                              MemberWork& work) {
-    const CharacterArray a{propertyName, reference, work.arraySizeText};
-    if (a.n.empty()) {
-        work.getterBody = UnsizedGetter(a);
-    } else {
-        const std::string buffer = "char temp" + a.p + "[" + (key == "CHAR" ? a.n : "sizeof(" + a.r + ")") + "+1];\n";
-        const std::string get = key == "CHAR"    ? NarrowGet(a)
-                                : key == "WCHAR" ? WideGet(a)
-                                                 : ByCharacterSet(WideGet(a), NarrowGet(a));
-        work.getterBody = buffer + get + "return AnsiString(temp" + a.p + ");\n";
-    }
-    const std::string clamp = a.n.empty() ? "" : "if (max>" + a.n + "-1) max = " + a.n + "-1;\n";
-    const std::string set = key == "CHAR" ? NarrowSet(a) : key == "WCHAR" ? WideSet(a)
-                                                                             : ByCharacterSet(WideSet(a), NarrowSet(a));
-    work.setterBody = "int max = p" + a.p + ".Length();\n" + clamp + set + a.r + "[max] = 0;\n";
+    if (work.arraySizeText.empty()) return WriteUnsized(key, owner, member, work);
+    const std::string& p = member.propertyName;
+    const CharacterArray a{p, member.reference, work.arraySizeText, "sizeof(" + member.reference + ")"};
+    work.getterBody = "char temp" + p + "[" + (key == "CHAR" ? a.n : a.bytes) + "+1];\n" + ReadText(key, a) +
+                      "return AnsiString(temp" + p + ");\n";
+    work.setterBody = Setter(key, a, a.n);
 }
 
 }  // namespace vt::editors::properties

@@ -1,6 +1,8 @@
 // Property pre-generation of Member properties, first half: the reset of the
 // generated fields and the member type table that gives a member's type its
 // property type, class section, default and, for a few types, special code.
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <vector>
 
@@ -69,7 +71,7 @@ std::optional<TypeRow> FindRow(const MemberWork& work, const MemberFacts& member
 }
 
 // The special code of the rows that have some.
-void WriteSpecialCode(data::DataSet& property, const MemberFacts& m, MemberWork& work) {
+void WriteSpecialCode(data::DataSet& property, const MemberFacts& m, const OwnerFacts& owner, MemberWork& work) {
     const std::string& key = work.upperMemberType;
     const std::string& p = m.propertyName;
     const std::string& r = m.reference;
@@ -78,7 +80,7 @@ void WriteSpecialCode(data::DataSet& property, const MemberFacts& m, MemberWork&
         Set(property, "Generated_Variable_Type", "GUID");
         work.constructorText = "ZeroMemory(&f" + p + ",sizeof(_GUID));";
     } else if ((key == "CHAR" || key == "WCHAR" || key == "TCHAR") && work.isArrayMember) {
-        WriteCharacterArrayCode(key, p, r, work);
+        WriteCharacterArrayCode(key, owner, {p, text::Trim(text::TextPart(m.memberName, "[", 0)), r}, work);
     } else if (key == "LPSTR" || key == "LPWSTR") {
         const std::string variable = "f" + p;
         Set(property, "Generated_Variable_Name", variable);
@@ -95,7 +97,31 @@ void WriteSpecialCode(data::DataSet& property, const MemberFacts& m, MemberWork&
     }
 }
 
+// The text between the name's first "[" and the "]" that closes it; the rest
+// of the name when none does.
+std::string ArraySizeOf(const std::string& memberName) {
+    const std::size_t open = memberName.find('[');
+    if (open == std::string::npos) return "";
+    int depth = 0;
+    for (std::size_t at = open + 1; at < memberName.size(); ++at) {
+        if (memberName[at] == '[') ++depth;
+        if (memberName[at] != ']') continue;
+        if (depth == 0) return memberName.substr(open + 1, at - open - 1);
+        --depth;
+    }
+    return memberName.substr(open + 1);
+}
+
+bool IsWordCharacter(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }
+
 }  // namespace
+
+std::string SizeOperand(const std::string& size) {
+    const std::string term = text::Trim(size);
+    // A number ("32", "0x20", "16u") or a name: letters, digits and "_" only.
+    if (term.empty()) return "";  // declared without a size
+    return std::all_of(term.begin(), term.end(), IsWordCharacter) ? size : "(" + size + ")";
+}
 
 MemberWork ResetMember(data::DataSet& property) {
     Set(property, "Member_Mode", kNotTranslated);
@@ -113,7 +139,7 @@ MemberWork ResetMember(data::DataSet& property) {
     MemberWork work;
     work.isArrayMember = memberName.find('[') != std::string::npos;
     work.upperMemberType = text::UpperCase(Get(property, "Member_Type"));
-    work.arraySizeText = text::TextPart(text::TextPart(memberName, "[", 1), "]", 0);
+    work.arraySizeText = SizeOperand(ArraySizeOf(memberName));
     return work;
 }
 
@@ -136,7 +162,7 @@ bool TranslateByTable(data::DataSet& property, const OwnerFacts& owner, MemberWo
         owner.type != "MultiWrapper") {
         Set(property, "Property_Mode", "Custom");
     }
-    WriteSpecialCode(property, member, work);
+    WriteSpecialCode(property, member, owner, work);
     return true;
 }
 

@@ -6,17 +6,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "platform/data/database.h"
-#include "support/headless_process.h"
-#include "support/scratch_dir.h"
+#include "support/headless_demo.h"
 #include "support/sub_project_checks.h"
-#include "veltrane-db/demo.h"
 
 namespace vt::test {
 namespace {
@@ -35,16 +31,6 @@ const std::string kPreGenerate =
     "print CodeGenerationForm.PreGenStatusListBox\n"
     "close CodeGenerationForm\n";
 
-const std::string kGenerateCode =
-    "select ProjectForm.SelectListBox 0\n"
-    "click ProjectForm.GenerateButton\n"
-    "select CodeGenerationForm.PageControl1 \"Code Generation\"\n"
-    "click CodeGenerationForm.SelectAllObjectsButton\n"
-    "click CodeGenerationForm.CodeGenAllButton\n"
-    "click CodeGenerationForm.GenerateCodeButton\n"
-    "print CodeGenerationForm.CodeStatusListBox\n"
-    "close CodeGenerationForm\n";
-
 // More than the log's index (32 KiB) and the program's output, less than the
 // log the demo's pre-generation writes (some 450 KiB).
 constexpr rlim_t kBelowTheLog = 128 * 1024;
@@ -59,32 +45,18 @@ Connection Open(const std::string& file) {
     return {db, &sqlite3_close};
 }
 
-class HeadlessSizeLimitTest : public ::testing::Test {
+class HeadlessSizeLimitTest : public HeadlessDemoTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(kVeltraneProgram)) << "build the program first: " << kVeltraneProgram;
-        dbtool::BuildDemo(dir_.Path());
-        layout_ = dbtool::DemoLayoutOf(dir_.Path());
-        projectFile_ = layout_.projectDir + "/" + data::kDatabaseFileName;
-        subProjectFile_ = layout_.databasesDir + "/" + layout_.subProjects.front() + "/" + data::kDatabaseFileName;
-    }
-    HeadlessRun Run(const std::string& script, rlim_t fileSizeLimit = RLIM_INFINITY) {
-        return RunHeadless(layout_.aliasesFile, dir_.Path("script.txt"), script, fileSizeLimit);
-    }
-
     // Both databases are whole, and every counter of the sub-project equals its rows.
     void ExpectSound() {
         for (const std::string& file : {projectFile_, subProjectFile_}) {
             const Connection db = Open(file);
             EXPECT_EQ(ColumnOf(db.get(), "pragma integrity_check"), std::vector<std::string>{"ok"}) << file;
-            if (file == subProjectFile_) EXPECT_EQ(CountersOff(db.get()), std::set<std::string>{});
+            if (file == subProjectFile_) {
+                EXPECT_EQ(CountersOff(db.get()), std::set<std::string>{});
+            }
         }
     }
-
-    ScratchDir dir_;
-    dbtool::DemoLayout layout_;
-    std::string projectFile_;
-    std::string subProjectFile_;
 };
 
 TEST_F(HeadlessSizeLimitTest, ALogPastTheLimitStopsThePreGenerationAsAFullDiskDoes) {
@@ -114,7 +86,7 @@ TEST_F(HeadlessSizeLimitTest, AFilePastTheLimitIsNotSavedAndNamed) {
         ASSERT_EQ(sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr), SQLITE_OK);
     }
     const std::string folder = layout_.outputDir + "/source/" + layout_.subProjects.front() + "/Source";
-    const HeadlessRun limited = Run(kGenerateCode, kBelowTheLargestFiles);
+    const HeadlessRun limited = Run(kGenerateCodeScript, kBelowTheLargestFiles);
     EXPECT_EQ(limited.exitCode, 1) << limited.output;
     EXPECT_NE(limited.output.find("could not save the file '" + folder + "/"), std::string::npos) << limited.output;
     EXPECT_NE(limited.output.find("': File too large.\n"), std::string::npos) << limited.output;

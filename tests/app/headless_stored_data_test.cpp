@@ -5,14 +5,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/data/database.h"
-#include "support/headless_process.h"
-#include "support/scratch_dir.h"
-#include "veltrane-db/demo.h"
+#include "support/headless_demo.h"
 
 namespace vt::test {
 namespace {
@@ -34,22 +30,7 @@ std::vector<std::string> OtherProgram(const std::string& file, const std::string
     return values;
 }
 
-class HeadlessStoredDataTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(std::filesystem::exists(kVeltraneProgram)) << "build the program first: " << kVeltraneProgram;
-        dbtool::BuildDemo(dir_.Path());
-        layout_ = dbtool::DemoLayoutOf(dir_.Path());
-        projectFile_ = layout_.projectDir + "/" + data::kDatabaseFileName;
-        subProjectFile_ = layout_.databasesDir + "/" + layout_.subProjects.front() + "/" + data::kDatabaseFileName;
-    }
-    HeadlessRun Run(const std::string& script) { return RunHeadless(layout_.aliasesFile, dir_.Path("script.txt"), script); }
-
-    ScratchDir dir_;
-    dbtool::DemoLayout layout_;
-    std::string projectFile_;
-    std::string subProjectFile_;
-};
+using HeadlessStoredDataTest = HeadlessDemoTest;
 
 // Opens the first sub-project's object editor on its first object, types a
 // description and closes the editor.

@@ -25,6 +25,7 @@
 #include "platform/data/database.h"
 #include "platform/data/exclusive_run.h"
 #include "support/database_dump.h"
+#include "support/headless_demo.h"
 #include "support/scratch_dir.h"
 #include "support/sub_project_checks.h"
 #include "veltrane-db/demo.h"
@@ -75,16 +76,6 @@ const char* const kEditorCreateAndRename =
     "print ObjectsForm.NameEdit\n"
     "close ObjectsForm\n";
 
-const char* const kGenerateCode =
-    "select ProjectForm.SelectListBox 0\n"
-    "click ProjectForm.GenerateButton\n"
-    "select CodeGenerationForm.PageControl1 \"Code Generation\"\n"
-    "click CodeGenerationForm.SelectAllObjectsButton\n"
-    "click CodeGenerationForm.CodeGenAllButton\n"
-    "click CodeGenerationForm.GenerateCodeButton\n"
-    "print CodeGenerationForm.CodeStatusListBox\n"
-    "close CodeGenerationForm\n";
-
 // A demo project whose first sub-project has 120 objects, and the programs
 // started over it.
 class DemoProject {
@@ -95,7 +86,7 @@ public:
     }
 
     // Starts the program on a script; its output goes to a file of its own.
-    pid_t Start(const char* script) {
+    pid_t Start(const std::string& script) {
         const std::string name = ScriptFile(script);
         outputs_.push_back(name + ".out");
         const pid_t child = ::fork();
@@ -111,7 +102,7 @@ public:
     // writes line by line, and kills it (SIGKILL) as soon as it has told of
     // its `notices`th insertion ("Adding ..."), which it committed before
     // telling. The number of notices read by then (more when several came at once).
-    int KillAfterNotices(const char* script, int notices) {
+    int KillAfterNotices(const std::string& script, int notices) {
         const std::string name = ScriptFile(script);
         const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) return -1;
@@ -172,7 +163,7 @@ public:
 
 private:
     // Writes the script into a file of its own; the name without ".vts".
-    std::string ScriptFile(const char* script) {
+    std::string ScriptFile(const std::string& script) {
         const std::string name = dir_.Path("run" + std::to_string(scripts_++));
         std::ofstream(name + ".vts") << script;
         return name;
@@ -231,7 +222,7 @@ TEST(ConcurrentRuns, PreGenerationsOverOneSubProjectAddEachMemberOnce) {
 
 TEST(ConcurrentRuns, ACodeRunBesideAPreGenerationWaitsForItAndWritesEveryObject) {
     DemoProject project;
-    ExpectCleanRuns(project, WaitAll({project.Start(kPreGenerate), project.Start(kGenerateCode)}));
+    ExpectCleanRuns(project, WaitAll({project.Start(kPreGenerate), project.Start(kGenerateCodeScript)}));
     EXPECT_EQ(project.Count(1, "... Finished Generating files for 120 Object(s) ..."), 1) << project.Output(1);
     project.ExpectSound();
 }

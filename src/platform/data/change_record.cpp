@@ -1,20 +1,18 @@
-// Change records over SQLite's session extension. A session attached to every
-// table keeps each changed row's values from before its first change and
-// reads the row as it is when its change set is taken. Taken just before each
-// commit of a transaction that holds the write lock, the change set holds the
-// connection's own changes alone: their values before and after. A new session
-// records the next transaction, so what other programs commit between two of
-// them is never taken for the connection's own.
-#define SQLITE_ENABLE_SESSION 1
+// Change records over SQLite's pre-update hook. The hook notes each row the
+// connection changes in a transaction, with its values from before the
+// transaction's first change of it; just before the transaction commits,
+// while it still holds the write lock, each such row is read as the
+// connection leaves it. So a committed transaction is kept as the
+// connection's own changes alone, their values before and after, and what
+// other programs commit between two transactions is never taken for the
+// connection's own. Reading the rows as they end also drops what a savepoint
+// rolled back.
 #define SQLITE_ENABLE_PREUPDATE_HOOK 1
 #include "platform/data/change_record.h"
 
 #include <sqlite3.h>
 
 #include <cstdint>
-#include <limits>
-#include <map>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -24,10 +22,6 @@
 namespace vt::data {
 
 namespace {
-
-struct Freed {
-    void operator()(void* memory) const { sqlite3_free(memory); }
-};
 
 // What a put-back writes into a field the connection changed from `before`
 // to `written`, where the field now holds `now`; nothing to leave it as it is.
@@ -46,72 +40,64 @@ std::optional<Value> PutBackValue(const Value& now, const Value& written, const 
     return Value(result);
 }
 
-// One change of a change set, read through its iterator.
-class Change {
-public:
-    explicit Change(sqlite3_changeset_iter* at) : at_(at) {
-        const char* table = nullptr;
-        int indirect = 0;
-        sqlite3changeset_op(at, &table, &columns_, &op_, &indirect);
-        table_ = table;
-        sqlite3changeset_pk(at, &primaryKey_, &columns_);
-    }
-    const std::string& Table() const { return table_; }
-    int Op() const { return op_; }
-    int Columns() const { return columns_; }
-    bool InKey(int column) const { return primaryKey_[column] != 0; }
-    // A column's value before the change; nothing for a column an update left alone.
-    std::optional<Value> Old(int column) const { return Read(sqlite3changeset_old, column); }
-    // A column's value after the change; nothing for a column an update left alone.
-    std::optional<Value> New(int column) const { return Read(sqlite3changeset_new, column); }
+void Bind(Statement& statement, const std::vector<Value>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) statement.BindAsStored(static_cast<int>(i) + 1, values[i]);
+}
 
-private:
-    std::optional<Value> Read(int (*read)(sqlite3_changeset_iter*, int, sqlite3_value**), int column) const {
-        sqlite3_value* value = nullptr;
-        if (read(at_, column, &value) != SQLITE_OK || !value) return std::nullopt;
-        return ValueOf(value);
-    }
+}  // namespace
 
-    sqlite3_changeset_iter* at_;
-    std::string table_;
-    int columns_ = 0;
-    int op_ = 0;
-    unsigned char* primaryKey_ = nullptr;
+// The columns of a table, in order, and which of them make its primary key.
+struct ChangeRecord::TableShape {
+    std::vector<std::string> columns;
+    std::vector<bool> inKey;
+    std::string selectRow;  // the columns of the row with a rowid
+    bool HasKey() const {
+        for (const bool key : inKey) {
+            if (key) return true;
+        }
+        return false;
+    }
+};
+
+// One row a transaction changed: its values before the transaction and after
+// it, none where the row was not there.
+struct ChangeRecord::RowChange {
+    std::string table;
+    std::int64_t rowid = 0;
+    std::optional<std::vector<Value>> before, after;
 };
 
 // The SQL of one put-back: writing, and finding the row by its key.
-class RowWriter {
+class ChangeRecord::RowWriter {
 public:
-    RowWriter(Database& db, const Change& change, const std::vector<FieldInfo>& fields)
-        : db_(db), change_(change), fields_(fields) {}
+    RowWriter(Database& db, const RowChange& change, const TableShape& shape)
+        : db_(db), change_(change), shape_(shape) {}
 
     // Deletes the row the connection inserted, if it is still there.
-    void DeleteInserted() { Run("delete from " + Table() + KeyClause(), KeyOf(&Change::New)); }
+    void DeleteInserted() { Run("delete from " + Table() + KeyClause(), KeyOf(*change_.after)); }
 
     // Inserts the row the connection deleted again, unless its key (or
     // another unique value) has been taken meanwhile.
     void InsertDeleted() {
-        std::vector<std::string> names;
-        std::vector<Value> values;
-        for (int c = 0; c < change_.Columns(); ++c) {
-            names.push_back(Name(c));
-            values.push_back(change_.Old(c).value_or(Value()));
-        }
         std::string marks = "?";
-        for (std::size_t i = 1; i < names.size(); ++i) marks += ", ?";
-        Run("insert or ignore into " + Table() + " (" + QuotedList(names) + ") values (" + marks + ")", values);
+        for (std::size_t i = 1; i < shape_.columns.size(); ++i) marks += ", ?";
+        Run("insert or ignore into " + Table() + " (" + QuotedList(shape_.columns) + ") values (" + marks + ")",
+            *change_.before);
     }
 
     // Gives the fields the connection changed what PutBackValue says; a row
     // removed meanwhile stays removed.
-    void UpdateChanged(const ChangeRecord::CounterTest& isCounter) {
-        std::vector<int> changed;
-        for (int c = 0; c < change_.Columns(); ++c) {
-            if (change_.New(c)) changed.push_back(c);
-        }
+    void UpdateChanged(const CounterTest& isCounter) {
+        const std::vector<Value>& before = *change_.before;
+        const std::vector<Value>& after = *change_.after;
+        std::vector<std::size_t> changed;
         std::vector<std::string> names;
-        for (const int c : changed) names.push_back(Name(c));
-        const std::vector<Value> key = KeyOf(&Change::Old);
+        for (std::size_t c = 0; c < shape_.columns.size(); ++c) {
+            if (before[c] == after[c]) continue;
+            changed.push_back(c);
+            names.push_back(shape_.columns[c]);
+        }
+        const std::vector<Value> key = KeyOf(before);
         Statement current(db_.Handle(), "select " + QuotedList(names) + " from " + Table() + KeyClause(),
                           &db_.Statements());
         Bind(current, key);
@@ -119,10 +105,9 @@ public:
         std::string assignments;
         std::vector<Value> values;
         for (std::size_t i = 0; i < changed.size(); ++i) {
-            const int c = changed[i];
-            const std::optional<Value> value = PutBackValue(current.ColumnValue(static_cast<int>(i)), *change_.New(c),
-                                                            change_.Old(c).value_or(Value()),
-                                                            isCounter && isCounter(names[i]));
+            const std::size_t c = changed[i];
+            const std::optional<Value> value = PutBackValue(current.ColumnValue(static_cast<int>(i)), after[c],
+                                                            before[c], isCounter && isCounter(names[i]));
             if (!value) continue;
             assignments += (assignments.empty() ? "" : ", ") + QuoteIdentifier(names[i]) + " = ?";
             values.push_back(*value);
@@ -134,27 +119,23 @@ public:
     }
 
 private:
-    std::string Table() const { return QuoteIdentifier(change_.Table()); }
-    const std::string& Name(int column) const { return fields_.at(static_cast<std::size_t>(column)).name; }
+    std::string Table() const { return QuoteIdentifier(change_.table); }
 
     std::string KeyClause() const {
         std::string clause;
-        for (int c = 0; c < change_.Columns(); ++c) {
-            if (change_.InKey(c)) clause += (clause.empty() ? " where " : " and ") + QuoteIdentifier(Name(c)) + " = ?";
+        for (std::size_t c = 0; c < shape_.columns.size(); ++c) {
+            if (shape_.inKey[c]) clause += (clause.empty() ? " where " : " and ") + QuoteIdentifier(shape_.columns[c]) + " = ?";
         }
         return clause;
     }
-    std::vector<Value> KeyOf(std::optional<Value> (Change::*side)(int) const) const {
+    std::vector<Value> KeyOf(const std::vector<Value>& row) const {
         std::vector<Value> key;
-        for (int c = 0; c < change_.Columns(); ++c) {
-            if (change_.InKey(c)) key.push_back((change_.*side)(c).value_or(Value()));
+        for (std::size_t c = 0; c < shape_.columns.size(); ++c) {
+            if (shape_.inKey[c]) key.push_back(row[c]);
         }
         return key;
     }
 
-    static void Bind(Statement& statement, const std::vector<Value>& values) {
-        for (std::size_t i = 0; i < values.size(); ++i) statement.BindAsStored(static_cast<int>(i) + 1, values[i]);
-    }
     void Run(const std::string& sql, const std::vector<Value>& values) {
         Statement statement(db_.Handle(), sql, &db_.Statements());
         Bind(statement, values);
@@ -162,64 +143,110 @@ private:
     }
 
     Database& db_;
-    const Change& change_;
-    const std::vector<FieldInfo>& fields_;
+    const RowChange& change_;
+    const TableShape& shape_;
 };
 
-}  // namespace
+ChangeRecord::ChangeRecord(Database& db, CounterTest isCounter) : db_(db), isCounter_(std::move(isCounter)) {}
 
-void ChangeRecord::Open() {
-    sqlite3* db = db_.db_;
-    if (sqlite3session_create(db, "main", &session_) != SQLITE_OK) ThrowEngineError(db);
-    if (sqlite3session_attach(session_, nullptr) != SQLITE_OK) {
-        Close();
-        ThrowEngineError(db);
-    }
-}
-
-void ChangeRecord::Close() {
-    if (session_) sqlite3session_delete(session_);
-    session_ = nullptr;
-}
+ChangeRecord::~ChangeRecord() { Stop(); }
 
 void ChangeRecord::Restart() {
     Stop();
     if (!db_.Connected() || db_.ReadOnly()) return;
-    Open();
+    sqlite3_preupdate_hook(db_.db_, &ChangeRecord::BeforeChange, this);
     db_.recording_ = this;
 }
 
 void ChangeRecord::Stop() {
-    Close();
+    if (db_.recording_ == this) {
+        if (db_.db_) sqlite3_preupdate_hook(db_.db_, nullptr, nullptr);
+        db_.recording_ = nullptr;
+    }
+    open_.clear();
+    openRows_.clear();
     committed_.clear();
-    if (db_.recording_ == this) db_.recording_ = nullptr;
 }
 
-std::string ChangeRecord::Committing() {
-    if (!session_) return {};
-    int size = 0;
-    void* changes = nullptr;
-    const int taken = sqlite3session_changeset(session_, &size, &changes);
-    const std::unique_ptr<void, Freed> owned(changes);
-    if (taken != SQLITE_OK) ThrowEngineError(db_.db_);
-    return std::string(static_cast<const char*>(changes), static_cast<std::size_t>(size));
+void ChangeRecord::BeforeChange(void* self, sqlite3* db, int op, const char* schema, const char* table,
+                                long long oldKey, long long newKey) {
+    auto& record = *static_cast<ChangeRecord*>(self);
+    // The engine's own tables (the key counters of sqlite_sequence) follow
+    // from the rows; temporary tables are no part of the database.
+    if (std::string_view(schema) != "main" || std::string_view(table).starts_with("sqlite_")) return;
+    if (op == SQLITE_INSERT) return record.Noted(db, table, newKey, false);
+    record.Noted(db, table, oldKey, true);
+    // An update that moves a row to another key inserts it there.
+    if (op == SQLITE_UPDATE && newKey != oldKey) record.Noted(db, table, newKey, false);
 }
 
-void ChangeRecord::Committed(std::string changes) {
-    if (!changes.empty()) committed_.push_back(std::move(changes));
-    Renew();
+void ChangeRecord::Noted(sqlite3* db, const char* table, std::int64_t rowid, bool existed) {
+    const auto [at, first] = openRows_.try_emplace({table, rowid}, open_.size());
+    if (!first) return;
+    RowChange change{table, rowid, std::nullopt, std::nullopt};
+    if (existed) {
+        std::vector<Value> values;
+        const int columns = sqlite3_preupdate_count(db);
+        for (int c = 0; c < columns; ++c) {
+            sqlite3_value* value = nullptr;
+            sqlite3_preupdate_old(db, c, &value);
+            values.push_back(value ? ValueOf(value) : Value());
+        }
+        change.before = std::move(values);
+    }
+    open_.push_back(std::move(change));
 }
 
-void ChangeRecord::RolledBack() { Renew(); }
+const ChangeRecord::TableShape& ChangeRecord::ShapeOf(const std::string& table) {
+    auto known = shapes_.find(table);
+    if (known != shapes_.end()) return known->second;
+    Statement statement(db_.Handle(), "select name, pk from pragma_table_info(?)", &db_.Statements());
+    statement.Bind(1, Value(table));
+    TableShape shape;
+    while (statement.Step()) {
+        shape.columns.push_back(statement.ColumnValue(0).AsString());
+        shape.inKey.push_back(statement.ColumnValue(1).AsInteger() != 0);
+    }
+    shape.selectRow = "select " + QuotedList(shape.columns) + " from " + QuoteIdentifier(table) + " where rowid = ?";
+    return shapes_.emplace(table, std::move(shape)).first->second;
+}
 
-void ChangeRecord::Renew() {
-    Close();
-    Open();
+void ChangeRecord::Committing() {
+    // Reading the rows changes none, so the hook stays quiet meanwhile.
+    std::vector<RowChange> changes;
+    for (RowChange& change : open_) {
+        const TableShape& shape = ShapeOf(change.table);
+        // A table without a primary key has no row a put-back could find again.
+        if (!shape.HasKey() || (change.before && change.before->size() != shape.columns.size())) continue;
+        Statement row(db_.Handle(), shape.selectRow, &db_.Statements());
+        row.Bind(1, Value(change.rowid));
+        if (row.Step()) {
+            std::vector<Value> values;
+            for (std::size_t c = 0; c < shape.columns.size(); ++c) values.push_back(row.ColumnValue(static_cast<int>(c)));
+            change.after = std::move(values);
+        }
+        row.Run();
+        if (change.before != change.after) changes.push_back(std::move(change));
+    }
+    open_.clear();
+    openRows_.clear();
+    pending_ = std::move(changes);
+}
+
+void ChangeRecord::Committed() {
+    if (!pending_.empty()) committed_.push_back(std::move(pending_));
+    pending_.clear();
+}
+
+void ChangeRecord::RolledBack() {
+    open_.clear();
+    openRows_.clear();
+    pending_.clear();
 }
 
 void ChangeRecord::Undo() {
     if (db_.recording_ != this) return;
-    std::vector<std::string> committed = std::move(committed_);
+    std::vector<std::vector<RowChange>> committed = std::move(committed_);
     Stop();
     db_.RollBackWork();
     if (committed.empty()) return;
@@ -236,23 +263,15 @@ void ChangeRecord::Undo() {
     db_.CommitWork();
 }
 
-void ChangeRecord::PutBack(const std::string& changes) {
-    sqlite3_changeset_iter* raw = nullptr;
-    if (sqlite3changeset_start(&raw, static_cast<int>(changes.size()), const_cast<char*>(changes.data())) !=
-        SQLITE_OK) {
-        ThrowEngineError(db_.db_);
-    }
-    const std::unique_ptr<sqlite3_changeset_iter, int (*)(sqlite3_changeset_iter*)> at(raw, sqlite3changeset_finalize);
-    std::map<std::string, std::vector<FieldInfo>> fieldsOf;
-    while (sqlite3changeset_next(raw) == SQLITE_ROW) {
-        const Change change(raw);
-        auto fields = fieldsOf.find(change.Table());
-        if (fields == fieldsOf.end()) fields = fieldsOf.emplace(change.Table(), db_.TableFields(change.Table())).first;
-        RowWriter row(db_, change, fields->second);
-        switch (change.Op()) {
-            case SQLITE_INSERT: row.DeleteInserted(); break;
-            case SQLITE_DELETE: row.InsertDeleted(); break;
-            default: row.UpdateChanged(isCounter_); break;
+void ChangeRecord::PutBack(const std::vector<RowChange>& changes) {
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        RowWriter row(db_, *change, ShapeOf(change->table));
+        if (!change->before) {
+            row.DeleteInserted();
+        } else if (!change->after) {
+            row.InsertDeleted();
+        } else {
+            row.UpdateChanged(isCounter_);
         }
     }
 }

@@ -5,14 +5,17 @@
 // other programs wrote in between stays.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/data/database.h"
 
-struct sqlite3_session;
+struct sqlite3;
 
 namespace vt::data {
 
@@ -23,8 +26,8 @@ public:
     using CounterTest = std::function<bool(std::string_view column)>;
 
     // Records nothing until Restart.
-    explicit ChangeRecord(Database& db, CounterTest isCounter = {}) : db_(db), isCounter_(std::move(isCounter)) {}
-    ~ChangeRecord() { Stop(); }
+    explicit ChangeRecord(Database& db, CounterTest isCounter = {});
+    ~ChangeRecord();
     ChangeRecord(const ChangeRecord&) = delete;
     ChangeRecord& operator=(const ChangeRecord&) = delete;
 
@@ -47,25 +50,34 @@ public:
 
 private:
     friend class Database;
-    // What the transaction about to commit changed, as a change set.
-    std::string Committing();
-    // The transaction has committed with those changes; records anew.
-    void Committed(std::string changes);
+    struct TableShape;
+    struct RowChange;
+    class RowWriter;
+
+    // Reads the rows the transaction about to commit changed as it leaves them.
+    void Committing();
+    // The transaction has committed with those changes.
+    void Committed();
     // The transaction has been rolled back: what it changed is forgotten.
     void RolledBack();
 
-    // A session on every table of the connection.
-    void Open();
-    void Close();
-    // A new session for the next transaction.
-    void Renew();
-    // Undoes one transaction's change set.
-    void PutBack(const std::string& changes);
+    // The engine's pre-update hook: notes a row about to change.
+    static void BeforeChange(void* self, sqlite3* db, int op, const char* schema, const char* table,
+                             long long oldKey, long long newKey);
+    // Notes a row the open transaction changes, the first time it does, with
+    // its values if it `existed` before.
+    void Noted(sqlite3* db, const char* table, std::int64_t rowid, bool existed);
+    const TableShape& ShapeOf(const std::string& table);
+    // Undoes one transaction's changes.
+    void PutBack(const std::vector<RowChange>& changes);
 
     Database& db_;
     CounterTest isCounter_;
-    sqlite3_session* session_ = nullptr;
-    std::vector<std::string> committed_;  // each committed transaction's change set, in order
+    std::map<std::string, TableShape> shapes_;
+    std::vector<RowChange> open_;  // the open transaction's rows, in the order first changed
+    std::map<std::pair<std::string, std::int64_t>, std::size_t> openRows_;  // into open_
+    std::vector<RowChange> pending_;  // the committing transaction's changes
+    std::vector<std::vector<RowChange>> committed_;  // each committed transaction's changes, in order
 };
 
 }  // namespace vt::data

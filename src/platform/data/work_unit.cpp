@@ -25,9 +25,9 @@ void Database::ExecRaw(const char* sql) { ExecuteAll(db_, sql, std::vector<Value
 
 void Database::CommitOpenTransaction() {
     if (!recording_) return ExecRaw("commit");
-    std::string changes = recording_->Committing();
+    recording_->Committing();
     ExecRaw("commit");
-    recording_->Committed(std::move(changes));
+    recording_->Committed();
 }
 
 void Database::RollBackOpenTransaction() {

@@ -69,13 +69,22 @@ std::string Trimmed(const std::string& text) {
 
 bool IsQuote(char ch) { return ch == '"' || ch == '\''; }
 
+// Whether the "'" at `i` stands inside a number ("1'000", "0xFF'FF"): the
+// word it ends starts with a digit. A prefix such as L'x' starts with a letter.
+bool IsDigitSeparator(std::string_view text, std::size_t i) {
+    if (text[i] != '\'') return false;
+    std::size_t start = i;
+    while (start > 0 && (IsWordChar(text[start - 1]) || text[start - 1] == '\'')) --start;
+    return start < i && text[start] >= '0' && text[start] <= '9';
+}
+
 // Where a walk over `text` goes on from `i`: the next character, or past the
 // character or string literal that opens at `i`, so that nothing inside a
 // literal reads as a comment, a bracket or a separator. A literal ends at
 // the quote that closes it, each escaped character ("\"", '\'', "\\")
 // passed over; one left open ends with its line, as C reads it.
 std::size_t NextOutsideLiterals(std::string_view text, std::size_t i) {
-    if (!IsQuote(text[i])) return i + 1;
+    if (!IsQuote(text[i]) || IsDigitSeparator(text, i)) return i + 1;
     for (std::size_t at = i + 1; at < text.size(); ++at) {
         if (text[at] == '\\') {
             ++at;

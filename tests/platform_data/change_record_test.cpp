@@ -109,6 +109,42 @@ TEST_F(ChangeRecordTest, APutBackUndoesOnlyTheConnectionsOwnChanges) {
     EXPECT_EQ(Rows()[0], "1|counted|6|after");
 }
 
+// Within one transaction, what a savepoint rolled back and a row inserted and
+// deleted again are no change; a transaction the engine rolled back itself
+// (a trigger's raise(rollback)) is forgotten, so a row it had changed that
+// another program writes afterwards keeps that program's value.
+TEST_F(ChangeRecordTest, WhatWasRolledBackIsNoChange) {
+    TheyRun("create trigger Refused before insert on T when new.Name = 'refused' "
+            "begin select raise(rollback, 'refused (injected)'); end");
+    WorkUnit unit(writer);
+    ChangeRecord record(writer, IsNumField);
+    record.Restart();
+    writer.StartTransaction();
+    Run("update T set Note = 'rolled back' where Name = 'noted'");
+    Run("insert into T (Name, Num_Items, Note) values ('rolled back', 0, '')");
+    writer.Rollback();
+    Run("insert into T (Name, Num_Items, Note) values ('gone again', 0, '')");
+    Run("delete from T where Name = 'gone again'");
+    Run("update T set Note = 'ours' where Name = 'written twice'");
+    CommitPendingWork();
+
+    Run("update T set Note = 'lost' where Name = 'noted again'");
+    EXPECT_THROW(Run("insert into T (Name, Num_Items, Note) values ('refused', 0, '')"), DatabaseError);
+    writer.Rollback();
+    TheyRun("update T set Note = 'theirs' where Name in ('noted', 'noted again')");
+    Run("update T set Note = 'ours' where Name = 'deleted'");
+    CommitPendingWork();
+    record.Undo();
+    unit.End();
+
+    const std::vector<std::string> rows = Rows();
+    EXPECT_EQ(rows[3], "4|noted|0|theirs");
+    EXPECT_EQ(rows[4], "5|noted again|0|theirs");
+    EXPECT_EQ(rows[5], "6|written twice|0|a");
+    EXPECT_EQ(rows[6], "7|deleted|0|d");
+    EXPECT_EQ(rows.size(), 9u);
+}
+
 // A row that cannot be put back (a trigger refuses its deletion) leaves every
 // row as it was before the put-back, and says why.
 TEST_F(ChangeRecordTest, APutBackThatCannotBeWrittenWritesNothing) {

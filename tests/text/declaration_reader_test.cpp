@@ -197,6 +197,8 @@ TEST(DeclarationReader, ReadsWhatStandsBesideTheTypeAsC) {
     EXPECT_EQ(WithoutComments("a /* b */ c // d\ne /* f"), "a   c  \ne  ");
     EXPECT_EQ(WithoutComments("f(\"/* //\", '\"', \"\\\"//\") /* g */"), "f(\"/* //\", '\"', \"\\\"//\")  ");
     EXPECT_EQ(WithoutComments("'/*\n/* a */ \"//\n//b"), "'/*\n  \"//\n ") << "a literal left open ends with its line";
+    EXPECT_EQ(WithoutComments("x = 1'000, 0xFF'FF; /* c */ L'/' // d"), "x = 1'000, 0xFF'FF;   L'/'  ")
+        << "a digit separator opens no literal, a prefixed one does";
 }
 
 // A list is split only at the commas outside parentheses and brackets.

@@ -22,8 +22,13 @@ EditorRun::EditorRun(data::DataSet& record, std::function<void()> reread)
 
 EditorRun::~EditorRun() {
     if (!changes_ || std::uncaught_exceptions() == errorsUnderWay_) return;
+    // A put-back that cannot be written leaves what the notices committed,
+    // every counter with its rows; the editor shows what is stored either way.
     try {
         changes_->Undo();
+    } catch (...) {
+    }
+    try {
         record_.Cancel();
         record_.Refresh();
         reread_();

@@ -155,12 +155,18 @@ void ChangeRecord::Restart() {
     Stop();
     if (!db_.Connected() || db_.ReadOnly()) return;
     sqlite3_preupdate_hook(db_.db_, &ChangeRecord::BeforeChange, this);
+    // Also the engine's own rollback after an error (a full disk, a trigger's
+    // raise(rollback)) ends the transaction without its changes.
+    sqlite3_rollback_hook(db_.db_, [](void* self) { static_cast<ChangeRecord*>(self)->RolledBack(); }, this);
     db_.recording_ = this;
 }
 
 void ChangeRecord::Stop() {
     if (db_.recording_ == this) {
-        if (db_.db_) sqlite3_preupdate_hook(db_.db_, nullptr, nullptr);
+        if (db_.db_) {
+            sqlite3_preupdate_hook(db_.db_, nullptr, nullptr);
+            sqlite3_rollback_hook(db_.db_, nullptr, nullptr);
+        }
         db_.recording_ = nullptr;
     }
     open_.clear();

@@ -30,10 +30,7 @@ void Database::CommitOpenTransaction() {
     recording_->Committed();
 }
 
-void Database::RollBackOpenTransaction() {
-    ExecRaw("rollback");
-    if (recording_) recording_->RolledBack();
-}
+void Database::RollBackOpenTransaction() { ExecRaw("rollback"); }
 
 void Database::BeginWork(bool writes) {
     workOpen_ = true;

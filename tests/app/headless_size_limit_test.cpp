@@ -17,19 +17,9 @@
 namespace vt::test {
 namespace {
 
-// The first sub-project's objects pre-generated with only the standard
-// members ticked; the run's closing line printed.
+// The pre-generation, its closing line printed.
 const std::string kPreGenerate =
-    "select ProjectForm.SelectListBox 0\n"
-    "click ProjectForm.GenerateButton\n"
-    "select CodeGenerationForm.PageControl1 \"Database Pre-Generation\"\n"
-    "click CodeGenerationForm.SelectAllObjectsButton\n"
-    "click CodeGenerationForm.BitBtn10\n"
-    "click CodeGenerationForm.PreGenObjects\n"
-    "click CodeGenerationForm.PreGenerateButton\n"
-    "answer Yes\n"
-    "print CodeGenerationForm.PreGenStatusListBox\n"
-    "close CodeGenerationForm\n";
+    kPreGenerateScript + "print CodeGenerationForm.PreGenStatusListBox\nclose CodeGenerationForm\n";
 
 // More than the log's index (32 KiB) and the program's output, less than the
 // log the demo's pre-generation writes (some 450 KiB).

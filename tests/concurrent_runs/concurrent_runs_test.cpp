@@ -33,18 +33,7 @@
 namespace vt::test {
 namespace {
 
-// The first sub-project's objects pre-generated with only the standard
-// members ticked; the questions the run asks after the script's end are
-// cancelled, so the run goes through without a person.
-const char* const kPreGenerate =
-    "select ProjectForm.SelectListBox 0\n"
-    "click ProjectForm.GenerateButton\n"
-    "select CodeGenerationForm.PageControl1 \"Database Pre-Generation\"\n"
-    "click CodeGenerationForm.SelectAllObjectsButton\n"
-    "click CodeGenerationForm.BitBtn10\n"
-    "click CodeGenerationForm.PreGenObjects\n"
-    "click CodeGenerationForm.PreGenerateButton\n"
-    "answer Yes\n";
+const std::string& kPreGenerate = kPreGenerateScript;
 
 // The object editor's own pre-generation of its first two objects, with
 // the standard members ticked in the generation window.

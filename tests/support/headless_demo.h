@@ -14,6 +14,19 @@
 
 namespace vt::test {
 
+// The first sub-project's objects pre-generated with only the standard
+// members ticked; the questions the run asks after the script's end are
+// cancelled, so the run goes through without a person.
+inline const std::string kPreGenerateScript =
+    "select ProjectForm.SelectListBox 0\n"
+    "click ProjectForm.GenerateButton\n"
+    "select CodeGenerationForm.PageControl1 \"Database Pre-Generation\"\n"
+    "click CodeGenerationForm.SelectAllObjectsButton\n"
+    "click CodeGenerationForm.BitBtn10\n"
+    "click CodeGenerationForm.PreGenObjects\n"
+    "click CodeGenerationForm.PreGenerateButton\n"
+    "answer Yes\n";
+
 // The code run over every object of the first sub-project, its status list printed.
 inline const std::string kGenerateCodeScript =
     "select ProjectForm.SelectListBox 0\n"

@@ -214,7 +214,8 @@ private:
     void CommitWork();
     // Runs SQL on the connection as it is, beginning no unit transaction.
     void ExecRaw(const char* sql);
-    // Ends the open transaction, telling the change record (change_record.h).
+    // Commits the open transaction, telling the change record (change_record.h),
+    // or rolls it back (the change record hears of that from the engine).
     void CommitOpenTransaction();
     void RollBackOpenTransaction();
     // Rolls back whatever transaction is open, a savepoint inside a unit with it.

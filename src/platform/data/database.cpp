@@ -312,11 +312,7 @@ void Database::Commit() {
 void Database::Rollback() {
     // The engine may have rolled back already, after some errors.
     if (db_ && !sqlite3_get_autocommit(db_)) {
-        if (workOpen_) {
-            ExecSQL("rollback to vt_transaction; release vt_transaction");
-        } else {
-            RollBackOpenTransaction();
-        }
+        ExecSQL(workOpen_ ? "rollback to vt_transaction; release vt_transaction" : "rollback");
     }
     writes_.RolledBack();
     inTransaction_ = false;

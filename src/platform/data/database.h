@@ -214,10 +214,9 @@ private:
     void CommitWork();
     // Runs SQL on the connection as it is, beginning no unit transaction.
     void ExecRaw(const char* sql);
-    // Commits the open transaction, telling the change record (change_record.h),
-    // or rolls it back (the change record hears of that from the engine).
+    // Commits the open transaction, telling the change record (change_record.h);
+    // a rollback it hears of from the engine.
     void CommitOpenTransaction();
-    void RollBackOpenTransaction();
     // Rolls back whatever transaction is open, a savepoint inside a unit with it.
     void RollBackWork();
     bool workOpen_ = false;

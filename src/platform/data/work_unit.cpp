@@ -30,8 +30,6 @@ void Database::CommitOpenTransaction() {
     recording_->Committed();
 }
 
-void Database::RollBackOpenTransaction() { ExecRaw("rollback"); }
-
 void Database::BeginWork(bool writes) {
     workOpen_ = true;
     workWrites_ = writes;
@@ -54,7 +52,7 @@ void Database::EndWork() {
 }
 
 void Database::RollBackWork() {
-    if (db_ && !sqlite3_get_autocommit(db_)) RollBackOpenTransaction();
+    if (db_ && !sqlite3_get_autocommit(db_)) ExecRaw("rollback");
     writes_.RolledBack();
     inTransaction_ = false;
 }

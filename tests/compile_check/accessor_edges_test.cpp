@@ -4,8 +4,9 @@
 // array and then a short one, every function that takes an array index given
 // one equal to the array's size, a DynamicWrapper fresh from its
 // constructor, then freed (Size 0) and every property read and written, arrays
-// sized by expressions, and records that end in a text declared without a
-// size, grown and shrunk.
+// sized by expressions, records that end in a text declared without a
+// size, grown and shrunk, and a MultiWrapper's text pointers, each structure
+// keeping its own text.
 #include <fstream>
 #include <string>
 
@@ -47,6 +48,8 @@ const EdgeObject kEdgeObjects[] = {
     {"TEdgePoint", "Wrapper", "EdgePoint", "struct EdgePoint {\nDWORD dwLeft;\nDWORD dwTop;\n};", nullptr, false},
     {"TEdgeWide", "Wrapper", "EdgeWide", "struct EdgeWide {\nEdgePoint ptWhere;\nWCHAR wcMark;\nWCHAR wzName[];\n};",
      "wide_tail_main.cpp", false, "clang++"},
+    {"TEdgeNotes", "MultiWrapper", "EdgeNote", "struct EdgeNote {\nLPSTR lpszLabel;\nLPSTR lpszNote;\n};",
+     "text_pointers_main.cpp", false},
 };
 
 class AccessorEdgesTest : public CompileCheckTest {

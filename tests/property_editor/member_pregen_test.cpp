@@ -205,6 +205,28 @@ TEST_F(PropertyEditorTest, MultiWrapperAccessorsAreGuardedAndPublic) {
     EXPECT_EQ(P("FSet_Defn"), "void __fastcall FSetFlags( dword pArrayIndex, dword pFlags );");
 }
 
+// A MultiWrapper keeps a text pointer's text per structure, in a map its
+// header includes; the getter reads the structure's pointer and keeps no text.
+// The include names no object for the see-also builder to link.
+TEST_F(PropertyEditorTest, MultiWrapperTextPointerKeepsATextPerStructure) {
+    OpenObject("TGzHeaderList");
+    MakeMember("Label", "lpLabel", "LPSTR", "fgz_header[pArrayIndex].lpLabel");
+    EXPECT_EQ(P("Generated_Variable_Name"), "fLabel");
+    EXPECT_EQ(P("Generated_Variable_Type"), "std::map<dword, AnsiString>");
+    EXPECT_EQ(P("H_Includes"), "#include <map>");
+    const std::string afterGuards = "[0..\"+IntToStr(fArraySize-1)+\"]\");\n    return (LPSTR) NULL;\n    }\n\n";
+    EXPECT_NE(P("FGet_Code").find(afterGuards + "return fgz_header[pArrayIndex].lpLabel;\n}\n"), std::string::npos)
+        << P("FGet_Code");
+    EXPECT_NE(P("FSet_Code").find("    return;\n    }\n\nfLabel[pArrayIndex] = pLabel;\n"
+                                  "fgz_header[pArrayIndex].lpLabel = (LPSTR) fLabel[pArrayIndex].c_str();\n}\n"),
+              std::string::npos)
+        << P("FSet_Code");
+
+    PropertiesForm->PreGenSeeAlsoButtonClick();
+    EXPECT_EQ(P("See_Also"), "TGzHeaderList\n");
+    EXPECT_EQ(Field(ObjectsForm->ObjectsTable, "See_Also"), "TZStream");
+}
+
 TEST_F(PropertyEditorTest, DynamicWrapperBodiesGuardTheStructure) {
     OpenObject("TZDictionary");
     MakeMember("Count", "dwCount", "DWORD", "fz_dictionary->dwCount");

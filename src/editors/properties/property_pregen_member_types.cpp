@@ -70,6 +70,23 @@ std::optional<TypeRow> FindRow(const MemberWork& work, const MemberFacts& member
     return std::nullopt;
 }
 
+// A text pointer member points at a text the component keeps. A MultiWrapper
+// keeps one per structure, by its index in a map, whose texts stay where they
+// are while others are set and the array is resized; its getter reads the
+// structure's pointer and leaves every kept text alone.
+void WriteTextPointerCode(data::DataSet& property, const MemberFacts& m, const OwnerFacts& owner, MemberWork& work) {
+    const std::string& p = m.propertyName;
+    const std::string& r = m.reference;
+    const bool perStructure = owner.type == "MultiWrapper";
+    const std::string variable = "f" + p;
+    const std::string text = perStructure ? variable + "[pArrayIndex]" : variable;
+    Set(property, "Generated_Variable_Name", variable);
+    Set(property, "Generated_Variable_Type", perStructure ? "std::map<dword, AnsiString>" : "AnsiString");
+    if (perStructure) Set(property, "H_Includes", "#include <map>");
+    work.getterBody = perStructure ? "return " + r + ";\n" : variable + " = " + r + ";\nreturn " + variable + ";\n";
+    work.setterBody = text + " = p" + p + ";\n" + r + " = (" + m.memberType + ") " + text + ".c_str();\n";
+}
+
 // The special code of the rows that have some.
 void WriteSpecialCode(data::DataSet& property, const MemberFacts& m, const OwnerFacts& owner, MemberWork& work) {
     const std::string& key = work.upperMemberType;
@@ -82,11 +99,7 @@ void WriteSpecialCode(data::DataSet& property, const MemberFacts& m, const Owner
     } else if ((key == "CHAR" || key == "WCHAR" || key == "TCHAR") && work.isArrayMember) {
         WriteCharacterArrayCode(key, owner, {p, text::Trim(text::TextPart(m.memberName, "[", 0)), r}, work);
     } else if (key == "LPSTR" || key == "LPWSTR") {
-        const std::string variable = "f" + p;
-        Set(property, "Generated_Variable_Name", variable);
-        Set(property, "Generated_Variable_Type", "AnsiString");
-        work.getterBody = variable + " = " + r + ";\nreturn " + variable + ";\n";
-        work.setterBody = "f" + p + " = p" + p + ";\n" + r + " = (" + m.memberType + ") " + variable + ".c_str();\n";
+        WriteTextPointerCode(property, m, owner, work);
     } else if (key == "RECT") {
         const std::string t = "Temp" + p;
         work.getterBody = "TRect " + t + ";\n" + t + ".Top = " + r + ".top;\n" + t + ".Left = " + r + ".left;\n" + t +

@@ -25,7 +25,9 @@ std::string WithEntry(const std::string& list, const std::string& entry) {
 }
 
 // The object named by the property's include lines: "#include \"TFoo.H\"" gives TFoo.
+// A library's header, included in angle brackets ("#include <map>"), names none.
 std::string LinkedName(const std::string& includes) {
+    if (Contains(includes, "<")) return "";
     std::string name = vt::text::ReplaceAll(includes, "#include", "");
     name = vt::text::ReplaceAll(name, ".h", "");
     name = vt::text::ReplaceAll(name, ".H", "");

@@ -274,6 +274,53 @@ TEST_F(MethodEditorTest, VerifyCustomCodeOnlyOffersTheOriginalDefinition) {
     EXPECT_TRUE(Aborted());
 }
 
+// A pointer whose component type points at less than its C type (bool* for
+// BOOL*) goes through a temporary of the C type, and what the function wrote
+// is copied back whether or not the author marked the internals adjusted; the
+// other mapped pointers, of the same width, stay casts, and LPBOOL stays as
+// it was.
+TEST_F(MethodEditorTest, ANarrowerPointerGoesThroughATemporaryOfTheCType) {
+    const auto temporary = [](const std::string& pointer) {
+        return "BOOL TempFlag;\n" + pointer + " TempFlag_Ptr;\nif (pFlag==NULL)\n    {\n    TempFlag_Ptr = NULL;\n    }\n"
+               "else\n    {\n    (*pFlag) ? TempFlag=TRUE : TempFlag=FALSE;\n    TempFlag_Ptr = &TempFlag;\n    }\n";
+    };
+    const std::string copyBack = "if (pFlag!=NULL)\n    {\n    *pFlag = (*TempFlag_Ptr == TRUE);\n    }\n";
+    const struct {
+        TestParam param;
+        std::string preCall;  // "" when none
+        std::string argument;
+        std::string copyBack;  // "" when none
+    } cases[] = {
+        {{"Flag", "bool*", "BOOL* -> bool*", "flag", "BOOL*", 0}, temporary("BOOL*"), "TempFlag_Ptr", copyBack},
+        {{"Flag", "bool*", "BOOL* -> bool*", "flag", "BOOL*", 0, true, "NULL"},
+         "BOOL TempFlag;\nBOOL* TempFlag_Ptr;\n(*pFlag) ? TempFlag=TRUE : TempFlag=FALSE;\nTempFlag_Ptr = &TempFlag;\n",
+         "TempFlag_Ptr", "*pFlag = (*TempFlag_Ptr == TRUE);\n"},
+        {{"Flag", "bool*", "LPBOOL -> bool*", "flag", "LPBOOL", 0}, temporary("LPBOOL"), "TempFlag_Ptr", copyBack},
+        {{"Flag", "bool*", "LPBOOL -- bool*", "flag", "LPBOOL", 0}, temporary("LPBOOL"), "TempFlag_Ptr", ""},
+        {{"Flag", "dword*", "DWORD* -> dword*", "flag", "DWORD*", 0}, "", "(DWORD*) pFlag", ""},
+        {{"Flag", "word*", "LPWORD -> word*", "flag", "LPWORD", 0}, "", "(LPWORD) pFlag", ""},
+        {{"Flag", "int*", "BOOL* -> bool*", "flag", "BOOL*", 0}, "", "(BOOL*) pFlag", ""},
+    };
+    const std::string preCallHeading = "\n// Translate Parameters before calling Original Function\n";
+    const std::string copyBackHeading = "\n// Translate Data returned from Function\n";
+    int round = 0;
+    for (const auto& c : cases) {
+        AddMethod("Flagged" + std::to_string(round++),
+                  {{"Method_Mode", Value("Generated")},
+                   {"Original_Function_Defn", Value("HRESULT flagged(" + c.param.linkedType + " flag);")},
+                   {"Check_Error_Result", Value(false)}},
+                  {c.param});
+        MethodsForm->PreGenerateButtonClick();
+        const std::string code = MethodField("CPP_Code");
+        const std::string call = "\n// Call Original Function\nfErrorValue = flagged( " + c.argument + " );\n";
+        const std::string what = c.param.type + " for " + c.param.linkedType + ":\n" + code;
+        EXPECT_NE(code.find((c.preCall.empty() ? "" : preCallHeading + c.preCall) + call), std::string::npos) << what;
+        EXPECT_EQ(code.find(preCallHeading) != std::string::npos, !c.preCall.empty()) << what;
+        EXPECT_NE(code.find(call + (c.copyBack.empty() ? "" : copyBackHeading + c.copyBack)), std::string::npos) << what;
+        EXPECT_EQ(code.find(copyBackHeading) != std::string::npos, !c.copyBack.empty()) << what;
+    }
+}
+
 TEST_F(MethodEditorTest, DeclarationLeavesOutFixedAndUngeneratedParametersInLinkOrder) {
     AddMethod("Order", {{"Method_Mode", Value("Custom")},
                         {"Original_Function_Defn", Value("void order(int a, int b, int c);")},

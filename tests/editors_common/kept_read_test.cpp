@@ -23,6 +23,11 @@ TEST_F(StorageTest, AReadKeptOverTwoTablesIsReadAgainWhenEitherCoveredPartChange
         table.FieldByName(field).SetAsString(value);
         table.Post();
     };
+    const auto addProperty = [&] {
+        properties.Append();
+        properties.FieldByName("Object_Index").SetAsInteger(key);
+        properties.Post();
+    };
     const struct {
         const char* what;
         std::function<void()> change;
@@ -31,11 +36,7 @@ TEST_F(StorageTest, AReadKeptOverTwoTablesIsReadAgainWhenEitherCoveredPartChange
         {"nothing written", [] {}, false},
         {"another column of a table", [&] { write(objects, "Object_Description", "long"); }, false},
         {"a covered column of the first table", [&] { write(objects, "Object_Name", "B"); }, true},
-        {"a row of the second table", [&] {
-             properties.Append();
-             properties.FieldByName("Object_Index").SetAsInteger(key);
-             properties.Post();
-         }, true},
+        {"a row of the second table", addProperty, true},
         {"a covered column of the second table", [&] { write(properties, "Property_Name", "Size"); }, true},
     };
     editors::KeptRead<std::int64_t, int> kept(

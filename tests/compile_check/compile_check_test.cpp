@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,23 @@ const WrappedFunction kParameterForms[] = {
     {"TakesBytes", "ULONG takes_bytes(const Bytef *);"},
 };
 
+// Adds a Generated method of TZLibInfo returning ULONG for each function, and
+// `header` (in ZLib/Source), which declares them, to the object's includes.
+void AddWrappingMethods(std::span<const WrappedFunction> functions, const std::string& header) {
+    data::Database& db = ProjectForm->SubProjectDatabase;
+    for (const WrappedFunction& f : functions) {
+        db.ExecSQL("insert into Methods (Object_Index, Method_Name, Method_Return_Type, Method_Mode, Method_Location, "
+                   "Method_Description, Original_Function_Defn, Return_Type_Translated, Check_Error_Result, "
+                   "Num_Parameters, Do_Not_Generate) "
+                   "select Object_Index, ?, 'ULONG', 'Generated', 'public:', ?, ?, 1, 0, 0, 0 from Objects "
+                   "where Object_Name='TZLibInfo'",
+                   {f.method, std::string("The ") + f.method + "() method calls the C function.", f.declaration});
+    }
+    db.ExecSQL("update Objects set Num_Methods=Num_Methods+?, H_Include_Files=H_Include_Files||char(10)||"
+               "'#include \"" + header + "\"' where Object_Name='TZLibInfo'",
+               {static_cast<std::int64_t>(functions.size())});
+}
+
 // The author also lets pre-generation insert the parameters it finds missing.
 bool AnswerInsertingParams(const std::string& question) {
     const std::string added = "' parameter not found. Add to DB?";
@@ -138,17 +156,7 @@ int main() {
 // in both status lists; one that inserts them writes the methods, which
 // compile and pass each argument to the C function.
 TEST_F(CompileCheckTest, MethodsOfEveryParameterFormCompileAndPassTheirArguments) {
-    for (const WrappedFunction& f : kParameterForms) {
-        Exec("insert into Methods (Object_Index, Method_Name, Method_Return_Type, Method_Mode, Method_Location, "
-             "Method_Description, Original_Function_Defn, Return_Type_Translated, Check_Error_Result, "
-             "Num_Parameters, Do_Not_Generate) "
-             "select Object_Index, ?, 'ULONG', 'Generated', 'public:', ?, ?, 1, 0, 0, 0 from Objects "
-             "where Object_Name='TZLibInfo'",
-             {f.method, std::string("The ") + f.method + "() method calls the C function.", f.declaration});
-    }
-    Exec("update Objects set Num_Methods=Num_Methods+?, H_Include_Files=H_Include_Files||char(10)||"
-         "'#include \"c_forms.h\"' where Object_Name='TZLibInfo'",
-         {static_cast<std::int64_t>(std::size(kParameterForms))});
+    AddWrappingMethods(kParameterForms, "c_forms.h");
 
     PreGenerateAndGenerate();
     const std::vector<std::string> preGenStatus = Items(form().PreGenStatusListBox);
@@ -186,6 +194,70 @@ TEST_F(CompileCheckTest, MethodsOfEveryParameterFormCompileAndPassTheirArguments
     for (const WrappedFunction& f : kParameterForms) functions += std::string(f.declaration) + "\n";
     ExpectCompilesAndRuns(SourcePath(""), dir.Path("check/source"), "ZLib/Source/c_forms.h", functions,
                           "ZLib/Source/TZLibInfo.CPP", kParameterFormsMain);
+}
+
+// C functions wrapped by methods of their names, the name left empty (which
+// pre-generation fills in with the function's) or typed, one whose structure
+// shares its name as sigaction's does, and one that reads a BOOL through its
+// pointer and clears it.
+const WrappedFunction kNamedCalls[] = {
+    {"", "ULONG tally(struct tally *t, int by);"},
+    {"scaled_sum", "ULONG scaled_sum(int a, int b, int scale);"},
+    {"ReadAndClear", "ULONG read_and_clear(BOOL *flag);"},
+};
+
+const char* const kNamedCallsMain = R"(#include <vcl\vcl.h>
+#include "TZLibInfo.H"
+#include <cstdio>
+
+ULONG tally(struct tally *t, int by) { return t->n += by; }
+ULONG scaled_sum(int a, int b, int scale) { return (a + b) * scale; }
+ULONG read_and_clear(BOOL *flag) {
+    const ULONG seen = *flag == TRUE ? 7 : *flag == FALSE ? 3 : 0;
+    *flag = FALSE;
+    return seen;
+}
+
+#define CHECK(call, want) \
+    if ((call) != (want)) { std::printf("%s gave %lu\n", #call, (unsigned long)(call)); return 1; }
+
+int main() {
+    TZLibInfo* info = new TZLibInfo(NULL);
+    struct tally t = {5};
+    CHECK(info->tally(&t, 2), 7u);
+    CHECK(t.n, 7);
+    CHECK(info->scaled_sum(2, 3, 4), 20u);
+    bool flag = true;
+    CHECK(info->ReadAndClear(&flag), 7u);
+    CHECK(flag, false);
+    CHECK(info->ReadAndClear(&flag), 3u);
+    delete info;
+    return 0;
+}
+)";
+
+// Each method reaches the C function it is named after rather than itself,
+// and the BOOL the C function wrote reaches the caller's bool through a
+// temporary of the C function's width.
+TEST_F(CompileCheckTest, MethodsNamedAsTheirFunctionsCallThemAndABoolPointerGetsTheirWrites) {
+    AddWrappingMethods(kNamedCalls, "c_calls.h");
+    PreGenerateAndGenerate(AnswerInsertingParams);
+    for (const ui::Shown& shown : front.Log()) EXPECT_NE(shown.kind, ui::Shown::Kind::Error) << shown.text;
+    std::vector<std::string> calls;  // the empty name is the function's now
+    for (const std::string& code : QueryColumn(ProjectForm->SubProjectDatabase,
+                                               "select CPP_Code from Methods where Method_Name in "
+                                               "('tally', 'scaled_sum', 'ReadAndClear') order by Method_Index")) {
+        const std::size_t call = code.find("fErrorValue = ", code.find("// Call Original Function"));
+        calls.push_back(code.substr(call, code.find('\n', call) - call));
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"fErrorValue = ::tally( pt, pby );",
+                                               "fErrorValue = ::scaled_sum( pa, pb, pscale );",
+                                               "fErrorValue = read_and_clear( Tempflag_Ptr );"}));
+
+    std::string functions = "#include \"zlib.h\"\ntypedef unsigned long ULONG;\nstruct tally { int n; };\n";
+    for (const WrappedFunction& f : kNamedCalls) functions += std::string(f.declaration) + "\n";
+    ExpectCompilesAndRuns(SourcePath(""), dir.Path("check/source"), "ZLib/Source/c_calls.h", functions,
+                          "ZLib/Source/TZLibInfo.CPP", kNamedCallsMain);
 }
 
 // A generated pair of files holding one component with one property.

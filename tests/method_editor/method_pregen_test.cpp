@@ -144,6 +144,58 @@ TEST_F(MethodEditorTest, GuardAndCallFollowWhatTheObjectDeclares) {
     }
 }
 
+// Inside a member function an unqualified name finds the component's own
+// member first: the call names the C function in the global scope wherever
+// the component has a member of its name (the method itself, when named after
+// the function), and keeps the plain name otherwise. Each case's member is
+// added after the previous run read the names.
+TEST_F(MethodEditorTest, CallNamesTheGlobalFunctionWhereAMemberSharesItsName) {
+    struct Case {
+        const char* what;
+        const char* table;  // where the case adds its member, none when null
+        const char* column;
+        const char* member;
+        int doNotGenerate;
+        const char* method;
+        const char* function;
+        const char* call;
+    };
+    const Case cases[] = {
+        {"no member of its name", nullptr, nullptr, nullptr, 0, "Plain", "plain", "plain"},
+        {"the method typed as the function", nullptr, nullptr, nullptr, 0, "typed", "typed", "::typed"},
+        {"the name left to pre-generation", nullptr, nullptr, nullptr, 0, "", "unnamed", "::unnamed"},
+        {"a property", "Properties", "Property_Name", "sized", 0, "Sized", "sized", "::sized"},
+        {"a property's getter", "Properties", "Property_Name", "Quota", 0, "Quota2", "FGetQuota", "::FGetQuota"},
+        {"a property's setter", "Properties", "Property_Name", "Quota3", 0, "Quota4", "FSetQuota3", "::FSetQuota3"},
+        {"a property's variable", "Properties", "Generated_Variable_Name", "fSpan", 0, "Span", "fSpan", "::fSpan"},
+        {"an event's variable", "Events", "Event_Name", "OnSpent", 0, "Spent", "FOnSpent", "::FOnSpent"},
+        {"a callback", "Callbacks", "Callback_Name", "chunked", 0, "Chunked", "chunked", "::chunked"},
+        {"a variable", "Variables", "Variable_Name", "stride", 0, "Stride", "stride", "::stride"},
+        {"a member left out of the source", "Properties", "Property_Name", "hidden", 1, "Hidden", "hidden", "hidden"},
+    };
+    Exec("update Objects set Object_Type='Custom', Interface_Type='' where Object_Index=" + ObjectKey());
+    ObjectsForm->ObjectsTable.Refresh();
+    for (const Case& c : cases) {
+        if (c.table) {
+            ProjectForm->SubProjectDatabase.ExecSQL(std::string("insert into ") + c.table + " (Object_Index, " +
+                                                        c.column + ", Do_Not_Generate) values (" + ObjectKey() +
+                                                        ", :p0, :p1)",
+                                                    {Value(c.member), Value(static_cast<std::int64_t>(c.doNotGenerate))});
+        }
+        AddMethod(*c.method ? c.method : "Unnamed",
+                  {{"Method_Mode", Value("Generated")},
+                   {"Original_Function_Defn", Value(std::string("HRESULT ") + c.function + "();")},
+                   {"Check_Error_Result", Value(false)}});
+        if (!*c.method) {  // the author clears the name
+            MethodsForm->MethodsTable.Edit();
+            MethodsForm->MethodsTable.FieldByName("Method_Name").SetAsString("");
+        }
+        MethodsForm->PreGenerateButtonClick();
+        EXPECT_NE(MethodField("CPP_Code").find(std::string("\nfErrorValue = ") + c.call + "(  );\n"), std::string::npos)
+            << c.what << ":\n" << MethodField("CPP_Code");
+    }
+}
+
 // The owner variable set around the call is the one the source writer
 // declares for the linked callback.
 TEST_F(MethodEditorTest, CallbackOwnerIsNamedAfterTheLinkedCallback) {
@@ -220,6 +272,53 @@ TEST_F(MethodEditorTest, VerifyCustomCodeOnlyOffersTheOriginalDefinition) {
     EXPECT_EQ(MethodField("CPP_Code"), "");
     EXPECT_EQ(MethodsForm->PageControl1.ActivePage(), &MethodsForm->DefinitionSheet);
     EXPECT_TRUE(Aborted());
+}
+
+// A pointer whose component type points at less than its C type (bool* for
+// BOOL*) goes through a temporary of the C type, and what the function wrote
+// is copied back whether or not the author marked the internals adjusted; the
+// other mapped pointers, of the same width, stay casts, and LPBOOL stays as
+// it was.
+TEST_F(MethodEditorTest, ANarrowerPointerGoesThroughATemporaryOfTheCType) {
+    const auto temporary = [](const std::string& pointer) {
+        return "BOOL TempFlag;\n" + pointer + " TempFlag_Ptr;\nif (pFlag==NULL)\n    {\n    TempFlag_Ptr = NULL;\n    }\n"
+               "else\n    {\n    (*pFlag) ? TempFlag=TRUE : TempFlag=FALSE;\n    TempFlag_Ptr = &TempFlag;\n    }\n";
+    };
+    const std::string copyBack = "if (pFlag!=NULL)\n    {\n    *pFlag = (*TempFlag_Ptr == TRUE);\n    }\n";
+    const struct {
+        TestParam param;
+        std::string preCall;  // "" when none
+        std::string argument;
+        std::string copyBack;  // "" when none
+    } cases[] = {
+        {{"Flag", "bool*", "BOOL* -> bool*", "flag", "BOOL*", 0}, temporary("BOOL*"), "TempFlag_Ptr", copyBack},
+        {{"Flag", "bool*", "BOOL* -> bool*", "flag", "BOOL*", 0, true, "NULL"},
+         "BOOL TempFlag;\nBOOL* TempFlag_Ptr;\n(*pFlag) ? TempFlag=TRUE : TempFlag=FALSE;\nTempFlag_Ptr = &TempFlag;\n",
+         "TempFlag_Ptr", "*pFlag = (*TempFlag_Ptr == TRUE);\n"},
+        {{"Flag", "bool*", "LPBOOL -> bool*", "flag", "LPBOOL", 0}, temporary("LPBOOL"), "TempFlag_Ptr", copyBack},
+        {{"Flag", "bool*", "LPBOOL -- bool*", "flag", "LPBOOL", 0}, temporary("LPBOOL"), "TempFlag_Ptr", ""},
+        {{"Flag", "dword*", "DWORD* -> dword*", "flag", "DWORD*", 0}, "", "(DWORD*) pFlag", ""},
+        {{"Flag", "word*", "LPWORD -> word*", "flag", "LPWORD", 0}, "", "(LPWORD) pFlag", ""},
+        {{"Flag", "int*", "BOOL* -> bool*", "flag", "BOOL*", 0}, "", "(BOOL*) pFlag", ""},
+    };
+    const std::string preCallHeading = "\n// Translate Parameters before calling Original Function\n";
+    const std::string copyBackHeading = "\n// Translate Data returned from Function\n";
+    int round = 0;
+    for (const auto& c : cases) {
+        AddMethod("Flagged" + std::to_string(round++),
+                  {{"Method_Mode", Value("Generated")},
+                   {"Original_Function_Defn", Value("HRESULT flagged(" + c.param.linkedType + " flag);")},
+                   {"Check_Error_Result", Value(false)}},
+                  {c.param});
+        MethodsForm->PreGenerateButtonClick();
+        const std::string code = MethodField("CPP_Code");
+        const std::string call = "\n// Call Original Function\nfErrorValue = flagged( " + c.argument + " );\n";
+        const std::string what = c.param.type + " for " + c.param.linkedType + ":\n" + code;
+        EXPECT_NE(code.find((c.preCall.empty() ? "" : preCallHeading + c.preCall) + call), std::string::npos) << what;
+        EXPECT_EQ(code.find(preCallHeading) != std::string::npos, !c.preCall.empty()) << what;
+        EXPECT_NE(code.find(call + (c.copyBack.empty() ? "" : copyBackHeading + c.copyBack)), std::string::npos) << what;
+        EXPECT_EQ(code.find(copyBackHeading) != std::string::npos, !c.copyBack.empty()) << what;
+    }
 }
 
 TEST_F(MethodEditorTest, DeclarationLeavesOutFixedAndUngeneratedParametersInLinkOrder) {

@@ -9,6 +9,7 @@
 #include "app/forms.h"
 #include "editors/common/owned_records.h"
 #include "editors/common/pregen_checks.h"
+#include "editors/methods/method_param_types.h"
 #include "editors/methods/method_pregen_status.h"
 #include "editors/objects/objects_form.h"
 #include "text/text_helpers.h"
@@ -21,14 +22,20 @@ struct Param {
     std::string name, type, mode, linked;
     bool mustBe, internalsAdjusted, excludesNull;
     std::string mustBeValue;
+    // A mapped pointer ("->") at less memory than its C type: it is passed
+    // through a temporary of the C type, never as a cast, and since the
+    // function's writes went straight to the caller's value they are always
+    // copied back.
+    bool mappedToNarrower;
 };
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 Param ReadParam(const MethodParamRow& row) {
     return {row.name,   row.type,   row.mode, row.linkedType, row.mustBe, row.internalsAdjusted,
-            row.cannotBe && row.cannotBeValue == "NULL", row.mustBeValue};
+            row.cannotBe && row.cannotBeValue == "NULL", row.mustBeValue,
+            Contains(row.mode, "->") && PointsAtLess(row.linkedType, row.type)};
 }
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 bool OneOf(const std::string& text, std::initializer_list<const char*> values) {
     for (const char* v : values) {
@@ -73,13 +80,13 @@ std::string RectCopyBack(const Param& p) {
 
 // Table A ("BOOL*", "LPBOOL") and table B ("RECT*", "LPRECT").
 void PointerToTemp(const Param& p, CallArguments& out, const std::string& tempType, const std::string& fill,
-                   const std::string& copyBack, const std::string& elseWord) {
+                   const std::string& copyBack, const std::string& elseWord, bool copiesBack) {
     const std::string t = "Temp" + p.name;
     out.list += t + "_Ptr";
     out.preCall += tempType + " " + t + ";\n" + p.linked + " " + t + "_Ptr;\n";
     out.preCall += Guarded(p, fill + t + "_Ptr = &" + t + ";\n", "if (p" + p.name + "==NULL)\n",
                            "    " + t + "_Ptr = NULL;\n", elseWord);
-    if (p.internalsAdjusted) out.copyBack += Guarded(p, copyBack, "if (p" + p.name + "!=NULL)\n", "", "");
+    if (copiesBack) out.copyBack += Guarded(p, copyBack, "if (p" + p.name + "!=NULL)\n", "", "");
 }
 
 // The member of a component that the parameter points to, by the kind the
@@ -146,19 +153,20 @@ bool Translate(const Param& p, data::DataSet& method, const SubProjectSearch& se
         out.list += p.mustBeValue;
     } else if (p.type == p.linked) {
         out.list += "p" + p.name;
-    } else if (Contains(p.mode, "->")) {
+    } else if (Contains(p.mode, "->") && !p.mappedToNarrower) {
         out.list += "(" + p.linked + ") p" + p.name;
     } else if (p.linked == "BOOL") {
         out.list += t;
         out.preCall += "BOOL " + t + " = (p" + p.name + ") ? TRUE : FALSE;\n";
     } else if (OneOf(p.linked, {"BOOL*", "LPBOOL"})) {
         PointerToTemp(p, out, "BOOL", "(*p" + p.name + ") ? " + t + "=TRUE : " + t + "=FALSE;\n",
-                      "*p" + p.name + " = (*" + t + "_Ptr == TRUE);\n", "else\n");
+                      "*p" + p.name + " = (*" + t + "_Ptr == TRUE);\n", "else\n",
+                      p.internalsAdjusted || p.mappedToNarrower);
     } else if (p.linked == "RECT") {
         out.list += t;
         out.preCall += "RECT " + t + ";\n" + RectCopy(p, ".");
     } else if (OneOf(p.linked, {"RECT*", "LPRECT"})) {
-        PointerToTemp(p, out, "RECT", RectCopy(p, "->"), RectCopyBack(p), " else\n");
+        PointerToTemp(p, out, "RECT", RectCopy(p, "->"), RectCopyBack(p), " else\n", p.internalsAdjusted);
     } else if (OneOf(p.linked, {"STR*", "LPSTR", "CSTR*", "LPCSTR", "WSTR*", "LPWSTR", "CWSTR*", "LPCWSTR", "TSTR*",
                                 "LPTSTR", "CTSTR*", "LPCTSTR"})) {
         out.list += "(" + p.linked + ") " + t + ".c_str()";

@@ -2,6 +2,7 @@
 #include "editors/methods/method_param_types.h"
 
 #include <array>
+#include <utility>
 
 namespace vt::editors {
 
@@ -58,6 +59,14 @@ constexpr std::array<ParamTypeRule, 47> kRules{{
     {"LPCTSTR", "LPCTSTR -- AnsiString", "AnsiString"},
 }};
 
+// The pointer translations whose wrapper type is narrower than the C type.
+// The table's other pointers point at types of the same width: word and WORD,
+// dword and DWORD, long and LONG, ulong and ULONG, or the very type.
+constexpr std::array<std::pair<const char*, const char*>, 2> kNarrowedPointers{{
+    {"BOOL*", "bool*"},
+    {"LPBOOL", "bool*"},
+}};
+
 }  // namespace
 
 const ParamTypeRule* FindParamTypeRule(const std::string& linkedType) {
@@ -65,6 +74,13 @@ const ParamTypeRule* FindParamTypeRule(const std::string& linkedType) {
         if (linkedType == rule.linkedType) return &rule;
     }
     return nullptr;
+}
+
+bool PointsAtLess(const std::string& linkedType, const std::string& type) {
+    for (const auto& [linked, narrower] : kNarrowedPointers) {
+        if (linkedType == linked && type == narrower) return true;
+    }
+    return false;
 }
 
 }  // namespace vt::editors

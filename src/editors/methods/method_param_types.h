@@ -15,4 +15,9 @@ struct ParamTypeRule {
 // The rule for a linked type (exact comparison), or nullptr.
 const ParamTypeRule* FindParamTypeRule(const std::string& linkedType);
 
+// Whether the wrapper's pointer type `type` points at less memory than the C
+// pointer type `linkedType` it is translated from (bool* for BOOL*): a cast of
+// the wrapper's pointer would let the C function read and write past the value.
+bool PointsAtLess(const std::string& linkedType, const std::string& type);
+
 }  // namespace vt::editors

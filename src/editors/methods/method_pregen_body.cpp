@@ -82,11 +82,17 @@ private:
 
 // The wrapped function is called through the interface member that the
 // component header declares for Interface objects, and directly otherwise.
-std::string CallTarget(const std::string& originalName) {
+// Called from a member function, an unqualified name finds the component's
+// own member of that name first (the method itself, when it is named after
+// the function): then the call names the function in the global scope.
+std::string CallTarget(const std::string& originalName, vt::editors::ComponentMemberNames& members,
+                       std::int64_t objectKey) {
     vt::data::Table& object = ObjectsForm->ObjectsTable;
     const std::string interfaceType = Text(object, "Interface_Type");
-    const bool hasMember = Text(object, "Object_Type") == "Interface" && !interfaceType.empty();
-    return hasMember ? "f" + interfaceType + "->" + originalName : originalName;
+    if (Text(object, "Object_Type") == "Interface" && !interfaceType.empty()) {
+        return "f" + interfaceType + "->" + originalName;
+    }
+    return members.Has(objectKey, originalName) ? "::" + originalName : originalName;
 }
 
 }  // namespace
@@ -142,7 +148,7 @@ void TMethodsForm::WriteGeneratedBody(const Prototype& proto) {
     const std::string owner = object + "_" + (linkedCallback.empty() ? "On" + method : linkedCallback) + "Owner";
     body.Add("\n// Call Original Function\n");
     if (args.callback) body.Add(owner + " = this;\n");
-    body.Add("fErrorValue = " + CallTarget(proto.originalName) + "( " + args.list + " );\n");
+    body.Add("fErrorValue = " + CallTarget(proto.originalName, MemberNames, objectKey) + "( " + args.list + " );\n");
     if (args.callback) body.Add(owner + " = NULL;\n");
     if (!args.copyBack.empty()) body.Add("\n// Translate Data returned from Function\n" + args.copyBack);
 

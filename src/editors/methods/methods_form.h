@@ -10,6 +10,7 @@
 
 #include "editors/common/kept_read.h"
 #include "editors/common/member_editor_form.h"
+#include "editors/methods/component_member_names.h"
 #include "editors/methods/method_param_rows.h"
 #include "editors/methods/subproject_search.h"
 #include "platform/data/database.h"
@@ -153,6 +154,8 @@ private:
     // Whether the object last asked about has its Created property.
     vt::editors::KeptRead<std::int64_t, bool> CreatedProperty{
         "Properties", {"Property_Index", "Object_Index", "Property_Name", "Do_Not_Generate"}};
+    // The names the component of the object last asked about declares for its members.
+    vt::editors::ComponentMemberNames MemberNames{TempQuery1};
     vt::editors::HeldRows VerifiedRows;
     std::optional<std::string> ParsedDefinition;
     std::vector<vt::text::Declaration> ParsedParams;

@@ -19,9 +19,11 @@ OwnedRecords::OwnedRecords(ui::Form& form, data::Table& table, ui::ListBox& list
 
 void OwnedRecords::SetFilter(const std::string& viewTerm) {
     std::string filter;
+    filteredKeys_.clear();
     for (const OwnerKey& key : owners_()) {
+        filteredKeys_.push_back(key.owner->FieldByName(key.field).AsInteger());
         if (!filter.empty()) filter += " and ";
-        filter += key.field + "=" + std::to_string(key.owner->FieldByName(key.field).AsInteger());
+        filter += key.field + "=" + std::to_string(filteredKeys_.back());
     }
     if (!viewTerm.empty()) filter += " and " + viewTerm;
     table_.Filter = filter;
@@ -76,6 +78,17 @@ bool OwnedRecords::Delete(const std::string& question) {
 }
 
 bool OwnedRecords::HasRecords() const { return table_.Active() && !table_.IsEmpty(); }
+
+bool OwnedRecords::OnCurrentOwners() const {
+    if (!table_.Active()) return false;
+    const OwnerKeys owners = owners_();
+    if (owners.size() != filteredKeys_.size()) return false;
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        const OwnerKey& key = owners[i];
+        if (!key.owner->Active() || key.owner->FieldByName(key.field).AsInteger() != filteredKeys_[i]) return false;
+    }
+    return true;
+}
 
 std::string OwnedRecords::NumberText(const std::string& prefix) const {
     return prefix + std::to_string(list_.ItemIndex() + 1) + " of " + std::to_string(table_.RecordCount());

@@ -68,6 +68,9 @@ public:
     bool Delete(const std::string& question);
 
     bool HasRecords() const;
+    // Whether the table is open on the records of the owners' current
+    // records, those its filter was set for; false once an owner moved on.
+    bool OnCurrentOwners() const;
     // "<prefix><selected position + 1> of <records>", as the number labels read.
     std::string NumberText(const std::string& prefix) const;
     // The direct owner's current record.
@@ -80,6 +83,8 @@ private:
     ui::ListBox& list_;
     OwnedShape shape_;
     std::function<OwnerKeys()> owners_;
+    // The owners' keys that the filter was set with, outermost first.
+    std::vector<std::int64_t> filteredKeys_;
 };
 
 // The view term of the editors that list all their records (0), or only

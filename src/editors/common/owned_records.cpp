@@ -53,16 +53,19 @@ void OwnedRecords::Reopen() {
     form_.Repaint();
 }
 
-void OwnedRecords::Create(const std::string& caption) {
+bool OwnedRecords::Create(const std::string& caption) {
     table_.PostIfEditing();
     form_.SetCaption(caption);
     AppendRecord(table_, Counter());
+    const std::int64_t created = List.CurrentKey();
     // Read the view again: a new record that the view does not show (a mode
     // view) must not stay in the table, or list and table would disagree.
     table_.Refresh();
     List.Refill();
     form_.Repaint();
-    if (HasRecords()) table_.Edit();
+    if (List.CurrentKey() != created) return false;
+    table_.Edit();
+    return true;
 }
 
 bool OwnedRecords::Delete(const std::string& question) {

@@ -60,8 +60,11 @@ public:
 
     // Posts a pending edit and shows `caption` while a record is appended and
     // counted (the table's new-record handler fills it); then refills the
-    // list, repaints and leaves the new record in edit.
-    void Create(const std::string& caption);
+    // list, repaints and leaves the new record in edit. Returns false when
+    // the view does not show the new record: then no record is put in edit,
+    // so that nothing typed for the new one lands in the record the view
+    // stands on.
+    bool Create(const std::string& caption);
     // Posts a pending edit and asks `question`; on Yes deletes the record's
     // child rows, the record and lowers the count, all or nothing, then
     // refills the list and repaints. Returns whether it deleted.

@@ -3,7 +3,8 @@
 // widget the test picks. A second Enter while a run works starts no run; the
 // second of two questions in a row takes the keys; an accelerator that two
 // buttons share clicks the first, as headless; Alt + a letter never types,
-// AltGr does; Alt+X closes a window shown beside a modal one.
+// AltGr does; Alt+X closes a window shown beside a modal one; a name typed
+// after Create under a view that hides the new method renames no method.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include "platform/data/database.h"
 #include "platform/ui/application.h"
 #include "support/qt_app.h"
+#include "support/query_column.h"
 #include "support/real_input.h"
 #include "support/scratch_dir.h"
 #include "veltrane-db/demo.h"
@@ -253,6 +255,32 @@ TEST_F(KeyboardTest, ExitClosesTheFlagEditorShownBesideTheParameterEditor) {
     walk.Then("Exit closed the flag editor", paramsBack, [&] { PersonsKey(Qt::Key_X, Qt::AltModifier, "x"); });
     walk.Then("the method editor again", [&] { return Active(*MethodsForm); },
               [&] { PersonsKey(Qt::Key_X, Qt::AltModifier, "x"); });
+    walk.Start();
+    ChoosePage(ObjectsForm->PageControl1, ObjectsForm->MethodsSheet);
+    Click(W(ObjectsForm->MethodsButton));
+    EXPECT_TRUE(walk.Finished());
+    EXPECT_FALSE(MethodsForm->Showing());
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+}
+
+// Under "Show Auto Only" a new method, which is Custom, stays out of the
+// view: Alt+C creates it, and what is typed next, then Tab, renames none of
+// the methods the view shows.
+TEST_F(KeyboardTest, ANameTypedAfterCreateUnderAViewThatHidesTheNewMethodRenamesNone) {
+    ShowActive(*ObjectsForm);
+    const auto methodNames = [] {
+        return QueryColumn(ProjectForm->SubProjectDatabase, "select Method_Name from Methods order by Method_Index");
+    };
+    std::vector<std::string> names = methodNames();
+    walk.Then("the method editor", [&] { return Active(*MethodsForm); }, [&] {
+        Click(W(MethodsForm->BitBtn2));
+        PersonsKey(Qt::Key_C, Qt::AltModifier, "c");
+        Type(QApplication::activeWindow(), "Typed");
+        PersonsKey(Qt::Key_Tab);
+        names.push_back("");
+        EXPECT_EQ(methodNames(), names);
+        PersonsKey(Qt::Key_X, Qt::AltModifier, "x");
+    });
     walk.Start();
     ChoosePage(ObjectsForm->PageControl1, ObjectsForm->MethodsSheet);
     Click(W(ObjectsForm->MethodsButton));

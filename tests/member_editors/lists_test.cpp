@@ -52,6 +52,52 @@ TEST_F(MemberEditorsTest, ModeViewsShowOneModeAndSurviveReopening) {
     EXPECT_EQ(MethodsForm->SelectListBox.Items.Count(), 9);
 }
 
+// Create under a view that hides the new record ("Show Auto Only" for a new
+// Custom property or method, "Show Custom Only" for a new event, which has
+// no mode) leaves it out of the list and puts no record in edit: what a
+// person types next, and Tab, rename no record. The new one keeps its first
+// name until a view shows it.
+TEST_F(MemberEditorsTest, ANameTypedAfterCreateUnderAViewThatHidesTheNewRecordRenamesNothing) {
+    const struct {
+        ui::Form* form;
+        ui::Button* view;
+        ui::Button* create;
+        data::Table* table;
+        std::string tableName;
+        std::string member;  // the fields' stem: Property_Name, Property_Index
+        const char* newName;
+    } cases[] = {
+        {PropertiesForm, &PropertiesForm->BitBtn5, &PropertiesForm->CreateButton, &PropertiesForm->PropertiesTable,
+         "Properties", "Property", "NewProperty"},
+        {MethodsForm, &MethodsForm->BitBtn2, &MethodsForm->CreateButton, &MethodsForm->MethodsTable, "Methods",
+         "Method", ""},
+        {EventsForm, &EventsForm->BitBtn1, &EventsForm->CreateButton, &EventsForm->EventsTable, "Events", "Event",
+         "NewEvent"},
+    };
+    front.FallbackModal = [](ui::Form& shown) { shown.SetModalResult(ui::ModalResult::Yes); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form->Name());
+        const auto namesOfTheObject = [&] {
+            return Column("select " + c.member + "_Name from " + c.tableName + " where Object_Index=" + ObjectKey() +
+                          " order by " + c.member + "_Index");
+        };
+        c.form->Show();
+        ASSERT_TRUE(c.view->UserClick());
+        std::vector<std::string> names = namesOfTheObject();
+        const int listed = c.table->RecordCount();
+        ASSERT_GT(listed, 0);
+
+        ASSERT_TRUE(c.create->UserClick());
+        if (auto* typedInto = dynamic_cast<ui::TextControl*>(c.form->ActiveControl())) typedInto->UserType("Typed");
+        c.form->UserKey(ui::Key::Tab);
+        names.push_back(c.newName);
+        EXPECT_EQ(namesOfTheObject(), names);
+        EXPECT_EQ(c.table->RecordCount(), listed) << "the view leaves the new record out";
+        EXPECT_EQ(c.table->State(), data::DataSetState::Browse);
+        c.form->Hide();
+    }
+}
+
 TEST_F(MemberEditorsTest, SelectNamePicksTheFirstEqualEntryAndIsAlwaysCleared) {
     Exec("update Events set Event_Name='OnStreamEnd' where Event_Name='OnStreamError' and Object_Index=" +
          ObjectKey());

@@ -143,6 +143,35 @@ TEST_F(RecordsTest, CreateGivesFirstValuesAndOwnerKeysSelectsTheRecordAndRaisesT
               std::to_string(ObjectCounter("Num_Callbacks")));
 }
 
+// Create in a parameter editor gives the name edit the focus, so that the
+// name typed next, followed by Tab, names the new parameter and is carried
+// into its description.
+TEST_F(RecordsTest, ANameTypedAfterCreateInAParameterEditorNamesTheNewParameter) {
+    const struct {
+        editors::ParamEditorForm* form;
+        const char* table;
+        const char* param;  // the fields' stem: MethodParam_Name, MethodParam_Desc
+        const char* description;
+    } cases[] = {
+        {MethodParamsForm, "MethodParameters", "MethodParam", "The PTyped parameter is used to ..."},
+        {EventParamsForm, "EventParameters", "EventParam", "The PTyped parameter ..."},
+        {CallbackParamsForm, "CallbackParameters", "CallbackParam", "The PTyped parameter is used to ..."},
+    };
+    for (const auto& c : cases) {
+        editors::ParamEditorForm& form = *c.form;
+        SCOPED_TRACE(form.Name());
+        ASSERT_TRUE(form.CreateButton.UserClick());
+        ASSERT_EQ(form.ActiveControl(), &form.NameEdit);
+        ASSERT_TRUE(form.NameEdit.UserType("PTyped"));
+        ASSERT_TRUE(form.UserKey(ui::Key::Tab));
+        EXPECT_EQ(form.Table.State(), data::DataSetState::Browse);
+        EXPECT_EQ(form.SelectListBox.Items[form.SelectListBox.ItemIndex()], "PTyped");
+        EXPECT_EQ(Column(std::string("select ") + c.param + "_Desc from " + c.table + " where " + c.param +
+                         "_Name='PTyped'"),
+                  std::vector<std::string>{c.description});
+    }
+}
+
 TEST_F(RecordsTest, DeletingAMemberTakesItsParametersAndFlagsAndLowersTheCounter) {
     const std::string method = Field(MethodsForm->MethodsTable, "Method_Index");
     const std::int64_t methods = ObjectCounter("Num_Methods");

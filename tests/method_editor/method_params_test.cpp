@@ -2,9 +2,11 @@
 // original definition, and the links page with its double-click.
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "method_editor/method_fixture.h"
 #include "platform/data/work_unit.h"
+#include "support/sub_project_checks.h"
 
 namespace vt::test {
 namespace {
@@ -441,6 +443,66 @@ TEST_F(MethodParamsTest, ExitClosesTheFlagEditorShownBesideTheParameterEditor) {
         EXPECT_EQ(Count("MethodParameterFlags", "MethodParamFlag_Name='" + c.flagName + "'"), 1);
     }
     EXPECT_EQ(Messages(), std::vector<std::string>{});
+}
+
+// "Edit Flags" shows Flush's flags beside the parameter editor. Once another
+// parameter becomes current, the flag editor's commands (a delete, a create
+// with a typed name, the count fix-up), each answered Yes, must not reach it:
+// no flag is deleted, renamed or added, and every counter equals its rows.
+// Deleting Flush itself while a flag name is being typed loses nothing else.
+TEST_F(MethodParamsTest, TheFlagEditorBesideWorksOnlyOnTheParameterWhoseFlagsItShows) {
+    ShowOn(*MethodsForm, "Deflate");
+    const std::string method = Field(MethodsForm->MethodsTable, "Method_Index");
+    const auto flagsOfDeflate = [&] {
+        return Column("select MethodParam_Index || ' ' || MethodParamFlag_Name from MethodParameterFlags "
+                      "where Method_Index=" + method + " order by MethodParamFlag_Index");
+    };
+    const std::vector<std::string> flagsBefore = flagsOfDeflate();
+    ASSERT_EQ(flagsBefore.size(), 6u);
+    front.FallbackModal = [](ui::Form& form) {
+        form.SetModalResult(form.Name() == "YesNoForm" ? ui::ModalResult::Yes : ui::ModalResult::Cancel);
+    };
+    TMethodParamFlagsForm& flags = *MethodParamFlagsForm;
+    TMethodParamsForm& params = *MethodParamsForm;
+    const auto showFlushFlags = [&] {
+        ASSERT_TRUE(params.SelectListBox.UserClickItem(params.SelectListBox.Items.IndexOf("Flush")));
+        ASSERT_TRUE(params.PageControl1.UserChoosePage(params.FlagsSheet));
+        ASSERT_TRUE(params.ParamFlagsButton.UserClick());
+        ASSERT_TRUE(flags.Showing() && flags.TakesInput());
+    };
+    const struct {
+        const char* how;
+        std::function<bool()> moveOn;
+    } ways[] = {
+        {"a click on strm",
+         [&] { return params.SelectListBox.UserClickItem(params.SelectListBox.Items.IndexOf("strm")); }},
+        {"Prev", [&] { return params.PrevButton.UserClick(); }},
+        {"Create", [&] { return params.CreateButton.UserClick(); }},
+    };
+    front.WhenShown("MethodParamsForm", [&](ui::Form&) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.how);
+            showFlushFlags();
+            ASSERT_TRUE(way.moveOn());
+            ASSERT_NE(Field(params.MethodParamsTable, "MethodParam_Name"), "Flush");
+            flags.DeleteButton.UserClick();
+            if (flags.CreateButton.UserClick()) flags.NameEdit.UserType("TYPED_FLAG");
+            flags.PreGenerateButton.UserClick();
+            EXPECT_FALSE(flags.Showing()) << "the flag editor closes when another parameter becomes current";
+        }
+        EXPECT_EQ(flagsOfDeflate(), flagsBefore);
+        EXPECT_EQ(CountersOff(ProjectForm->SubProjectDatabase.Handle()), std::set<std::string>{});
+
+        showFlushFlags();
+        ASSERT_TRUE(flags.NameEdit.UserType("PENDING_FLAG"));
+        ASSERT_TRUE(params.DeleteButton.UserClick());
+        EXPECT_FALSE(flags.Showing());
+        params.CloseButton.UserClick();
+    });
+    Act([] { MethodsForm->MethodParamsButtonClick(); });
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_EQ(flagsOfDeflate(), std::vector<std::string>{}) << "Flush's flags went with it";
+    EXPECT_EQ(CountersOff(ProjectForm->SubProjectDatabase.Handle()), std::set<std::string>{});
 }
 
 TEST_F(MethodParamsTest, IncludesMemosZoomWithTheParameterInTheCaption) {

@@ -160,6 +160,23 @@ TEST_F(PropertyEditorTest, FlagsPageListsByNameAndFlagCheckRepairsTheCounter) {
     EXPECT_TRUE(Aborted());
 }
 
+// A flag check that fails (another program refuses the flag's write) ends
+// the walk of "pre-gen Flags" with its error and closes the flag editor: left
+// open beside the property editor, it would work on whatever property is
+// current there.
+TEST_F(PropertyEditorTest, AFailedFlagWalkClosesTheFlagEditor) {
+    Make({{"Property_Name", "Options"}});
+    PropertyFlagsForm->Show();
+    PropertyFlagsForm->CreateButtonClick();
+    PropertyFlagsForm->Hide();
+    PropertiesForm->PropertiesTable.Refresh();
+    Exec("create trigger refuse before update on PropertyFlags begin select raise(abort, 'refused'); end");
+    Act([] { PropertiesForm->PreGenFlagsClick(); });
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The changes to 'PROPERTY_FLAG' were not saved: refused"});
+    EXPECT_FALSE(PropertyFlagsForm->Showing());
+    EXPECT_FALSE(PropertyFlagsForm->PropertyFlagsTable.Active());
+}
+
 TEST_F(PropertyEditorTest, SetLinkStoresTheChosenPropertyAndCancelChangesNothing) {
     Make({{"Property_Name", "Shared"}});
     front.WhenShown("SelectLinkForm", [](ui::Form& form) {

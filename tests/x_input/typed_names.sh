@@ -4,8 +4,9 @@
 #
 # Create gives the focus to the new record's name edit with its placeholder
 # selected, so that the name typed then replaces it: a property in the
-# property editor, an object in the object editor and a glossary reference
-# are each stored under the name typed after Create and Tab.
+# property editor, a method parameter in the method parameter editor, an
+# object in the object editor and a glossary reference are each stored under
+# the name typed after Create and Tab.
 #
 # Usage: typed_names.sh VELTRANE VELTRANE_DB
 source "$(dirname "$0")/x_session.sh"
@@ -61,6 +62,24 @@ create_named "^Editting the 'TZStream::NewProperty' Property\$" PTyped
 answer_boxes_until "^Editting the 'TZStream::PTyped' Property\$"
 xdotool key alt+x  # "E&xit"
 
+# The method parameter editor: Ctrl+Tab goes on from the Properties page
+# (its button keeps the focus) to Methods, whose "&Edit Methods" takes Alt+E.
+# In the method editor a click in the description memo and three Ctrl+Tab
+# reach the "Method Parameters" page, whose "&Edit Parameters" takes Alt+E.
+answer_boxes_until "^Editting the 'TZStream' Object\$"
+xdotool key ctrl+Tab
+xdotool key alt+e
+answer_boxes_until "^Editting the 'TZStream::[A-Za-z]+\(\)' Method\$"
+xdotool mousemove 600 400 click 1
+xdotool key ctrl+Tab ctrl+Tab ctrl+Tab
+xdotool key alt+e
+answer_boxes_until "^Editting the 'TZStream::[A-Za-z]+\( [A-Za-z]+ \)' Method Parameter\$"
+create_named "^Editting the 'TZStream::[A-Za-z]+\( NewParameter \)' Method Parameter\$" MTyped
+answer_boxes_until "^Editting the 'TZStream::[A-Za-z]+\( MTyped \)' Method Parameter\$"
+xdotool key alt+x
+answer_boxes_until "^Editting the 'TZStream::[A-Za-z]+\(\)' Method\$"
+xdotool key alt+x
+
 answer_boxes_until "^Editting the 'TZStream' Object\$"
 create_named "^Editting the 'TNewObject' Object\$" TTyped
 answer_boxes_until "^Editting the 'TTyped' Object\$"
@@ -79,6 +98,10 @@ exit_program
 expect_entry PTyped property 'click ProjectForm.ObjectsButton' 'select ObjectsForm.PageControl1 Properties' \
     'click ObjectsForm.PropertiesButton' 'print PropertiesForm.SelectListBox' 'click PropertiesForm.CloseButton' \
     'click ObjectsForm.CloseButton'
+expect_entry MTyped 'method parameter' 'click ProjectForm.ObjectsButton' 'select ObjectsForm.PageControl1 Methods' \
+    'click ObjectsForm.MethodsButton' 'select MethodsForm.PageControl1 "Method Parameters"' \
+    'click MethodsForm.MethodParamsButton' 'print MethodParamsForm.SelectListBox' 'click MethodParamsForm.CloseButton' \
+    'click MethodsForm.CloseButton' 'click ObjectsForm.CloseButton'
 expect_entry TTyped object 'click ProjectForm.ObjectsButton' 'print ObjectsForm.SelectListBox' \
     'click ObjectsForm.CloseButton'
 expect_entry GTyped 'glossary reference' 'click ProjectForm.GlossaryButton' 'print GlossaryForm.SelectListBox' \

@@ -104,8 +104,10 @@ void MemberEditorForm::TableNewRecord() {
 }
 
 void MemberEditorForm::CreateButtonClick() {
-    Records.Create("Creating a new " + kind_.member + " for the '" + Text(Objects(), "Object_Name") + "' Object");
-    NameEdit.SetFocus();
+    const std::string caption =
+        "Creating a new " + kind_.member + " for the '" + Text(Objects(), "Object_Name") + "' Object";
+    // A new member that the mode view hides leaves the focus where it is.
+    if (Records.Create(caption)) NameEdit.SetFocus();
 }
 
 void MemberEditorForm::DeleteButtonClick() {

@@ -75,8 +75,7 @@ void OwnedEditorForm::TableNewRecord() {
 }
 
 void OwnedEditorForm::CreateButtonClick() {
-    Records.Create(CreatingCaption());
-    AfterCreate();
+    if (Records.Create(CreatingCaption())) AfterCreate();
 }
 
 void OwnedEditorForm::DeleteButtonClick() { Records.Delete(DeleteQuestion()); }

@@ -51,6 +51,9 @@ public:
     // The check of the current record: null logical fields become false, and
     // the owner's counter is compared with the list after asking.
     void PreGenerateButtonClick();
+    // Whether the window shows the records of its owners' current records,
+    // those it was opened for.
+    bool OnCurrentOwners() const { return Records.OnCurrentOwners(); }
 
     ui::Label DescriptionLabel{this, "DescriptionLabel"};
     ui::DBMemo DescriptionMemo{this, "DescriptionMemo"};

@@ -19,9 +19,11 @@ OwnedRecords::OwnedRecords(ui::Form& form, data::Table& table, ui::ListBox& list
 
 void OwnedRecords::SetFilter(const std::string& viewTerm) {
     std::string filter;
+    filteredKeys_.clear();
     for (const OwnerKey& key : owners_()) {
+        filteredKeys_.push_back(key.owner->FieldByName(key.field).AsInteger());
         if (!filter.empty()) filter += " and ";
-        filter += key.field + "=" + std::to_string(key.owner->FieldByName(key.field).AsInteger());
+        filter += key.field + "=" + std::to_string(filteredKeys_.back());
     }
     if (!viewTerm.empty()) filter += " and " + viewTerm;
     table_.Filter = filter;
@@ -51,16 +53,19 @@ void OwnedRecords::Reopen() {
     form_.Repaint();
 }
 
-void OwnedRecords::Create(const std::string& caption) {
+bool OwnedRecords::Create(const std::string& caption) {
     table_.PostIfEditing();
     form_.SetCaption(caption);
     AppendRecord(table_, Counter());
+    const std::int64_t created = List.CurrentKey();
     // Read the view again: a new record that the view does not show (a mode
     // view) must not stay in the table, or list and table would disagree.
     table_.Refresh();
     List.Refill();
     form_.Repaint();
-    if (HasRecords()) table_.Edit();
+    if (List.CurrentKey() != created) return false;
+    table_.Edit();
+    return true;
 }
 
 bool OwnedRecords::Delete(const std::string& question) {
@@ -76,6 +81,17 @@ bool OwnedRecords::Delete(const std::string& question) {
 }
 
 bool OwnedRecords::HasRecords() const { return table_.Active() && !table_.IsEmpty(); }
+
+bool OwnedRecords::OnCurrentOwners() const {
+    if (!table_.Active()) return false;
+    const OwnerKeys owners = owners_();
+    if (owners.size() != filteredKeys_.size()) return false;
+    for (std::size_t i = 0; i < owners.size(); ++i) {
+        const OwnerKey& key = owners[i];
+        if (!key.owner->Active() || key.owner->FieldByName(key.field).AsInteger() != filteredKeys_[i]) return false;
+    }
+    return true;
+}
 
 std::string OwnedRecords::NumberText(const std::string& prefix) const {
     return prefix + std::to_string(list_.ItemIndex() + 1) + " of " + std::to_string(table_.RecordCount());

@@ -60,14 +60,20 @@ public:
 
     // Posts a pending edit and shows `caption` while a record is appended and
     // counted (the table's new-record handler fills it); then refills the
-    // list, repaints and leaves the new record in edit.
-    void Create(const std::string& caption);
+    // list, repaints and leaves the new record in edit. Returns false when
+    // the view does not show the new record: then no record is put in edit,
+    // so that nothing typed for the new one lands in the record the view
+    // stands on.
+    bool Create(const std::string& caption);
     // Posts a pending edit and asks `question`; on Yes deletes the record's
     // child rows, the record and lowers the count, all or nothing, then
     // refills the list and repaints. Returns whether it deleted.
     bool Delete(const std::string& question);
 
     bool HasRecords() const;
+    // Whether the table is open on the records of the owners' current
+    // records, those its filter was set for; false once an owner moved on.
+    bool OnCurrentOwners() const;
     // "<prefix><selected position + 1> of <records>", as the number labels read.
     std::string NumberText(const std::string& prefix) const;
     // The direct owner's current record.
@@ -80,6 +86,8 @@ private:
     ui::ListBox& list_;
     OwnedShape shape_;
     std::function<OwnerKeys()> owners_;
+    // The owners' keys that the filter was set with, outermost first.
+    std::vector<std::int64_t> filteredKeys_;
 };
 
 // The view term of the editors that list all their records (0), or only

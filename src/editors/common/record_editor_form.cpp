@@ -36,14 +36,24 @@ void RecordEditorForm::NextButtonClick() { Records.List.SelectNext(); }
 namespace {
 
 // Shows `editor` and visits its records: `preGenerate`, then, unless that
-// ticked the abort, `then` and the move to the next record; hides it again.
+// ticked the abort, `then` and the move to the next record; hides it again,
+// also when a step fails. Left open beside its owner's editor, the window
+// would work on whatever owner record is current there; what the failed step
+// left unsaved in it is the walk's own and is dropped, so that the hide
+// closes its table.
 void Walk(RecordEditorForm& editor, const std::function<void()>& preGenerate, const std::function<void()>& then) {
     editor.Show();
-    for (int i = 0; i < editor.SelectListBox.Items.Count(); ++i) {
-        preGenerate();
-        if (CodeGenerationForm->PreGenAbort.Checked()) break;
-        if (then) then();
-        editor.NextButtonClick();
+    try {
+        for (int i = 0; i < editor.SelectListBox.Items.Count(); ++i) {
+            preGenerate();
+            if (CodeGenerationForm->PreGenAbort.Checked()) break;
+            if (then) then();
+            editor.NextButtonClick();
+        }
+    } catch (...) {
+        editor.Table.Cancel();
+        editor.Hide();
+        throw;
     }
     editor.Hide();
 }

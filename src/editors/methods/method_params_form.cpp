@@ -99,6 +99,17 @@ TMethodParamsForm::TMethodParamsForm()
         CloseFlagEditor();
         FormHide();
     };
+    // Every change of the current parameter ends with the list's click. A
+    // deleted parameter takes its flags along, so the flag editor beside
+    // closes first, posting what is typed there.
+    SelectListBox.OnClick = [this] {
+        SelectListBoxClick();
+        CloseFlagEditorOfAnotherParameter();
+    };
+    DeleteButton.OnClick = [this] {
+        CloseFlagEditor();
+        DeleteButtonClick();
+    };
     PageControl1.OnChange = [this] { PageControl1Change(); };
     SelectListBox.OnDblClick = [this] { SelectListBoxDblClick(); };
     HIncludesMemo.OnDblClick = [this] { HIncludesMemoDblClick(); };
@@ -140,6 +151,10 @@ void TMethodParamsForm::CPPIncludesMemoDblClick() { ZoomParamMemo(CPPIncludesMem
 
 void TMethodParamsForm::CloseFlagEditor() {
     if (MethodParamFlagsForm->Visible()) MethodParamFlagsForm->Hide();
+}
+
+void TMethodParamsForm::CloseFlagEditorOfAnotherParameter() {
+    if (!MethodParamFlagsForm->OnCurrentOwners()) CloseFlagEditor();
 }
 
 // A double-click that hit no flag opens nothing.

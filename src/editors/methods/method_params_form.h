@@ -68,6 +68,9 @@ private:
     void FillFlagsPage();
     // Hides a flag editor left open by "&Edit Flags" before its table is needed again.
     void CloseFlagEditor();
+    // Hides the flag editor beside once another parameter is current: it
+    // works only on the parameter whose flags it shows.
+    void CloseFlagEditorOfAnotherParameter();
     // Parameter pre-generation steps (method_param_pregen.cpp).
     bool TranslateByRules();
     bool FindWrapperObject();

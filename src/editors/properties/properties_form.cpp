@@ -108,17 +108,22 @@ void TPropertiesForm::NextButtonClick() { Records.List.SelectNext(); }
 // The new property is pre-generated at once. Its count check counts the
 // list, so the list holds the new property first; under a mode view there is
 // no count check, and a view that does not show the property drops it after.
+// Only a property the view shows is put in edit with the name edit focused,
+// so that a name typed next never renames the property the view stands on.
 void TPropertiesForm::CreateButtonClick() {
     PropertiesTable.PostIfEditing();
     SetCaption("Creating a new Property for the '" + Text(Objects(), "Object_Name") + "' Object");
     vt::editors::AppendRecord(PropertiesTable, Records.Counter());
+    const std::int64_t created = Records.List.CurrentKey();
     if (ListFilter == 0) Records.List.Refill();
     PreGenerateButtonClick();
     PropertiesTable.Refresh();
     UpdatePropertiesList();
     Repaint();
-    if (Records.HasRecords()) PropertiesTable.Edit();
-    NameEdit.SetFocus();
+    if (Records.List.CurrentKey() == created) {
+        PropertiesTable.Edit();
+        NameEdit.SetFocus();
+    }
     DeleteButton.SetEnabled(true);
 }
 

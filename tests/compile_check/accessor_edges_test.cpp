@@ -4,8 +4,9 @@
 // array and then a short one, every function that takes an array index given
 // one equal to the array's size, a DynamicWrapper fresh from its
 // constructor, then freed (Size 0) and every property read and written, arrays
-// sized by expressions, and records that end in a text declared without a
-// size, grown and shrunk.
+// sized by expressions, records that end in a text declared without a size or
+// written "[0]", grown and shrunk, arrays that hold no character, and a
+// DynamicWrapper whose dwSize is written past its block.
 #include <fstream>
 #include <string>
 
@@ -47,6 +48,12 @@ const EdgeObject kEdgeObjects[] = {
     {"TEdgePoint", "Wrapper", "EdgePoint", "struct EdgePoint {\nDWORD dwLeft;\nDWORD dwTop;\n};", nullptr, false},
     {"TEdgeWide", "Wrapper", "EdgeWide", "struct EdgeWide {\nEdgePoint ptWhere;\nWCHAR wcMark;\nWCHAR wzName[];\n};",
      "wide_tail_main.cpp", false, "clang++"},
+    {"TEdgeZero", "Wrapper", "EdgeZero",
+     "struct EdgeZero {\nDWORD dwFlags;\nchar szNone[20 - 2 * sizeof(long) - sizeof(int)];\nDWORD dwAfter;\n"
+     "WCHAR wzGap[0];\nDWORD dwLast;\nWORD wMark;\nTCHAR tzTail[0];\n};",
+     "zero_members_main.cpp", true},
+    {"TEdgeZeroTail", "DynamicWrapper", "EdgeZeroTail", "struct EdgeZeroTail {\nDWORD dwSize;\nTCHAR tzTail[0];\n};",
+     "zero_tail_main.cpp", true},
 };
 
 class AccessorEdgesTest : public CompileCheckTest {

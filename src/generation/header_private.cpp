@@ -4,6 +4,7 @@
 // end with the guard.
 #include <functional>
 
+#include "editors/common/dynamic_block.h"
 #include "generation/comment_rules.h"
 #include "generation/header_sections.h"
 
@@ -113,6 +114,7 @@ void WrappedDataVariables(Context& c) {
         const std::string& s = o.structureName;
         Heading(c.out, "// Structure Variables ");
         Declaration(c.out, s + (o.type == "Wrapper" ? " f" : "* f") + s + ";");
+        if (o.type == "DynamicWrapper") Declaration(c.out, "dword " + editors::DynamicBlockSize(s) + ";");
         c.out.Blank();
     } else if (o.InterfaceBacked()) {
         Heading(c.out, "// Interface Variables ");

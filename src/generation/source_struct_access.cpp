@@ -1,6 +1,7 @@
 // The internal structure access of Wrapper, MultiWrapper and DynamicWrapper
 // components: the getter and setter of the wrapped structure and the updater
 // that pushes its structure-in-structure members out to their sub-components.
+#include "editors/common/dynamic_block.h"
 #include "generation/comment_rules.h"
 #include "generation/source_sections.h"
 
@@ -90,10 +91,11 @@ void MultiWrapperSection(LineBuilder& out, const Structure& st) {
     out.Add({"}", ""});
 }
 
-// The structure is one block of dwSize bytes that the component allocates
-// through its Size property. The getter refuses a missing block; the setter
-// resizes the component's block to the supplied one's size and copies it;
-// the updater leaves a missing block alone.
+// The structure is one block that the component allocates through its Size
+// property and whose length it keeps. The getter refuses a missing block; the
+// setter resizes the component's block to the supplied record's dwSize and
+// copies the record, no more than the block holds; its own record is only
+// resized, since the resize frees it. The updater leaves a missing block alone.
 void DynamicWrapperSection(LineBuilder& out, const Structure& st) {
     const std::string getter = "FGetInternal_" + st.s + "_Ptr";
     Heading(out, "// Internal Structure Access ");
@@ -102,11 +104,14 @@ void DynamicWrapperSection(LineBuilder& out, const Structure& st) {
     CopyLines(out, st, true);
     out.Add({"return f" + st.s + ";", "}", ThinRule, SetterHead(st, ""), "{"});
     NullArgumentCheck(out, st);
-    out.Add({"", "Size = p" + st.s + "->dwSize;"});
+    out.Add({"", "bool own = (p" + st.s + "==f" + st.s + ");", "Size = p" + st.s + "->dwSize;"});
     ErrorCheck(out, st, "f" + st.s + "==NULL", "FSetInternal_" + st.s,
                "Could not allocate memory for the " + st.s, "");
-    out.Add({"CopyMemory( f" + st.s + ", p" + st.s + ", p" + st.s + "->dwSize );", UpdateCall(st), "}", ThinRule,
-             UpdaterHead(st), "{"});
+    const std::string size = "p" + st.s + "->dwSize";
+    const std::string held = editors::DynamicBlockSize(st.s);
+    out.Add({"if (!own) CopyMemory( f" + st.s + ", p" + st.s + ", (" + size + "<" + held + ") ? " + size + " : " +
+                 held + " );",
+             UpdateCall(st), "}", ThinRule, UpdaterHead(st), "{"});
     if (st.members.empty()) out.Add("// nothing to update.");
     else out.Add("if (f" + st.s + "==NULL) return;");  // a freed record has nothing to push out
     CopyLines(out, st, false);

@@ -4,9 +4,10 @@
 // array and then a short one, every function that takes an array index given
 // one equal to the array's size, a DynamicWrapper fresh from its
 // constructor, then freed (Size 0) and every property read and written, arrays
-// sized by expressions, records that end in a text declared without a
-// size, grown and shrunk, and a MultiWrapper's text pointers, each structure
-// keeping its own text.
+// sized by expressions, records that end in a text declared without a size or
+// written "[0]", grown and shrunk, arrays that hold no character, a
+// DynamicWrapper whose dwSize is written past its block, and a MultiWrapper's
+// text pointers, each structure keeping its own text.
 #include <fstream>
 #include <string>
 
@@ -50,6 +51,12 @@ const EdgeObject kEdgeObjects[] = {
      "wide_tail_main.cpp", false, "clang++"},
     {"TEdgeNotes", "MultiWrapper", "EdgeNote", "struct EdgeNote {\nLPSTR lpszLabel;\nLPSTR lpszNote;\n};",
      "text_pointers_main.cpp", false},
+    {"TEdgeZero", "Wrapper", "EdgeZero",
+     "struct EdgeZero {\nDWORD dwFlags;\nchar szNone[20 - 2 * sizeof(long) - sizeof(int)];\nDWORD dwAfter;\n"
+     "WCHAR wzGap[0];\nDWORD dwLast;\nWORD wMark;\nTCHAR tzTail[0];\n};",
+     "zero_members_main.cpp", true},
+    {"TEdgeZeroTail", "DynamicWrapper", "EdgeZeroTail", "struct EdgeZeroTail {\nDWORD dwSize;\nTCHAR tzTail[0];\n};",
+     "zero_tail_main.cpp", true},
 };
 
 class AccessorEdgesTest : public CompileCheckTest {

@@ -132,7 +132,9 @@ TEST_F(PropertyEditorTest, CharacterArrayAndArrayMembers) {
 }
 
 // A size written as an expression is put in brackets wherever the accessors
-// compute with it; a number or a name is written as it stands.
+// compute with it; a number or a name is written as it stands. The setter
+// cuts with an expression's value held in an int, which may come to 0 or
+// below on the target.
 TEST_F(PropertyEditorTest, ArraySizesKeepTheirMeaningInsideExpressions) {
     const struct {
         const char* memberName;
@@ -153,7 +155,11 @@ TEST_F(PropertyEditorTest, ArraySizesKeepTheirMeaningInsideExpressions) {
                                       "+1];\nCopyMemory( tempName, &fz_stream.szName[0], " + n + " );\ntempName[" + n +
                                       "] = 0;\nreturn AnsiString(tempName);\n}\n")
             << c.memberName;
-        EXPECT_NE(P("FSet_Code").find("if (max>" + n + "-1) max = " + n + "-1;\n"), std::string::npos)
+        const bool expression = n.front() == '(';
+        const std::string room = expression ? "roomName" : n;
+        EXPECT_NE(P("FSet_Code").find("if (max>" + room + "-1) max = " + room + "-1;\n"), std::string::npos)
+            << c.memberName;
+        EXPECT_EQ(P("FSet_Code").find("int roomName = " + n + ";\nif (roomName<1)\n") != std::string::npos, expression)
             << c.memberName;
         MakeMember("Data", std::string("wData") + (c.memberName + 6), "WORD", "fz_stream.wData");
         EXPECT_NE(P("FGet_Code").find("if (pIndex>=" + n + ")\n"), std::string::npos) << c.memberName;
@@ -165,8 +171,8 @@ TEST_F(PropertyEditorTest, ArraySizesKeepTheirMeaningInsideExpressions) {
 }
 
 // The room of a text declared without a size is the record's block less the
-// member's offset: a DynamicWrapper's block is the larger of dwSize and the
-// structure, a MultiWrapper's is its structure.
+// member's offset: a DynamicWrapper's block is the one it allocated, whose
+// length it keeps, a MultiWrapper's is its structure.
 TEST_F(PropertyEditorTest, UnsizedTextsKeepToTheirRecordsBlock) {
     const struct {
         const char* object;
@@ -174,8 +180,7 @@ TEST_F(PropertyEditorTest, UnsizedTextsKeepToTheirRecordsBlock) {
         std::string room;
     } cases[] = {
         {"TZDictionary", "fz_dictionary->szTag",
-         "int roomTag = (((fz_dictionary->dwSize>sizeof(z_dictionary)) ? fz_dictionary->dwSize : (dword) "
-         "sizeof(z_dictionary))-offsetof(z_dictionary, szTag))/sizeof(fz_dictionary->szTag[0]);\n"},
+         "int roomTag = (fz_dictionary_BlockSize-offsetof(z_dictionary, szTag))/sizeof(fz_dictionary->szTag[0]);\n"},
         {"TGzHeaderList", "fgz_header[pArrayIndex].szTag",
          "int roomTag = (sizeof(gz_header)-offsetof(gz_header, szTag))/sizeof(fgz_header[pArrayIndex].szTag[0]);\n"},
     };
@@ -186,6 +191,30 @@ TEST_F(PropertyEditorTest, UnsizedTextsKeepToTheirRecordsBlock) {
             << P("FGet_Code");
         EXPECT_NE(P("FSet_Code").find(c.room + "if (roomTag<1)\n"), std::string::npos) << P("FSet_Code");
     }
+}
+
+// A last member written with the size 0, the older way of writing one without
+// a size, gets the same bodies; one that other members follow has no room,
+// and its setter refuses every text.
+TEST_F(PropertyEditorTest, CharacterArraysSizedZeroHoldNoCharacterOfTheirOwn) {
+    Exec("update Objects set Structure_Defn='struct z_dictionary {\nDWORD dwSize;\nWCHAR wzGap[0];\nDWORD dwAfter;\n"
+         "WCHAR wzTag[0] __attribute__((aligned(4)));\n};' where Object_Name='TZDictionary'");
+    OpenObject("TZDictionary");
+    MakeMember("Tag", "wzTag[]", "WCHAR", "fz_dictionary->wzTag");
+    const std::string unsizedGet = P("FGet_Code");
+    const std::string unsizedSet = P("FSet_Code");
+    for (const char* size : {"0", " 0 ", "0x0", "00", "0u"}) {
+        MakeMember("Tag", std::string("wzTag[") + size + "]", "WCHAR", "fz_dictionary->wzTag");
+        EXPECT_EQ(P("FGet_Code"), unsizedGet) << size;
+        EXPECT_EQ(P("FSet_Code"), unsizedSet) << size;
+    }
+    MakeMember("Gap", "wzGap[0]", "WCHAR", "fz_dictionary->wzGap");
+    EXPECT_NE(P("FSet_Code").find("int roomGap = 0;\nif (roomGap<1)\n"), std::string::npos) << P("FSet_Code");
+    EXPECT_NE(P("FGet_Code").find("WideCharToMultiByte( CP_ACP, 0, &fz_dictionary->wzGap[0], 0, "), std::string::npos)
+        << P("FGet_Code");
+    // A size that is no 0 as written keeps the sized bodies.
+    MakeMember("Tag", "wzTag[10]", "WCHAR", "fz_dictionary->wzTag");
+    EXPECT_NE(P("FSet_Code").find("if (max>10-1) max = 10-1;\n"), std::string::npos) << P("FSet_Code");
 }
 
 TEST_F(PropertyEditorTest, MultiWrapperAccessorsAreGuardedAndPublic) {

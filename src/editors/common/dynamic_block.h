@@ -1,6 +1,7 @@
 // The block a DynamicWrapper's Size setter allocates, as generated code
-// computes it: the object pre-generation's Size setter allocates it, and the
-// accessors of a member declared without a size keep to it.
+// computes it, and the component's member that keeps its length: the object
+// pre-generation's Size setter allocates it, and the accessors of a member
+// declared without a size and the Internal setter keep to it.
 #pragma once
 
 #include <string>
@@ -13,5 +14,9 @@ namespace vt::editors {
 inline std::string DynamicBlock(const std::string& size, const std::string& structureName) {
     return "(" + size + ">sizeof(" + structureName + ")) ? " + size + " : (dword) sizeof(" + structureName + ")";
 }
+
+// The private member holding the length of the block last allocated (0 with
+// none). dwSize, which the author and C functions write, is no measure of it.
+inline std::string DynamicBlockSize(const std::string& structureName) { return "f" + structureName + "_BlockSize"; }
 
 }  // namespace vt::editors

@@ -14,33 +14,34 @@ const std::string& OrDefault(const std::string& own, const std::string& fallback
 
 // Frees the block for a size of 0; otherwise moves the structure into a new
 // zeroed block for the size, keeping as many of its bytes as both blocks hold.
-// dwSize holds the size last set, so the old block's length follows from it.
+// The old block's length is the one kept when it was allocated: dwSize may
+// have been written since, so the size already in dwSize is kept only while
+// the block holds it.
 std::string DynamicSizeSetter(const std::string& o, const std::string& s) {
     const std::string f = "f" + s;
+    const std::string held = DynamicBlockSize(s);
     return JoinLines({
         "void __fastcall " + o + "::FSetSize( dword pSize )",
         "{",
-        "if ((pSize!=0) && (" + f + "!=NULL) && (" + f + "->dwSize==pSize)) return;",
+        "if ((pSize!=0) && (" + f + "!=NULL) && (" + f + "->dwSize==pSize) && (" + held + ">=pSize)) return;",
         s + "* temp = NULL;",
+        "dword block = 0;",
         "if (pSize!=0)",
         "    {",
-        "    dword block = " + DynamicBlock("pSize", s) + ";",
+        "    block = " + DynamicBlock("pSize", s) + ";",
         "    temp = (" + s + "*) new byte[block];",
         "    ZeroMemory( temp, block );",
-        "    if (" + f + "!=NULL)",
-        "        {",
-        "        dword held = " + DynamicBlock(f + "->dwSize", s) + ";",
-        "        CopyMemory( temp, " + f + ", (held<block) ? held : block );",
-        "        }",
+        "    if (" + f + "!=NULL) CopyMemory( temp, " + f + ", (" + held + "<block) ? " + held + " : block );",
         "    }",
         "delete[] (byte*) " + f + ";",
         f + " = temp;",
+        held + " = block;",
         "if (" + f + "!=NULL) " + f + "->dwSize = pSize;",
         "}",
     });
 }
 
-// Zeroes the structure but keeps its size, which tells the setter how long the block is.
+// Zeroes the structure but keeps its size.
 std::string DynamicClear(const std::string& o, const std::string& s) {
     const std::string f = "f" + s;
     return JoinLines({"void __fastcall " + o + "::Clear()", "{", "if (" + f + "!=NULL)", "    {",

@@ -43,23 +43,37 @@ StructureMember MemberOf(const text::Declaration& declaration) {
     return {declaration.type, name, text::StripLowerPrefix(name)};
 }
 
-}  // namespace
-
-std::vector<StructureMember> ScanStructureMembers(const std::string& structureDefn, ReservedRule rule) {
+// Calls `visit` with each named member declared on the lines after the head
+// line, skipping braces and empty lines.
+template <class Visit>
+void ForEachDeclaredMember(const std::string& structureDefn, Visit visit) {
     const text::StringList lines = SplitAtLineBreaks(text::WithoutComments(structureDefn));
-    std::vector<StructureMember> members;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         // An empty line (a comment cut away) declares nothing.
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         if (line.find_first_of("{}") != std::string::npos) continue;
         for (const text::Declaration& declaration : text::ReadMemberLine(line)) {
-            if (declaration.name.empty()) continue;
-            StructureMember member = MemberOf(declaration);
-            if (!IsSkipped(member, rule)) members.push_back(std::move(member));
+            if (!declaration.name.empty()) visit(declaration);
         }
     }
+}
+
+}  // namespace
+
+std::vector<StructureMember> ScanStructureMembers(const std::string& structureDefn, ReservedRule rule) {
+    std::vector<StructureMember> members;
+    ForEachDeclaredMember(structureDefn, [&](const text::Declaration& declaration) {
+        StructureMember member = MemberOf(declaration);
+        if (!IsSkipped(member, rule)) members.push_back(std::move(member));
+    });
     return members;
+}
+
+std::string LastStructureMember(const std::string& structureDefn) {
+    std::string last;
+    ForEachDeclaredMember(structureDefn, [&](const text::Declaration& declaration) { last = declaration.name; });
+    return last;
 }
 
 bool IsWrapperKind(const std::string& objectType) {

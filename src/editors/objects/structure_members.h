@@ -28,6 +28,10 @@ enum class ReservedRule { AutoInsert, Verify };
 // empty lines, unions and reserved members.
 std::vector<StructureMember> ScanStructureMembers(const std::string& structureDefn, ReservedRule rule);
 
+// The name of the last member the definition declares, reserved ones and
+// unions included, without its array dimension; "" when it declares none.
+std::string LastStructureMember(const std::string& structureDefn);
+
 // "Wrapper", "MultiWrapper" or "DynamicWrapper".
 bool IsWrapperKind(const std::string& objectType);
 

@@ -24,7 +24,8 @@ void Set(data::DataSet& record, std::string_view field, const std::string& value
 }
 
 OwnerFacts ReadOwner(data::DataSet& object) {
-    return {Get(object, "Object_Name"), Get(object, "Object_Type"), Get(object, "Structure_Name")};
+    return {Get(object, "Object_Name"), Get(object, "Object_Type"), Get(object, "Structure_Name"),
+            Get(object, "Structure_Defn")};
 }
 
 namespace {

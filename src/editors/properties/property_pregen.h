@@ -18,6 +18,7 @@ struct OwnerFacts {
     std::string name;           // Object_Name
     std::string type;           // Object_Type
     std::string structureName;  // Structure_Name
+    std::string structureDefn;  // Structure_Defn
 };
 OwnerFacts ReadOwner(data::DataSet& object);
 
@@ -38,6 +39,8 @@ struct MemberWork {
 // written, any other expression in brackets, so that "A | B" in "N-1" or
 // "i<N" keeps its meaning.
 std::string SizeOperand(const std::string& size);
+// Whether a size (or its operand) is written as a single number or name.
+bool IsPlainSize(const std::string& size);
 
 // The check in front of an accessor's body: when `condition` holds, the
 // accessor sets ErrorValue, reports `message` to OnError and leaves with

@@ -3,9 +3,15 @@
 // and writes both, the getter reads no further than the array. A wide array
 // takes and gives wide characters, converted in the system's code page. A
 // member declared without a size ("char name[]", a record's variable tail)
-// keeps to the room its record leaves it, counted when the accessor runs.
+// keeps to the room its record leaves it, counted when the accessor runs; so
+// does a last member written "[0]", the older way of writing one. A setter
+// whose room is worked out when it runs refuses a text the room cannot hold.
+#include <string_view>
+
 #include "editors/common/dynamic_block.h"
+#include "editors/objects/structure_members.h"
 #include "editors/properties/property_pregen.h"
+#include "text/text_helpers.h"
 
 namespace vt::editors::properties {
 namespace {
@@ -49,45 +55,71 @@ std::string Setter(const std::string& key, const CharacterArray& a, const std::s
            a.r + "[max] = 0;\n";
 }
 
+// The line that works out the array's room, in characters, as an int: a size
+// below 1 stays below 1.
+std::string RoomLine(const CharacterArray& a, const std::string& value) {
+    return "int room" + a.p + " = " + value + ";\n";
+}
+
+// The setter's body for a room worked out when it runs: a text is refused
+// when the room holds not even the terminator.
+std::string CheckedSetter(const std::string& key, const OwnerFacts& owner, const CharacterArray& a,
+                          const std::string& value) {
+    const std::string room = "room" + a.p;
+    return RoomLine(a, value) +
+           ErrorCheck(room + "<1", owner.name, "FSet", a.p, "The record has no room for the text.", "    return;") +
+           Setter(key, a, room);
+}
+
 // The room of a member declared without a size, in characters of its type:
 // the record's block less the member's offset. A DynamicWrapper's block is
-// what its Size setter allocated; any other record is the structure itself.
+// the one its Size setter allocated; any other record is the structure itself.
 std::string Room(const OwnerFacts& owner, const CharacterMember& m) {
     const std::string& s = owner.structureName;
-    const std::string block =
-        owner.type == "DynamicWrapper" ? "(" + DynamicBlock("f" + s + "->dwSize", s) + ")" : "sizeof(" + s + ")";
+    const std::string block = owner.type == "DynamicWrapper" ? DynamicBlockSize(s) : "sizeof(" + s + ")";
     return "(" + block + "-offsetof(" + s + ", " + m.memberName + "))/sizeof(" + m.reference + "[0])";
 }
 
-// The getter reads up to the terminator within the room; the setter refuses a
-// text when the room holds not even the terminator.
+// The getter reads up to the terminator within the room.
 void WriteUnsized(const std::string& key, const OwnerFacts& owner, const CharacterMember& m, MemberWork& work) {
     const std::string& p = m.propertyName;
     const std::string& r = m.reference;
-    const std::string room = "room" + p;
     const std::string length = "length" + p;
     const CharacterArray a{p, r, length, length + "*sizeof(" + r + "[0])"};
-    const std::string roomLine = "int " + room + " = " + Room(owner, m) + ";\n";
-    work.getterBody = roomLine + "int " + length + " = 0;\nwhile ((" + length + "<" + room + ") && (" + r + "[" +
-                      length + "]!=0)) " + length + "++;\nchar* temp" + p + " = new char[" + a.bytes + "+1];\n" +
-                      ReadText(key, a) + "AnsiString text" + p + "(temp" + p + ");\ndelete[] temp" + p +
+    const std::string room = Room(owner, m);
+    work.getterBody = RoomLine(a, room) + "int " + length + " = 0;\nwhile ((" + length + "<room" + p + ") && (" + r +
+                      "[" + length + "]!=0)) " + length + "++;\nchar* temp" + p + " = new char[" + a.bytes +
+                      "+1];\n" + ReadText(key, a) + "AnsiString text" + p + "(temp" + p + ");\ndelete[] temp" + p +
                       ";\nreturn text" + p + ";\n";
-    work.setterBody = roomLine +
-                      ErrorCheck(room + "<1", owner.name, "FSet", p, "The record has no room for the text.",
-                                 "    return;") +
-                      Setter(key, a, room);
+    work.setterBody = CheckedSetter(key, owner, a, room);
+}
+
+// A size written as a number that is 0: "0", "0x0", "0u".
+bool IsZeroNumber(const std::string& size) {
+    std::string term = text::Trim(size);
+    while (!term.empty() && std::string_view("uUlL").find(term.back()) != std::string_view::npos) term.pop_back();
+    if (term.size() > 2 && term[0] == '0' && (term[1] == 'x' || term[1] == 'X')) term.erase(0, 2);
+    return !term.empty() && term.find_first_not_of('0') == std::string::npos;
 }
 
 }  // namespace
 
 void WriteCharacterArrayCode(const std::string& key, const OwnerFacts& owner, const CharacterMember& member,
                              MemberWork& work) {
-    if (work.arraySizeText.empty()) return WriteUnsized(key, owner, member, work);
+    const std::string& size = work.arraySizeText;
+    const bool zero = IsZeroNumber(size);
+    if (size.empty() || (zero && objects::LastStructureMember(owner.structureDefn) == member.memberName)) {
+        return WriteUnsized(key, owner, member, work);
+    }
     const std::string& p = member.propertyName;
-    const CharacterArray a{p, member.reference, work.arraySizeText, "sizeof(" + member.reference + ")"};
+    const CharacterArray a{p, member.reference, size, "sizeof(" + member.reference + ")"};
     work.getterBody = "char temp" + p + "[" + (key == "CHAR" ? a.n : a.bytes) + "+1];\n" + ReadText(key, a) +
                       "return AnsiString(temp" + p + ");\n";
-    work.setterBody = Setter(key, a, a.n);
+    // A "[0]" member followed by others has no room; an expression may come to
+    // 0 or below on the target, which only the setter's run can tell.
+    if (zero) work.setterBody = CheckedSetter(key, owner, a, "0");
+    else if (!IsPlainSize(size)) work.setterBody = CheckedSetter(key, owner, a, size);
+    else work.setterBody = Setter(key, a, a.n);
 }
 
 }  // namespace vt::editors::properties

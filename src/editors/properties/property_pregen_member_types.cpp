@@ -129,11 +129,15 @@ bool IsWordCharacter(char ch) { return std::isalnum(static_cast<unsigned char>(c
 
 }  // namespace
 
-std::string SizeOperand(const std::string& size) {
+bool IsPlainSize(const std::string& size) {
     const std::string term = text::Trim(size);
     // A number ("32", "0x20", "16u") or a name: letters, digits and "_" only.
-    if (term.empty()) return "";  // declared without a size
-    return std::all_of(term.begin(), term.end(), IsWordCharacter) ? size : "(" + size + ")";
+    return !term.empty() && std::all_of(term.begin(), term.end(), IsWordCharacter);
+}
+
+std::string SizeOperand(const std::string& size) {
+    if (text::Trim(size).empty()) return "";  // declared without a size
+    return IsPlainSize(size) ? size : "(" + size + ")";
 }
 
 MemberWork ResetMember(data::DataSet& property) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ public:
     std::string Current() const { return current_; }
     std::int64_t Children() { return static_cast<std::int64_t>(childCounts[current_]); }
     CascadeLevel Level(StandInEditor* child) {
-        CascadeLevel level{*this, SelectListBox, [this] { trace.push_back("pregen " + current_); }};
+        CascadeLevel level{*this, Table, SelectListBox, [this] { trace.push_back("pregen " + current_); }};
         if (child) level.children = [this] { return Children(); };
         return level;
     }
@@ -53,6 +54,7 @@ public:
     // Adds an entry under the parent's entry, as an insertion of a record does.
     void Add(const std::string& parentEntry, const std::string& entry) { entries_[parentEntry].push_back(entry); }
 
+    vt::data::Table Table;
     vt::ui::ListBox SelectListBox{this, "SelectListBox"};
     std::map<std::string, int> childCounts;  // the counter stored on each entry
 
@@ -148,6 +150,22 @@ TEST_F(CascadeTest, AbortStopsEachWalkAfterItsCurrentEntry) {
         "hide MethodParamsForm",
         "pregen M1",
         "hide MethodsForm",
+    };
+    EXPECT_EQ(trace, expected);
+}
+
+// A step that fails hides every editor the walk showed on its way out, so
+// none stays open beside its owner's editor, and the error goes on.
+TEST_F(CascadeTest, FailedStepHidesEveryEditorShown) {
+    methods.childCounts = {{"M1", 2}, {"M2", 1}};
+    params.childCounts = {{"P1", 2}, {"P2", 1}, {"P3", 1}};
+    CascadeLevel flagLevel = flags.Level(nullptr);
+    flagLevel.preGenerate = [] { throw std::runtime_error("refused"); };
+    EXPECT_THROW(RunCascade(2, {methods.Level(&params), params.Level(&flags), flagLevel}, [] { return false; }),
+                 std::runtime_error);
+    const std::vector<std::string> expected = {
+        "show MethodsForm", "show MethodParamsForm", "show MethodParamFlagsForm",
+        "hide MethodParamFlagsForm", "hide MethodParamsForm", "hide MethodsForm",
     };
     EXPECT_EQ(trace, expected);
 }

@@ -36,29 +36,31 @@ void RecordEditorForm::NextButtonClick() { Records.List.SelectNext(); }
 namespace {
 
 // Shows `editor` and visits its records: `preGenerate`, then, unless that
-// ticked the abort, `then` and the move to the next record; hides it again,
-// also when a step fails. Left open beside its owner's editor, the window
-// would work on whatever owner record is current there; what the failed step
-// left unsaved in it is the walk's own and is dropped, so that the hide
-// closes its table.
+// ticked the abort, `then` and the move to the next record; hides it again.
 void Walk(RecordEditorForm& editor, const std::function<void()>& preGenerate, const std::function<void()>& then) {
-    editor.Show();
-    try {
+    WhileShown(editor, editor.Table, [&] {
         for (int i = 0; i < editor.SelectListBox.Items.Count(); ++i) {
             preGenerate();
             if (CodeGenerationForm->PreGenAbort.Checked()) break;
             if (then) then();
             editor.NextButtonClick();
         }
+    });
+}
+
+}  // namespace
+
+void WhileShown(ui::Form& editor, data::DataSet& table, const std::function<void()>& visit) {
+    editor.Show();
+    try {
+        visit();
     } catch (...) {
-        editor.Table.Cancel();
+        table.Cancel();
         editor.Hide();
         throw;
     }
     editor.Hide();
 }
-
-}  // namespace
 
 void PreGenerateEach(RecordEditorForm& editor, const std::function<void()>& preGenerate) {
     Walk(editor, preGenerate, {});

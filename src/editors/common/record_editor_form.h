@@ -51,6 +51,12 @@ protected:
     std::string OldName;
 };
 
+// Shows `editor` over `table` for `visit` and hides it again, also when
+// `visit` fails. Left open beside its owner's editor, the window would work on
+// whatever owner record is current there; what a failed step left unsaved in
+// `table` is the walk's own and is dropped, so that the hide closes the table.
+void WhileShown(ui::Form& editor, data::DataSet& table, const std::function<void()>& visit);
+
 // Shows `editor`, runs `preGenerate` on each of its records in list order
 // until the generation window's abort is checked, and hides it again.
 void PreGenerateEach(RecordEditorForm& editor, const std::function<void()>& preGenerate);

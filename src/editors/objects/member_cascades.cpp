@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/forms.h"
+#include "editors/common/record_editor_form.h"
 #include "editors/events/callback_param_flags_form.h"
 #include "editors/events/callback_params_form.h"
 #include "editors/events/callbacks_form.h"
@@ -31,30 +32,30 @@ std::vector<std::string> Walk(const std::vector<CascadeLevel>& levels, std::size
     const CascadeLevel& level = levels[depth];
     const bool hasLevelBelow = depth + 1 < levels.size();
     std::vector<std::string> walked;
-    level.editor.Show();
-    for (int i = 0; i < level.list.Items.Count(); ++i) {
-        const std::string entry = level.list.Items[i];
-        if (const auto it = std::find(done.begin(), done.end(), entry); it != done.end()) {
-            done.erase(it);
-            continue;
+    WhileShown(level.editor, level.table, [&] {
+        for (int i = 0; i < level.list.Items.Count(); ++i) {
+            const std::string entry = level.list.Items[i];
+            if (const auto it = std::find(done.begin(), done.end(), entry); it != done.end()) {
+                done.erase(it);
+                continue;
+            }
+            walked.push_back(entry);
+            level.list.SetItemIndex(i);
+            level.list.Click();
+            const std::int64_t childrenBefore = hasLevelBelow ? level.children() : 0;
+            std::vector<std::string> childrenWalked;
+            if (childrenBefore > 0) childrenWalked = Walk(levels, depth + 1, aborted);
+            level.preGenerate();
+            // An entry whose own pre-generation added children (a member that
+            // inserted its missing parameters) gets them pre-generated and is
+            // pre-generated once more.
+            if (hasLevelBelow && !aborted() && level.children() > childrenBefore) {
+                Walk(levels, depth + 1, aborted, std::move(childrenWalked));
+                if (!aborted()) level.preGenerate();
+            }
+            if (aborted()) break;
         }
-        walked.push_back(entry);
-        level.list.SetItemIndex(i);
-        level.list.Click();
-        const std::int64_t childrenBefore = hasLevelBelow ? level.children() : 0;
-        std::vector<std::string> childrenWalked;
-        if (childrenBefore > 0) childrenWalked = Walk(levels, depth + 1, aborted);
-        level.preGenerate();
-        // An entry whose own pre-generation added children (a member that
-        // inserted its missing parameters) gets them pre-generated and is
-        // pre-generated once more.
-        if (hasLevelBelow && !aborted() && level.children() > childrenBefore) {
-            Walk(levels, depth + 1, aborted, std::move(childrenWalked));
-            if (!aborted()) level.preGenerate();
-        }
-        if (aborted()) break;
-    }
-    level.editor.Hide();
+    });
     return walked;
 }
 
@@ -79,9 +80,9 @@ using vt::editors::RunCascade;
 void TObjectsForm::PreGenPropertiesClick() {
     RunCascade(Counter(ObjectsTable, "Num_Properties"),
                {
-                   {*PropertiesForm, PropertiesForm->SelectListBox, [] { PropertiesForm->PreGenerateButtonClick(); },
+                   {*PropertiesForm, PropertiesForm->PropertiesTable, PropertiesForm->SelectListBox, [] { PropertiesForm->PreGenerateButtonClick(); },
                     [] { return Counter(PropertiesForm->PropertiesTable, "Num_Flags"); }},
-                   {*PropertyFlagsForm, PropertyFlagsForm->SelectListBox,
+                   {*PropertyFlagsForm, PropertyFlagsForm->Table, PropertyFlagsForm->SelectListBox,
                     [] { PropertyFlagsForm->PreGenerateButtonClick(); }},
                },
                PreGenAborted);
@@ -90,12 +91,12 @@ void TObjectsForm::PreGenPropertiesClick() {
 void TObjectsForm::PreGenMethodsClick() {
     RunCascade(Counter(ObjectsTable, "Num_Methods"),
                {
-                   {*MethodsForm, MethodsForm->SelectListBox, [] { MethodsForm->PreGenerateButtonClick(); },
+                   {*MethodsForm, MethodsForm->MethodsTable, MethodsForm->SelectListBox, [] { MethodsForm->PreGenerateButtonClick(); },
                     [] { return Counter(MethodsForm->MethodsTable, "Num_Parameters"); }},
-                   {*MethodParamsForm, MethodParamsForm->SelectListBox,
+                   {*MethodParamsForm, MethodParamsForm->MethodParamsTable, MethodParamsForm->SelectListBox,
                     [] { MethodParamsForm->PreGenerateButtonClick(); },
                     [] { return Counter(MethodParamsForm->MethodParamsTable, "Num_Flags"); }},
-                   {*MethodParamFlagsForm, MethodParamFlagsForm->SelectListBox,
+                   {*MethodParamFlagsForm, MethodParamFlagsForm->Table, MethodParamFlagsForm->SelectListBox,
                     [] { MethodParamFlagsForm->PreGenerateButtonClick(); }},
                },
                PreGenAborted);
@@ -104,12 +105,12 @@ void TObjectsForm::PreGenMethodsClick() {
 void TObjectsForm::PreGenEventsClick() {
     RunCascade(Counter(ObjectsTable, "Num_Events"),
                {
-                   {*EventsForm, EventsForm->SelectListBox, [] { EventsForm->PreGenerateButtonClick(); },
+                   {*EventsForm, EventsForm->EventsTable, EventsForm->SelectListBox, [] { EventsForm->PreGenerateButtonClick(); },
                     [] { return Counter(EventsForm->EventsTable, "Num_Parameters"); }},
-                   {*EventParamsForm, EventParamsForm->SelectListBox, [] { EventParamsForm->PreGenerateButtonClick(); },
+                   {*EventParamsForm, EventParamsForm->EventParamsTable, EventParamsForm->SelectListBox, [] { EventParamsForm->PreGenerateButtonClick(); },
                     [] { return Counter(EventParamsForm->EventParamsTable, "Num_Flags"); }},
                    // The flag editor also moves itself one entry on after each flag.
-                   {*EventParamFlagsForm, EventParamFlagsForm->SelectListBox,
+                   {*EventParamFlagsForm, EventParamFlagsForm->Table, EventParamFlagsForm->SelectListBox,
                     [] {
                         EventParamFlagsForm->PreGenerateButtonClick();
                         EventParamFlagsForm->NextButtonClick();
@@ -121,12 +122,12 @@ void TObjectsForm::PreGenEventsClick() {
 void TObjectsForm::PreGenCallbacksClick() {
     RunCascade(Counter(ObjectsTable, "Num_Callbacks"),
                {
-                   {*CallbacksForm, CallbacksForm->SelectListBox, [] { CallbacksForm->PreGenerateButtonClick(); },
+                   {*CallbacksForm, CallbacksForm->CallbacksTable, CallbacksForm->SelectListBox, [] { CallbacksForm->PreGenerateButtonClick(); },
                     [] { return Counter(CallbacksForm->CallbacksTable, "Num_Parameters"); }},
-                   {*CallbackParamsForm, CallbackParamsForm->SelectListBox,
+                   {*CallbackParamsForm, CallbackParamsForm->CallbackParamsTable, CallbackParamsForm->SelectListBox,
                     [] { CallbackParamsForm->PreGenerateButtonClick(); },
                     [] { return Counter(CallbackParamsForm->CallbackParamsTable, "Num_Flags"); }},
-                   {*CallbackParamFlagsForm, CallbackParamFlagsForm->SelectListBox,
+                   {*CallbackParamFlagsForm, CallbackParamFlagsForm->Table, CallbackParamFlagsForm->SelectListBox,
                     [] { CallbackParamFlagsForm->PreGenerateButtonClick(); }},
                },
                PreGenAborted);

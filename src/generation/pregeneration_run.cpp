@@ -66,7 +66,7 @@ std::string ReasonOf(const std::exception_ptr& error) {
 void TCodeGenerationForm::RunPreGeneration(PreGenObjectEditor& editor) {
     if (!RunMayStart()) return;
     RunLock lock(*this, vt::data::WorkAccess::Writes);
-    vt::data::ChangeRecord object(ProjectForm->SubProjectDatabase, vt::model::IsCounter);
+    vt::data::ChangeRecord object(ProjectForm->SubProjectDatabase, vt::model::SubProjectCounters());
     try {
         if (AskYesNo("Pre-Generate database fields for Selected Objects?")) {
             PreGenStatusListBox.Items.Clear();

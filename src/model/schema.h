@@ -4,11 +4,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/data/field.h"
 
+namespace vt::data {
+struct RowCounter;
+}
 namespace vt::model {
 
 enum class DatabaseKind { Project, SubProject };
@@ -42,9 +44,10 @@ const TableDef* FindTable(const std::string& name);
 // its unused ones; nullptr for a table that is not one of the seventeen.
 const std::vector<data::FieldInfo>* FieldsInUse(const std::string& table);
 
-// Whether a field counts the records its record owns: the Num_ fields
-// (Num_Properties, Num_Flags, ...).
-bool IsCounter(std::string_view field);
+// The counters a sub-project's records keep of the records they own: which
+// table's rows each counts, by which owner key (Num_Properties of an object
+// counts the Properties holding its Object_Index, ...).
+const std::vector<data::RowCounter>& SubProjectCounters();
 
 // "create table" statements for one table.
 std::string CreateTableSQL(const TableDef& table);

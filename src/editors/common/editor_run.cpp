@@ -16,7 +16,7 @@ EditorRun::EditorRun(data::DataSet& record, std::function<void()> reread)
       errorsUnderWay_(std::uncaught_exceptions()) {
     if (!lock_) return;
     SayWhenUnguarded(*lock_);
-    changes_ = std::make_unique<data::ChangeRecord>(*record.GetDatabase(), model::IsCounter);
+    changes_ = std::make_unique<data::ChangeRecord>(*record.GetDatabase(), model::SubProjectCounters());
     changes_->Restart();
 }
 

@@ -12,8 +12,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "platform/data/sql_text.h"
@@ -23,33 +26,20 @@ namespace vt::data {
 
 namespace {
 
-// What a put-back writes into a field the connection changed from `before`
-// to `written`, where the field now holds `now`; nothing to leave it as it is.
-// A field still as written goes back; a counter another program moved since
-// keeps that move and loses the connection's own; any other field another
-// program wrote keeps that program's value.
-std::optional<Value> PutBackValue(const Value& now, const Value& written, const Value& before, bool counter) {
-    if (now == written) return before;
-    if (!counter) return std::nullopt;
-    const std::optional<std::int64_t> current = CountIn(now), to = CountIn(written), from = CountIn(before);
-    if (!current || !to || !from) return std::nullopt;
-    std::int64_t moved = 0, result = 0;
-    if (__builtin_sub_overflow(*to, *from, &moved) || __builtin_sub_overflow(*current, moved, &result)) {
-        return std::nullopt;
-    }
-    return Value(result);
-}
-
 void Bind(Statement& statement, const std::vector<Value>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) statement.BindAsStored(static_cast<int>(i) + 1, values[i]);
 }
 
 }  // namespace
 
-// The columns of a table, in order, and which of them make its primary key.
+// The columns of a table, in order, which of them make its primary key and
+// which count other rows; the counters of the table's own rows, each with the
+// column that holds its owner's key.
 struct ChangeRecord::TableShape {
     std::vector<std::string> columns;
     std::vector<bool> inKey;
+    std::vector<bool> counts;
+    std::vector<std::pair<std::size_t, std::size_t>> countedBy;  // (into counters_, owner's key column)
     std::string selectRow;  // the columns of the row with a rowid
     bool HasKey() const {
         for (const bool key : inKey) {
@@ -67,52 +57,102 @@ struct ChangeRecord::RowChange {
     std::optional<std::vector<Value>> before, after;
 };
 
+// How far a put-back moves each owner's counter, by the rows it deletes and
+// inserts again.
+class ChangeRecord::CounterMoves {
+public:
+    // A row the put-back deleted or inserted again (`by` -1 or +1). A row
+    // inserted again whose owner the same transaction's put-back inserted
+    // again is counted already: the owner's counter is as it was with it.
+    void Move(const std::vector<RowCounter>& counters, const TableShape& shape, const std::vector<Value>& row,
+              int by, const std::set<std::pair<std::string, std::string>>& ownersRestored = {}) {
+        for (const auto& [counter, keyColumn] : shape.countedBy) {
+            const std::string key = row[keyColumn].AsString();
+            if (ownersRestored.count({counters[counter].owner, key})) continue;
+            auto [at, added] = moves_.try_emplace({counter, key}, Moved{row[keyColumn], 0});
+            at->second.delta += by;
+        }
+    }
+
+    // Moves each counter whose owner is there and holds a count.
+    void Apply(Database& db, const std::vector<RowCounter>& counters) const {
+        for (const auto& [at, moved] : moves_) {
+            if (moved.delta == 0) continue;
+            const RowCounter& counter = counters[at.first];
+            const std::string where = " where " + QuoteIdentifier(counter.key) + " = ?";
+            Statement current(db.Handle(),
+                              "select " + QuoteIdentifier(counter.counter) + " from " + QuoteIdentifier(counter.owner) + where,
+                              &db.Statements());
+            current.BindAsStored(1, moved.key);
+            const std::optional<std::int64_t> count = current.Step() ? CountIn(current.ColumnValue(0)) : std::nullopt;
+            current.Run();
+            std::int64_t result = 0;
+            if (!count || __builtin_add_overflow(*count, moved.delta, &result)) continue;
+            Statement update(db.Handle(),
+                             "update " + QuoteIdentifier(counter.owner) + " set " + QuoteIdentifier(counter.counter) +
+                                 " = ?" + where,
+                             &db.Statements());
+            update.Bind(1, Value(result));
+            update.BindAsStored(2, moved.key);
+            update.Run();
+        }
+    }
+
+private:
+    struct Moved {
+        Value key;  // the owner's
+        std::int64_t delta = 0;
+    };
+    std::map<std::pair<std::size_t, std::string>, Moved> moves_;  // by counter and owner's key
+};
+
 // The SQL of one put-back: writing, and finding the row by its key.
 class ChangeRecord::RowWriter {
 public:
     RowWriter(Database& db, const RowChange& change, const TableShape& shape)
         : db_(db), change_(change), shape_(shape) {}
 
-    // Deletes the row the connection inserted, if it is still there.
-    void DeleteInserted() { Run("delete from " + Table() + KeyClause(), KeyOf(*change_.after)); }
-
-    // Inserts the row the connection deleted again, unless its key (or
-    // another unique value) has been taken meanwhile.
-    void InsertDeleted() {
-        std::string marks = "?";
-        for (std::size_t i = 1; i < shape_.columns.size(); ++i) marks += ", ?";
-        Run("insert or ignore into " + Table() + " (" + QuotedList(shape_.columns) + ") values (" + marks + ")",
-            *change_.before);
+    // Deletes the row the connection inserted while it holds what the
+    // connection wrote (its counters aside, which follow its rows); a row
+    // another program removed, wrote or put at the key stays as it is.
+    // Returns whether it deleted it.
+    bool DeleteInserted() {
+        const std::vector<Value>& written = *change_.after;
+        const std::optional<std::vector<Value>> now = CurrentRow(KeyOf(written));
+        if (!now) return false;
+        for (std::size_t c = 0; c < shape_.columns.size(); ++c) {
+            if (!shape_.counts[c] && (*now)[c] != written[c]) return false;
+        }
+        return Run("delete from " + Table() + KeyClause(), KeyOf(written));
     }
 
-    // Gives the fields the connection changed what PutBackValue says; a row
-    // removed meanwhile stays removed.
-    void UpdateChanged(const CounterTest& isCounter) {
+    // Inserts the row the connection deleted again, unless its key (or
+    // another unique value) has been taken meanwhile. Returns whether it did.
+    bool InsertDeleted() {
+        std::string marks = "?";
+        for (std::size_t i = 1; i < shape_.columns.size(); ++i) marks += ", ?";
+        return Run("insert or ignore into " + Table() + " (" + QuotedList(shape_.columns) + ") values (" + marks +
+                       ")",
+                   *change_.before);
+    }
+
+    // Gives each field the connection changed its old value back while it
+    // holds what the connection wrote; a counter is left to the moves of its
+    // rows, a field another program wrote keeps that program's value, and a
+    // row removed meanwhile stays removed.
+    void UpdateChanged() {
         const std::vector<Value>& before = *change_.before;
         const std::vector<Value>& after = *change_.after;
-        std::vector<std::size_t> changed;
-        std::vector<std::string> names;
-        for (std::size_t c = 0; c < shape_.columns.size(); ++c) {
-            if (before[c] == after[c]) continue;
-            changed.push_back(c);
-            names.push_back(shape_.columns[c]);
-        }
         const std::vector<Value> key = KeyOf(before);
-        Statement current(db_.Handle(), "select " + QuotedList(names) + " from " + Table() + KeyClause(),
-                          &db_.Statements());
-        Bind(current, key);
-        if (!current.Step()) return;
+        const std::optional<std::vector<Value>> now = CurrentRow(key);
+        if (!now) return;
         std::string assignments;
         std::vector<Value> values;
-        for (std::size_t i = 0; i < changed.size(); ++i) {
-            const std::size_t c = changed[i];
-            const std::optional<Value> value = PutBackValue(current.ColumnValue(static_cast<int>(i)), after[c],
-                                                            before[c], isCounter && isCounter(names[i]));
-            if (!value) continue;
-            assignments += (assignments.empty() ? "" : ", ") + QuoteIdentifier(names[i]) + " = ?";
-            values.push_back(*value);
+        for (std::size_t c = 0; c < shape_.columns.size(); ++c) {
+            if (before[c] == after[c] || shape_.counts[c] || (*now)[c] != after[c]) continue;
+            assignments += (assignments.empty() ? "" : ", ") + QuoteIdentifier(shape_.columns[c]) + " = ?";
+            values.push_back(before[c]);
         }
-        current.Run();
         if (assignments.empty()) return;
         values.insert(values.end(), key.begin(), key.end());
         Run("update " + Table() + " set " + assignments + KeyClause(), values);
@@ -136,10 +176,26 @@ private:
         return key;
     }
 
-    void Run(const std::string& sql, const std::vector<Value>& values) {
+    // The row at `key` as it stands, none when it is gone.
+    std::optional<std::vector<Value>> CurrentRow(const std::vector<Value>& key) {
+        Statement row(db_.Handle(), "select " + QuotedList(shape_.columns) + " from " + Table() + KeyClause(),
+                      &db_.Statements());
+        Bind(row, key);
+        std::optional<std::vector<Value>> values;
+        if (row.Step()) {
+            values.emplace();
+            for (std::size_t c = 0; c < shape_.columns.size(); ++c) values->push_back(row.ColumnValue(static_cast<int>(c)));
+        }
+        row.Run();
+        return values;
+    }
+
+    // Whether the statement changed a row.
+    bool Run(const std::string& sql, const std::vector<Value>& values) {
         Statement statement(db_.Handle(), sql, &db_.Statements());
         Bind(statement, values);
         statement.Run();
+        return sqlite3_changes(db_.Handle()) > 0;
     }
 
     Database& db_;
@@ -147,7 +203,7 @@ private:
     const TableShape& shape_;
 };
 
-ChangeRecord::ChangeRecord(Database& db, CounterTest isCounter) : db_(db), isCounter_(std::move(isCounter)) {}
+ChangeRecord::ChangeRecord(Database& db, std::vector<RowCounter> counters) : db_(db), counters_(std::move(counters)) {}
 
 ChangeRecord::~ChangeRecord() { Stop(); }
 
@@ -213,6 +269,17 @@ const ChangeRecord::TableShape& ChangeRecord::ShapeOf(const std::string& table) 
         shape.columns.push_back(statement.ColumnValue(0).AsString());
         shape.inKey.push_back(statement.ColumnValue(1).AsInteger() != 0);
     }
+    shape.counts.assign(shape.columns.size(), false);
+    const auto column = [&](const std::string& name) {
+        return std::find(shape.columns.begin(), shape.columns.end(), name) - shape.columns.begin();
+    };
+    for (std::size_t i = 0; i < counters_.size(); ++i) {
+        const RowCounter& counter = counters_[i];
+        const auto counterAt = static_cast<std::size_t>(column(counter.counter));
+        if (counter.owner == table && counterAt < shape.columns.size()) shape.counts[counterAt] = true;
+        const auto keyAt = static_cast<std::size_t>(column(counter.key));
+        if (counter.table == table && keyAt < shape.columns.size()) shape.countedBy.emplace_back(i, keyAt);
+    }
     shape.selectRow = "select " + QuotedList(shape.columns) + " from " + QuoteIdentifier(table) + " where rowid = ?";
     return shapes_.emplace(table, std::move(shape)).first->second;
 }
@@ -259,7 +326,9 @@ void ChangeRecord::Undo() {
     db_.Handle();  // a unit of work begins its transaction, with the write lock
     db_.ExecRaw("savepoint vt_put_back");
     try {
-        for (auto changes = committed.rbegin(); changes != committed.rend(); ++changes) PutBack(*changes);
+        CounterMoves moves;
+        for (auto changes = committed.rbegin(); changes != committed.rend(); ++changes) PutBack(*changes, moves);
+        moves.Apply(db_, counters_);
         db_.ExecRaw("release vt_put_back");
     } catch (...) {
         // The engine may have rolled the whole transaction back already.
@@ -269,17 +338,23 @@ void ChangeRecord::Undo() {
     db_.CommitWork();
 }
 
-void ChangeRecord::PutBack(const std::vector<RowChange>& changes) {
+void ChangeRecord::PutBack(const std::vector<RowChange>& changes, CounterMoves& moves) {
+    std::vector<const RowChange*> restored;
+    std::set<std::pair<std::string, std::string>> restoredRows;  // table and key (the row id where rows are counted)
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-        RowWriter row(db_, *change, ShapeOf(change->table));
+        const TableShape& shape = ShapeOf(change->table);
+        RowWriter row(db_, *change, shape);
         if (!change->before) {
-            row.DeleteInserted();
+            if (row.DeleteInserted()) moves.Move(counters_, shape, *change->after, -1);
         } else if (!change->after) {
-            row.InsertDeleted();
+            if (!row.InsertDeleted()) continue;
+            restored.push_back(&*change);
+            restoredRows.emplace(change->table, std::to_string(change->rowid));
         } else {
-            row.UpdateChanged(isCounter_);
+            row.UpdateChanged();
         }
     }
+    for (const RowChange* change : restored) moves.Move(counters_, ShapeOf(change->table), *change->before, +1, restoredRows);
 }
 
 }  // namespace vt::data

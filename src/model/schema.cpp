@@ -7,8 +7,6 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/data/change_record.h"
-
 namespace vt::model {
 namespace {
 
@@ -294,23 +292,6 @@ const std::vector<data::FieldInfo>* FieldsInUse(const std::string& table) {
         if (name == table) return &fields;
     }
     return nullptr;
-}
-
-const std::vector<data::RowCounter>& SubProjectCounters() {
-    static const std::vector<data::RowCounter> counters = {
-        {"Properties", "Object_Index", "Objects", "Num_Properties"},
-        {"Methods", "Object_Index", "Objects", "Num_Methods"},
-        {"Events", "Object_Index", "Objects", "Num_Events"},
-        {"Callbacks", "Object_Index", "Objects", "Num_Callbacks"},
-        {"PropertyFlags", "Property_Index", "Properties", "Num_Flags"},
-        {"MethodParameters", "Method_Index", "Methods", "Num_Parameters"},
-        {"MethodParameterFlags", "MethodParam_Index", "MethodParameters", "Num_Flags"},
-        {"EventParameters", "Event_Index", "Events", "Num_Parameters"},
-        {"EventParameterFlags", "EventParam_Index", "EventParameters", "Num_Flags"},
-        {"CallbackParameters", "Callback_Index", "Callbacks", "Num_Parameters"},
-        {"CallbackParameterFlags", "CallbackParam_Index", "CallbackParameters", "Num_Flags"},
-    };
-    return counters;
 }
 
 // Table and field names are the fixed identifiers above, never text from records.

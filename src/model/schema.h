@@ -4,13 +4,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/data/field.h"
 
-namespace vt::data {
-struct RowCounter;
-}
 namespace vt::model {
 
 enum class DatabaseKind { Project, SubProject };
@@ -43,11 +41,6 @@ const TableDef* FindTable(const std::string& name);
 // The fields of a table the tool reads or writes, in stored order: all but
 // its unused ones; nullptr for a table that is not one of the seventeen.
 const std::vector<data::FieldInfo>* FieldsInUse(const std::string& table);
-
-// The counters a sub-project's records keep of the records they own: which
-// table's rows each counts, by which owner key (Num_Properties of an object
-// counts the Properties holding its Object_Index, ...).
-const std::vector<data::RowCounter>& SubProjectCounters();
 
 // "create table" statements for one table.
 std::string CreateTableSQL(const TableDef& table);

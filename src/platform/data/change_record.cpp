@@ -69,8 +69,7 @@ public:
         for (const auto& [counter, keyColumn] : shape.countedBy) {
             const std::string key = row[keyColumn].AsString();
             if (ownersRestored.count({counters[counter].owner, key})) continue;
-            auto [at, added] = moves_.try_emplace({counter, key}, Moved{row[keyColumn], 0});
-            at->second.delta += by;
+            moves_.try_emplace({counter, key}, Moved{row[keyColumn], 0}).first->second.delta += by;
         }
     }
 
@@ -79,19 +78,15 @@ public:
         for (const auto& [at, moved] : moves_) {
             if (moved.delta == 0) continue;
             const RowCounter& counter = counters[at.first];
+            const std::string column = QuoteIdentifier(counter.counter), owner = QuoteIdentifier(counter.owner);
             const std::string where = " where " + QuoteIdentifier(counter.key) + " = ?";
-            Statement current(db.Handle(),
-                              "select " + QuoteIdentifier(counter.counter) + " from " + QuoteIdentifier(counter.owner) + where,
-                              &db.Statements());
+            Statement current(db.Handle(), "select " + column + " from " + owner + where, &db.Statements());
             current.BindAsStored(1, moved.key);
             const std::optional<std::int64_t> count = current.Step() ? CountIn(current.ColumnValue(0)) : std::nullopt;
             current.Run();
             std::int64_t result = 0;
             if (!count || __builtin_add_overflow(*count, moved.delta, &result)) continue;
-            Statement update(db.Handle(),
-                             "update " + QuoteIdentifier(counter.owner) + " set " + QuoteIdentifier(counter.counter) +
-                                 " = ?" + where,
-                             &db.Statements());
+            Statement update(db.Handle(), "update " + owner + " set " + column + " = ?" + where, &db.Statements());
             update.Bind(1, Value(result));
             update.BindAsStored(2, moved.key);
             update.Run();
@@ -184,7 +179,9 @@ private:
         std::optional<std::vector<Value>> values;
         if (row.Step()) {
             values.emplace();
-            for (std::size_t c = 0; c < shape_.columns.size(); ++c) values->push_back(row.ColumnValue(static_cast<int>(c)));
+            for (std::size_t c = 0; c < shape_.columns.size(); ++c) {
+                values->push_back(row.ColumnValue(static_cast<int>(c)));
+            }
         }
         row.Run();
         return values;
@@ -354,7 +351,9 @@ void ChangeRecord::PutBack(const std::vector<RowChange>& changes, CounterMoves& 
             row.UpdateChanged();
         }
     }
-    for (const RowChange* change : restored) moves.Move(counters_, ShapeOf(change->table), *change->before, +1, restoredRows);
+    for (const RowChange* change : restored) {
+        moves.Move(counters_, ShapeOf(change->table), *change->before, +1, restoredRows);
+    }
 }
 
 }  // namespace vt::data

@@ -1,8 +1,8 @@
 // A change record undoes only what its own connection did, across commits
-// between which another program wrote: counters move by the rows the put-back
-// itself removes or restores, fields another program wrote since keep its
-// values, and its rows stay, also at a key the connection's row had. A
-// put-back that cannot be written writes nothing.
+// between which another program wrote: the counters it touched count their
+// rows afterwards, fields another program wrote since keep its values, and
+// its rows stay, also at a key the connection's row had. A put-back that
+// cannot be written writes nothing.
 #include "platform/data/change_record.h"
 
 #include <gtest/gtest.h>
@@ -76,9 +76,9 @@ protected:
 
 // The connection's work on one object in three transactions: two committed,
 // with another program's commit between them, and one open when it fails.
-// Counters move with the rows the put-back removes or restores, so each keeps
-// to its rows whatever the other program did (an offset it had before, as
-// 'counted' 5 with no rows, stays).
+// Each counter the connection touched counts its rows after the put-back,
+// whatever the other program did and whatever it held before ('counted' 5
+// with no row of its own); one holding no count is left as it is.
 TEST_F(ChangeRecordTest, APutBackUndoesOnlyTheConnectionsOwnChanges) {
     WorkUnit unit(writer);
     ChangeRecord record(writer, kCounters);
@@ -119,7 +119,7 @@ TEST_F(ChangeRecordTest, APutBackUndoesOnlyTheConnectionsOwnChanges) {
 
     EXPECT_FALSE(writer.InTransaction());
     EXPECT_EQ(Rows(), (std::vector<std::string>{
-                          "1|counted|6|",            // 5 and theirs: ours removed, each by one
+                          "1|counted|1|",            // theirs
                           "2|counted from null|1|",  // theirs
                           "3|no count|lots|",        // no count to move
                           "4|noted|0|theirs",
@@ -127,10 +127,10 @@ TEST_F(ChangeRecordTest, APutBackUndoesOnlyTheConnectionsOwnChanges) {
                           "6|written twice|0|theirs",  // ours again, back to theirs, theirs kept
                           "7|deleted|0|d",
                           "8|theirs at a key taken|0|",
-                          "10|ours removed|0|",     // they removed ours: nothing more to move
+                          "10|ours removed|0|",     // they removed ours
                           "11|ours replaced|1|",    // theirs
                           "12|ours, key reused|1|",  // theirs at our key
-                          "13|recounted|1|",        // as we counted it, by its rows
+                          "13|recounted|1|",        // as we counted it
                           "14|owner deleted|1|",    // with its row again
                           "16|inserted, changed by them|0|theirs",
                           "17|theirs|0|",
@@ -140,7 +140,7 @@ TEST_F(ChangeRecordTest, APutBackUndoesOnlyTheConnectionsOwnChanges) {
                                                    "11|11|theirs replacing ours"}));
     Run("update T set Note = 'after'");  // nothing records any more
     unit.End();
-    EXPECT_EQ(Rows()[0], "1|counted|6|after");
+    EXPECT_EQ(Rows()[0], "1|counted|1|after");
 }
 
 // Within one transaction, what a savepoint rolled back and a row inserted and

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include "platform/data/sql_text.h"
@@ -33,13 +32,18 @@ void Bind(Statement& statement, const std::vector<Value>& values) {
 }  // namespace
 
 // The columns of a table, in order, which of them make its primary key and
-// which count other rows; the counters of the table's own rows, each with the
-// column that holds its owner's key.
+// which count other rows; the counters that count the table's rows and those
+// its rows keep, each with the column of the owner's key.
 struct ChangeRecord::TableShape {
+    struct Counting {
+        std::size_t counter;    // into counters_
+        std::size_t keyColumn;  // the owner's key
+        std::size_t counterColumn;  // of the owner's, in its own table
+    };
     std::vector<std::string> columns;
     std::vector<bool> inKey;
     std::vector<bool> counts;
-    std::vector<std::pair<std::size_t, std::size_t>> countedBy;  // (into counters_, owner's key column)
+    std::vector<Counting> countedBy, owns;
     std::string selectRow;  // the columns of the row with a rowid
     bool HasKey() const {
         for (const bool key : inKey) {
@@ -57,48 +61,52 @@ struct ChangeRecord::RowChange {
     std::optional<std::vector<Value>> before, after;
 };
 
-// How far a put-back moves each owner's counter, by the rows it deletes and
-// inserts again.
-class ChangeRecord::CounterMoves {
+// The counters a connection's changes touched: of the rows it inserted or
+// deleted, and those it wrote itself. A put-back sets each to the rows it
+// counts then, whatever other programs did in between.
+class ChangeRecord::TouchedCounters {
 public:
-    // A row the put-back deleted or inserted again (`by` -1 or +1). A row
-    // inserted again whose owner the same transaction's put-back inserted
-    // again is counted already: the owner's counter is as it was with it.
-    void Move(const std::vector<RowCounter>& counters, const TableShape& shape, const std::vector<Value>& row,
-              int by, const std::set<std::pair<std::string, std::string>>& ownersRestored = {}) {
-        for (const auto& [counter, keyColumn] : shape.countedBy) {
-            const std::string key = row[keyColumn].AsString();
-            if (ownersRestored.count({counters[counter].owner, key})) continue;
-            moves_.try_emplace({counter, key}, Moved{row[keyColumn], 0}).first->second.delta += by;
+    void Note(const TableShape& shape, const RowChange& change) {
+        for (const std::optional<std::vector<Value>>* row : {&change.before, &change.after}) {
+            if (!*row) continue;
+            for (const TableShape::Counting& counted : shape.countedBy) {
+                Touch(counted.counter, (**row)[counted.keyColumn]);
+            }
+            if (!change.before || !change.after) continue;
+            for (const TableShape::Counting& owned : shape.owns) {
+                const std::size_t column = owned.counterColumn;
+                if ((*change.before)[column] != (*change.after)[column]) Touch(owned.counter, (**row)[owned.keyColumn]);
+            }
         }
     }
 
-    // Moves each counter whose owner is there and holds a count.
-    void Apply(Database& db, const std::vector<RowCounter>& counters) const {
-        for (const auto& [at, moved] : moves_) {
-            if (moved.delta == 0) continue;
+    // Sets each counter whose owner is there and holds a count to its rows.
+    void Recount(Database& db, const std::vector<RowCounter>& counters) const {
+        for (const auto& [at, key] : touched_) {
             const RowCounter& counter = counters[at.first];
             const std::string column = QuoteIdentifier(counter.counter), owner = QuoteIdentifier(counter.owner);
             const std::string where = " where " + QuoteIdentifier(counter.key) + " = ?";
-            Statement current(db.Handle(), "select " + column + " from " + owner + where, &db.Statements());
-            current.BindAsStored(1, moved.key);
-            const std::optional<std::int64_t> count = current.Step() ? CountIn(current.ColumnValue(0)) : std::nullopt;
+            Statement current(db.Handle(),
+                              "select " + column + ", (select count(*) from " + QuoteIdentifier(counter.table) +
+                                  where + ") from " + owner + where,
+                              &db.Statements());
+            current.BindAsStored(1, key);
+            current.BindAsStored(2, key);
+            const bool counts = current.Step() && CountIn(current.ColumnValue(0));
+            const Value rows = counts ? current.ColumnValue(1) : Value();
             current.Run();
-            std::int64_t result = 0;
-            if (!count || __builtin_add_overflow(*count, moved.delta, &result)) continue;
+            if (!counts) continue;
             Statement update(db.Handle(), "update " + owner + " set " + column + " = ?" + where, &db.Statements());
-            update.Bind(1, Value(result));
-            update.BindAsStored(2, moved.key);
+            update.Bind(1, rows);
+            update.BindAsStored(2, key);
             update.Run();
         }
     }
 
 private:
-    struct Moved {
-        Value key;  // the owner's
-        std::int64_t delta = 0;
-    };
-    std::map<std::pair<std::size_t, std::string>, Moved> moves_;  // by counter and owner's key
+    void Touch(std::size_t counter, const Value& key) { touched_.try_emplace({counter, key.AsString()}, key); }
+
+    std::map<std::pair<std::size_t, std::string>, Value> touched_;  // by counter and owner's key
 };
 
 // The SQL of one put-back: writing, and finding the row by its key.
@@ -108,33 +116,31 @@ public:
         : db_(db), change_(change), shape_(shape) {}
 
     // Deletes the row the connection inserted while it holds what the
-    // connection wrote (its counters aside, which follow its rows); a row
+    // connection wrote (its counters aside, which are counted anew); a row
     // another program removed, wrote or put at the key stays as it is.
-    // Returns whether it deleted it.
-    bool DeleteInserted() {
+    void DeleteInserted() {
         const std::vector<Value>& written = *change_.after;
         const std::optional<std::vector<Value>> now = CurrentRow(KeyOf(written));
-        if (!now) return false;
+        if (!now) return;
         for (std::size_t c = 0; c < shape_.columns.size(); ++c) {
-            if (!shape_.counts[c] && (*now)[c] != written[c]) return false;
+            if (!shape_.counts[c] && (*now)[c] != written[c]) return;
         }
-        return Run("delete from " + Table() + KeyClause(), KeyOf(written));
+        Run("delete from " + Table() + KeyClause(), KeyOf(written));
     }
 
     // Inserts the row the connection deleted again, unless its key (or
-    // another unique value) has been taken meanwhile. Returns whether it did.
-    bool InsertDeleted() {
+    // another unique value) has been taken meanwhile.
+    void InsertDeleted() {
         std::string marks = "?";
         for (std::size_t i = 1; i < shape_.columns.size(); ++i) marks += ", ?";
-        return Run("insert or ignore into " + Table() + " (" + QuotedList(shape_.columns) + ") values (" + marks +
-                       ")",
-                   *change_.before);
+        Run("insert or ignore into " + Table() + " (" + QuotedList(shape_.columns) + ") values (" + marks + ")",
+            *change_.before);
     }
 
     // Gives each field the connection changed its old value back while it
-    // holds what the connection wrote; a counter is left to the moves of its
-    // rows, a field another program wrote keeps that program's value, and a
-    // row removed meanwhile stays removed.
+    // holds what the connection wrote; a counter is counted anew, a field
+    // another program wrote keeps that program's value, and a row removed
+    // meanwhile stays removed.
     void UpdateChanged() {
         const std::vector<Value>& before = *change_.before;
         const std::vector<Value>& after = *change_.after;
@@ -187,12 +193,10 @@ private:
         return values;
     }
 
-    // Whether the statement changed a row.
-    bool Run(const std::string& sql, const std::vector<Value>& values) {
+    void Run(const std::string& sql, const std::vector<Value>& values) {
         Statement statement(db_.Handle(), sql, &db_.Statements());
         Bind(statement, values);
         statement.Run();
-        return sqlite3_changes(db_.Handle()) > 0;
     }
 
     Database& db_;
@@ -268,14 +272,19 @@ const ChangeRecord::TableShape& ChangeRecord::ShapeOf(const std::string& table) 
     }
     shape.counts.assign(shape.columns.size(), false);
     const auto column = [&](const std::string& name) {
-        return std::find(shape.columns.begin(), shape.columns.end(), name) - shape.columns.begin();
+        return static_cast<std::size_t>(std::find(shape.columns.begin(), shape.columns.end(), name) -
+                                        shape.columns.begin());
     };
+    const std::size_t none = shape.columns.size();
     for (std::size_t i = 0; i < counters_.size(); ++i) {
         const RowCounter& counter = counters_[i];
-        const auto counterAt = static_cast<std::size_t>(column(counter.counter));
-        if (counter.owner == table && counterAt < shape.columns.size()) shape.counts[counterAt] = true;
-        const auto keyAt = static_cast<std::size_t>(column(counter.key));
-        if (counter.table == table && keyAt < shape.columns.size()) shape.countedBy.emplace_back(i, keyAt);
+        const std::size_t keyAt = column(counter.key), counterAt = column(counter.counter);
+        if (keyAt == none) continue;
+        if (counter.table == table) shape.countedBy.push_back({i, keyAt, 0});
+        if (counter.owner == table && counterAt != none) {
+            shape.counts[counterAt] = true;
+            shape.owns.push_back({i, keyAt, counterAt});
+        }
     }
     shape.selectRow = "select " + QuotedList(shape.columns) + " from " + QuoteIdentifier(table) + " where rowid = ?";
     return shapes_.emplace(table, std::move(shape)).first->second;
@@ -323,9 +332,9 @@ void ChangeRecord::Undo() {
     db_.Handle();  // a unit of work begins its transaction, with the write lock
     db_.ExecRaw("savepoint vt_put_back");
     try {
-        CounterMoves moves;
-        for (auto changes = committed.rbegin(); changes != committed.rend(); ++changes) PutBack(*changes, moves);
-        moves.Apply(db_, counters_);
+        TouchedCounters counters;
+        for (auto changes = committed.rbegin(); changes != committed.rend(); ++changes) PutBack(*changes, counters);
+        counters.Recount(db_, counters_);
         db_.ExecRaw("release vt_put_back");
     } catch (...) {
         // The engine may have rolled the whole transaction back already.
@@ -335,24 +344,18 @@ void ChangeRecord::Undo() {
     db_.CommitWork();
 }
 
-void ChangeRecord::PutBack(const std::vector<RowChange>& changes, CounterMoves& moves) {
-    std::vector<const RowChange*> restored;
-    std::set<std::pair<std::string, std::string>> restoredRows;  // table and key (the row id where rows are counted)
+void ChangeRecord::PutBack(const std::vector<RowChange>& changes, TouchedCounters& counters) {
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
         const TableShape& shape = ShapeOf(change->table);
+        counters.Note(shape, *change);
         RowWriter row(db_, *change, shape);
         if (!change->before) {
-            if (row.DeleteInserted()) moves.Move(counters_, shape, *change->after, -1);
+            row.DeleteInserted();
         } else if (!change->after) {
-            if (!row.InsertDeleted()) continue;
-            restored.push_back(&*change);
-            restoredRows.emplace(change->table, std::to_string(change->rowid));
+            row.InsertDeleted();
         } else {
             row.UpdateChanged();
         }
-    }
-    for (const RowChange* change : restored) {
-        moves.Move(counters_, ShapeOf(change->table), *change->before, +1, restoredRows);
     }
 }
 

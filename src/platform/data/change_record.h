@@ -28,8 +28,8 @@ struct RowCounter {
 
 class ChangeRecord {
 public:
-    // Records nothing until Restart. A put-back moves each of `counters` by
-    // the rows it removes or restores itself, never back to a value.
+    // Records nothing until Restart. A put-back sets each of `counters` that
+    // the connection touched to the rows it counts, never back to a value.
     explicit ChangeRecord(Database& db, std::vector<RowCounter> counters = {});
     ~ChangeRecord();
     ChangeRecord(const ChangeRecord&) = delete;
@@ -48,11 +48,11 @@ public:
     // one it deleted is inserted again unless its key has been taken
     // meanwhile, and a changed field goes back to its old value while it
     // holds what the connection wrote. A row or field another program changed
-    // since keeps that program's values. A counter is moved by one for each
-    // row it counts that the put-back deletes or inserts again (not when the
-    // put-back inserted its owner again, counted as it was), so it keeps to
-    // its rows whatever other programs moved in between. All or nothing: a
-    // DatabaseError, with nothing written, when the rows cannot be written.
+    // since keeps that program's values. A counter the connection touched (it
+    // wrote it, or inserted or deleted a row it counts) that holds a count is
+    // set to the rows it counts, whatever other programs did in between. All
+    // or nothing: a DatabaseError, with nothing written, when the rows cannot
+    // be written.
     void Undo();
 
 private:
@@ -60,7 +60,7 @@ private:
     struct TableShape;
     struct RowChange;
     class RowWriter;
-    class CounterMoves;
+    class TouchedCounters;
 
     // Reads the rows the transaction about to commit changed as it leaves them.
     void Committing();
@@ -76,8 +76,8 @@ private:
     // its values if it `existed` before.
     void Noted(sqlite3* db, const char* table, std::int64_t rowid, bool existed);
     const TableShape& ShapeOf(const std::string& table);
-    // Undoes one transaction's changes, noting the counters that follow.
-    void PutBack(const std::vector<RowChange>& changes, CounterMoves& moves);
+    // Undoes one transaction's changes, noting the counters they touched.
+    void PutBack(const std::vector<RowChange>& changes, TouchedCounters& counters);
 
     Database& db_;
     std::vector<RowCounter> counters_;

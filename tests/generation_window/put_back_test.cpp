@@ -174,11 +174,16 @@ TEST_P(PutBackBesideAnotherProgram, KeepsEveryCounterWithItsRowsAndTheOtherProgr
     TObjectsForm& editor = *ObjectsForm;
     EXPECT_TRUE(editor.ObjectsTable.Editing());
     EXPECT_EQ(editor.NameEdit.Text(), "TZTyped");
-    // Once the other program lets it, leaving the name edit again stores it.
+    // Once the other program lets it, Pre-Generate or leaving the name edit
+    // again stores it as a rename.
     otherRun.reset();
-    if (*c.trigger) Exec("drop trigger OtherProgram");
-    editor.NameEditEnter();
-    Act([&] { editor.NameEditExit(); });
+    if (*c.trigger) {
+        Exec("drop trigger OtherProgram");
+        Act([&] { editor.PreGenerateButtonClick(); });
+    } else {
+        editor.NameEditEnter();
+        Act([&] { editor.NameEditExit(); });
+    }
     EXPECT_EQ(Stored("select Object_Name" + where), "TZTyped");
     EXPECT_EQ(Stored("select Object_Description" + where), "Typed about TZTyped.");
     EXPECT_EQ(Stored("select CPP_Code from Methods where Method_Name='Clear' and Object_Index=" + object)

@@ -10,10 +10,10 @@
 #include "app/forms.h"
 #include "app/project_form.h"
 #include "app/yes_no_form.h"
+#include "editors/common/counts.h"
 #include "editors/objects/objects_form.h"
 #include "generation/code_generation_form_util.h"
 #include "generation/code_generation_form.h"
-#include "model/schema.h"
 
 namespace vt::generation {
 
@@ -66,7 +66,7 @@ std::string ReasonOf(const std::exception_ptr& error) {
 void TCodeGenerationForm::RunPreGeneration(PreGenObjectEditor& editor) {
     if (!RunMayStart()) return;
     RunLock lock(*this, vt::data::WorkAccess::Writes);
-    vt::data::ChangeRecord object(ProjectForm->SubProjectDatabase, vt::model::IsCounter);
+    vt::data::ChangeRecord object(ProjectForm->SubProjectDatabase, vt::editors::SubProjectCounters());
     try {
         if (AskYesNo("Pre-Generate database fields for Selected Objects?")) {
             PreGenStatusListBox.Items.Clear();

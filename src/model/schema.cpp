@@ -294,8 +294,6 @@ const std::vector<data::FieldInfo>* FieldsInUse(const std::string& table) {
     return nullptr;
 }
 
-bool IsCounter(std::string_view field) { return field.starts_with("Num_"); }
-
 // Table and field names are the fixed identifiers above, never text from records.
 std::string CreateTableSQL(const TableDef& table) {
     std::string sql = "create table " + table.name + " (";

@@ -42,10 +42,6 @@ const TableDef* FindTable(const std::string& name);
 // its unused ones; nullptr for a table that is not one of the seventeen.
 const std::vector<data::FieldInfo>* FieldsInUse(const std::string& table);
 
-// Whether a field counts the records its record owns: the Num_ fields
-// (Num_Properties, Num_Flags, ...).
-bool IsCounter(std::string_view field);
-
 // "create table" statements for one table.
 std::string CreateTableSQL(const TableDef& table);
 // The table's indexes: the one on its parent keys, which the editors and

@@ -327,8 +327,8 @@ class RefusedEditorRun : public ::testing::TestWithParam<Holder> {};
 
 // While another program's run holds the lock, the object editor's Create
 // (tried twice) and a rename, which pre-generate, wait and are refused, and
-// store nothing: no empty object, no new name; the name edit shows the
-// stored name again, so that closing the editor stores nothing either.
+// store nothing: no empty object, no new name; the name edit keeps the typed
+// name, and closing the editor does not store it without its pre-generation.
 TEST_P(RefusedEditorRun, ACreateOrRenameRefusedByAnotherProgramsRunStoresNothing) {
     if (GetParam() == Holder::Nobody && ::geteuid() != 0) GTEST_SKIP() << "acting the user 'nobody' needs root";
     DemoProject project;
@@ -349,7 +349,7 @@ TEST_P(RefusedEditorRun, ACreateOrRenameRefusedByAnotherProgramsRunStoresNothing
                                    "': try again when it has finished."),
               3)
         << project.Output(0);
-    EXPECT_EQ(project.Count(0, "TRenamedObject"), 0) << project.Output(0);
+    EXPECT_EQ(project.Count(0, "ObjectsForm.NameEdit = \"TRenamedObject\""), 1) << project.Output(0);
     EXPECT_EQ(project.Count(0, "message: Adding "), 0) << project.Output(0);
     EXPECT_EQ(Differences(before, DumpDatabases(project.Root())), std::vector<std::string>{});
 }

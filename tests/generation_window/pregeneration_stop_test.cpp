@@ -4,10 +4,9 @@
 // The write error is injected by a trigger on the sub-project database.
 #include <sqlite3.h>
 
-#include <functional>
 #include <ostream>
-#include <streambuf>
 
+#include "support/each_line.h"
 #include "support/sub_project_checks.h"
 #include "window_fixture.h"
 
@@ -15,28 +14,6 @@ namespace vt::test {
 namespace {
 
 using PreGenerationStopTest = GenerationWindowTest;
-
-// Calls `act` with each line written to it: the front end's echo of what it
-// shows, at the moment it shows it.
-class EachLine : public std::streambuf {
-public:
-    explicit EachLine(std::function<void(const std::string&)> act) : act_(std::move(act)) {}
-
-protected:
-    int overflow(int c) override {
-        if (c == '\n') {
-            act_(line_);
-            line_.clear();
-        } else if (c != traits_type::eof()) {
-            line_ += static_cast<char>(c);
-        }
-        return c;
-    }
-
-private:
-    std::function<void(const std::string&)> act_;
-    std::string line_;
-};
 
 // Every object gets ErrorValue, announced (and committed) before its OnError
 // event is inserted; that insertion fails for the first object the run takes.

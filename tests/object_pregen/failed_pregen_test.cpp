@@ -2,7 +2,8 @@
 // refused on the way, the error is shown and every record is as before it,
 // also what the notices on the way committed, and the editor shows the object
 // as stored. A create or rename whose pre-generation fails stores no object,
-// no new name.
+// no new name; the rename's name stays typed in the editor, and closing the
+// editor does not store it without its pre-generation.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -27,6 +28,7 @@ struct Refusal {
     const char* trigger;  // standing for another program's refusal, or for a failing disk
     void (*command)();  // on the object editor showing TGzHeaderList
     const char* error;
+    const char* typed;  // the name the editor keeps typed, "" for none
 };
 void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.label; }
 
@@ -53,12 +55,14 @@ TEST_P(FailedPreGeneration, PutsBackEverythingItDidAndShowsTheError) {
     EXPECT_EQ(messages.front().rfind("Adding ", 0), 0u) << "a notice committed on the way: " << messages.front();
     EXPECT_EQ(Differences(before, DumpDatabases(dir.Path())), std::vector<std::string>{});
     EXPECT_EQ(CountersOff(SubProjectDatabase().Handle()), std::set<std::string>{});
-    // The editor shows what is stored, and closing it stores nothing more.
+    // The editor shows what is stored but a typed name, and closing it stores nothing more.
     data::DataSet& shown = ObjectsForm->ObjectsTable;
-    EXPECT_FALSE(shown.Editing());
+    const std::string typed = GetParam().typed;
+    EXPECT_EQ(shown.Editing(), !typed.empty());
     const std::string where = " where Object_Index=" + shown.FieldByName("Object_Index").AsString();
     EXPECT_EQ(shown.FieldByName("Num_Properties").AsString(), Stored("select Num_Properties from Objects" + where));
-    EXPECT_EQ(shown.FieldByName("Object_Name").AsString(), Stored("select Object_Name from Objects" + where));
+    EXPECT_EQ(shown.FieldByName("Object_Name").AsString(),
+              typed.empty() ? Stored("select Object_Name from Objects" + where) : typed);
     for (const std::string& name : ObjectsForm->SelectListBox.Items.Items()) {
         EXPECT_EQ(Stored("select count(*) from Objects where Object_Name='" + name + "'"), "1") << name;
     }
@@ -76,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ClearsCounterRefused",
                 "create trigger OtherProgram before update of Num_Parameters on Methods begin select raise(ignore); end",
                 [] { ObjectsForm->PreGenerateButtonClick(); },
-                "The record 'Clear' was changed or removed by another program: the changes were not saved"},
+                "The record 'Clear' was changed or removed by another program: the changes were not saved", ""},
         Refusal{"CreateWithOnErrorNotWritten", kFailingDisk, [] { ObjectsForm->CreateButtonClick(); },
-                kOnErrorNotWritten},
+                kOnErrorNotWritten, ""},
         Refusal{"RenameWithOnErrorNotWritten", kFailingDisk,
                 [] {
                     ObjectsForm->NameEditEnter();
@@ -86,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ObjectsForm->ObjectsTable.FieldByName("Object_Name").SetAsString("TRenamedList");
                     ObjectsForm->NameEditExit();
                 },
-                kOnErrorNotWritten}),
+                kOnErrorNotWritten, "TRenamedList"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

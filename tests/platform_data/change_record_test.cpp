@@ -1,7 +1,8 @@
 // A change record undoes only what its own connection did, across commits
-// between which another program wrote: counters are moved back by the
-// connection's own amount, fields another program wrote since keep its
-// values, and its rows stay. A put-back that cannot be written writes nothing.
+// between which another program wrote: the counters it touched count their
+// rows afterwards, fields another program wrote since keep its values, and
+// its rows stay, also at a key the connection's row had. A put-back that
+// cannot be written writes nothing.
 #include "platform/data/change_record.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,8 @@
 namespace vt::data {
 namespace {
 
-bool IsNumField(std::string_view column) { return column.starts_with("Num_"); }
+// Num_Items of a row of T counts the rows of C holding its Key.
+const std::vector<RowCounter> kCounters{{"C", "Key", "T", "Num_Items"}};
 
 class ChangeRecordTest : public ::testing::Test {
 protected:
@@ -29,7 +31,11 @@ protected:
                          "insert into T (Name, Num_Items, Note) values"
                          " ('counted', 5, ''), ('counted from null', null, ''), ('no count', 1, ''),"
                          " ('noted', 0, 'a'), ('noted again', 0, 'a'), ('written twice', 0, 'a'),"
-                         " ('deleted', 0, 'd'), ('deleted, key taken', 0, 'k'), ('removed by them', 0, '')"});
+                         " ('deleted', 0, 'd'), ('deleted, key taken', 0, 'k'), ('removed by them', 0, ''),"
+                         " ('ours removed', 0, ''), ('ours replaced', 0, ''), ('ours, key reused', 0, ''),"
+                         " ('recounted', 3, ''), ('owner deleted', 1, '')",
+                         "create table C (CKey integer primary key autoincrement, Key integer, Name text)",
+                         "insert into C (Key, Name) values (13, 'counted'), (14, 'under the deleted owner')"});
         writer.SetDirectory(dir.Path());
         writer.Open();
         sqlite3_open((dir.Path() + "/" + kDatabaseFileName).c_str(), &other);
@@ -46,6 +52,10 @@ protected:
     std::vector<std::string> Rows() {
         return QueryColumn(other, "select Key || '|' || Name || '|' || ifnull(Num_Items, 'null') || '|' || Note "
                                   "from T order by Key");
+    }
+    // Every counted row as "CKey|Key|Name".
+    std::vector<std::string> Counted() {
+        return QueryColumn(other, "select CKey || '|' || Key || '|' || Name from C order by CKey");
     }
     static std::vector<std::string> QueryColumn(sqlite3* db, const std::string& sql) {
         std::vector<std::string> values;
@@ -66,27 +76,42 @@ protected:
 
 // The connection's work on one object in three transactions: two committed,
 // with another program's commit between them, and one open when it fails.
+// Each counter the connection touched counts its rows after the put-back,
+// whatever the other program did and whatever it held before ('counted' 5
+// with no row of its own); one holding no count is left as it is.
 TEST_F(ChangeRecordTest, APutBackUndoesOnlyTheConnectionsOwnChanges) {
     WorkUnit unit(writer);
-    ChangeRecord record(writer, IsNumField);
+    ChangeRecord record(writer, kCounters);
     record.Restart();
-    Run("update T set Num_Items = Num_Items + 1 where Name = 'counted'");
-    Run("update T set Num_Items = 1 where Name = 'counted from null'");
-    Run("update T set Num_Items = 2 where Name = 'no count'");
+    const auto addCounted = [&](const std::string& owner, const std::string& name) {
+        Run("insert into C (Key, Name) values ((select Key from T where Name = '" + owner + "'), '" + name + "')");
+        Run("update T set Num_Items = ifnull(Num_Items, 0) + 1 where Name = '" + owner + "'");
+    };
+    for (const char* owner : {"counted", "counted from null", "no count", "ours removed", "ours replaced",
+                              "ours, key reused"}) {
+        addCounted(owner, std::string("ours under ") + owner);
+    }
+    Run("update T set Num_Items = 1 where Name = 'recounted'");
     Run("update T set Note = 'ours' where Name in ('noted', 'noted again', 'written twice', 'removed by them')");
     Run("insert into T (Name, Num_Items, Note) values ('inserted', 0, ''), ('inserted, changed by them', 0, '')");
-    Run("delete from T where Name in ('deleted', 'deleted, key taken')");
+    Run("delete from C where Key = 14");
+    Run("delete from T where Name in ('deleted', 'deleted, key taken', 'owner deleted')");
     CommitPendingWork();
 
-    TheyRun("begin; update T set Num_Items = Num_Items + 1 where Name in ('counted', 'counted from null');"
+    TheyRun("begin; insert into C (Key, Name) values (1, 'theirs'), (2, 'theirs');"
+            "update T set Num_Items = ifnull(Num_Items, 0) + 1 where Name in ('counted', 'counted from null');"
             "update T set Num_Items = 'lots' where Name = 'no count';"
+            "delete from C where Name in ('ours under ours removed', 'ours under ours replaced');"
+            "update T set Num_Items = Num_Items - 1 where Name = 'ours removed';"
+            "insert into C (Key, Name) values (11, 'theirs replacing ours');"
+            "update C set Name = 'theirs at our key' where Name = 'ours under ours, key reused';"
             "update T set Note = 'theirs' where Name in ('noted', 'written twice');"
             "update T set Note = 'theirs' where Name = 'inserted, changed by them';"
             "delete from T where Name = 'removed by them';"
             "insert into T (Key, Name, Num_Items, Note) values (8, 'theirs at a key taken', 0, '');"
             "insert into T (Name, Num_Items, Note) values ('theirs', 0, ''); commit");
 
-    Run("update T set Num_Items = Num_Items + 1 where Name = 'counted'");
+    addCounted("counted", "ours under counted, again");
     Run("update T set Note = 'ours again' where Name = 'written twice'");
     CommitPendingWork();
     Run("update T set Num_Items = 100, Note = 'never committed'");
@@ -94,19 +119,28 @@ TEST_F(ChangeRecordTest, APutBackUndoesOnlyTheConnectionsOwnChanges) {
 
     EXPECT_FALSE(writer.InTransaction());
     EXPECT_EQ(Rows(), (std::vector<std::string>{
-                          "1|counted|6|",            // 5, raised by them, by us twice
-                          "2|counted from null|1|",  // null, raised by them
-                          "3|no count|lots|",        // no count to move back by
+                          "1|counted|1|",            // theirs
+                          "2|counted from null|1|",  // theirs
+                          "3|no count|lots|",        // no count to move
                           "4|noted|0|theirs",
                           "5|noted again|0|a",
                           "6|written twice|0|theirs",  // ours again, back to theirs, theirs kept
                           "7|deleted|0|d",
                           "8|theirs at a key taken|0|",
-                          "12|theirs|0|",
+                          "10|ours removed|0|",     // they removed ours
+                          "11|ours replaced|1|",    // theirs
+                          "12|ours, key reused|1|",  // theirs at our key
+                          "13|recounted|1|",        // as we counted it
+                          "14|owner deleted|1|",    // with its row again
+                          "16|inserted, changed by them|0|theirs",
+                          "17|theirs|0|",
                       }));
+    EXPECT_EQ(Counted(), (std::vector<std::string>{"1|13|counted", "2|14|under the deleted owner",
+                                                   "8|12|theirs at our key", "9|1|theirs", "10|2|theirs",
+                                                   "11|11|theirs replacing ours"}));
     Run("update T set Note = 'after'");  // nothing records any more
     unit.End();
-    EXPECT_EQ(Rows()[0], "1|counted|6|after");
+    EXPECT_EQ(Rows()[0], "1|counted|1|after");
 }
 
 // Within one transaction, what a savepoint rolled back and a row inserted and
@@ -117,7 +151,7 @@ TEST_F(ChangeRecordTest, WhatWasRolledBackIsNoChange) {
     TheyRun("create trigger Refused before insert on T when new.Name = 'refused' "
             "begin select raise(rollback, 'refused (injected)'); end");
     WorkUnit unit(writer);
-    ChangeRecord record(writer, IsNumField);
+    ChangeRecord record(writer, kCounters);
     record.Restart();
     writer.StartTransaction();
     Run("update T set Note = 'rolled back' where Name = 'noted'");
@@ -142,14 +176,14 @@ TEST_F(ChangeRecordTest, WhatWasRolledBackIsNoChange) {
     EXPECT_EQ(rows[4], "5|noted again|0|theirs");
     EXPECT_EQ(rows[5], "6|written twice|0|a");
     EXPECT_EQ(rows[6], "7|deleted|0|d");
-    EXPECT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows.size(), 14u);
 }
 
 // A row that cannot be put back (a trigger refuses its deletion) leaves every
 // row as it was before the put-back, and says why.
 TEST_F(ChangeRecordTest, APutBackThatCannotBeWrittenWritesNothing) {
     WorkUnit unit(writer);
-    ChangeRecord record(writer, IsNumField);
+    ChangeRecord record(writer, kCounters);
     record.Restart();
     Run("update T set Num_Items = Num_Items + 1 where Name = 'counted'");
     Run("insert into T (Name, Num_Items, Note) values ('inserted', 0, '')");

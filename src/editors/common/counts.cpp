@@ -1,8 +1,10 @@
 // Reading and moving counters that another program may have stored out of
-// range or as no number at all.
+// range or as no number at all, and which rows each counter counts.
 #include "editors/common/counts.h"
 
 #include <limits>
+
+#include "platform/data/change_record.h"
 
 namespace vt::editors {
 
@@ -33,6 +35,23 @@ std::string CountShown(const data::Field& counter) {
 
 std::string CounterText(const data::Field& counter, const std::string& one, const std::string& many) {
     return StoredCount(counter) == 1 ? one : CountShown(counter) + many;
+}
+
+const std::vector<data::RowCounter>& SubProjectCounters() {
+    static const std::vector<data::RowCounter> counters = {
+        {"Properties", "Object_Index", "Objects", "Num_Properties"},
+        {"Methods", "Object_Index", "Objects", "Num_Methods"},
+        {"Events", "Object_Index", "Objects", "Num_Events"},
+        {"Callbacks", "Object_Index", "Objects", "Num_Callbacks"},
+        {"PropertyFlags", "Property_Index", "Properties", "Num_Flags"},
+        {"MethodParameters", "Method_Index", "Methods", "Num_Parameters"},
+        {"MethodParameterFlags", "MethodParam_Index", "MethodParameters", "Num_Flags"},
+        {"EventParameters", "Event_Index", "Events", "Num_Parameters"},
+        {"EventParameterFlags", "EventParam_Index", "EventParameters", "Num_Flags"},
+        {"CallbackParameters", "Callback_Index", "Callbacks", "Num_Parameters"},
+        {"CallbackParameterFlags", "CallbackParam_Index", "CallbackParameters", "Num_Flags"},
+    };
+    return counters;
 }
 
 }  // namespace vt::editors

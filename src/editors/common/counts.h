@@ -8,8 +8,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/data/dataset.h"
+
+namespace vt::data {
+struct RowCounter;
+}
 
 namespace vt::editors {
 
@@ -22,6 +27,12 @@ std::int64_t MovedCount(data::DataSet& record, const std::string& field, int del
 
 // A counter as messages show it: its count ("0" for null), or what is stored.
 std::string CountShown(const data::Field& counter);
+
+// Which rows each counter of a sub-project's records counts, by which owner
+// key: Num_Properties of an object counts the Properties holding its
+// Object_Index, Num_Flags of a property the PropertyFlags holding its
+// Property_Index, and so on.
+const std::vector<data::RowCounter>& SubProjectCounters();
 
 // A counter as the labels show it: `one` for a count of 1, else the counter
 // as shown and `many` ("1 Parameter", "0 Parameters", "lots Parameters").

@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "model/schema.h"
+#include "editors/common/counts.h"
 #include "platform/ui/application.h"
 
 namespace vt::editors {
@@ -16,7 +16,7 @@ EditorRun::EditorRun(data::DataSet& record, std::function<void()> reread)
       errorsUnderWay_(std::uncaught_exceptions()) {
     if (!lock_) return;
     SayWhenUnguarded(*lock_);
-    changes_ = std::make_unique<data::ChangeRecord>(*record.GetDatabase(), model::IsCounter);
+    changes_ = std::make_unique<data::ChangeRecord>(*record.GetDatabase(), SubProjectCounters());
     changes_->Restart();
 }
 

@@ -9,6 +9,20 @@ bool RenamePending(data::DataSet& table, const std::string& nameField, const std
     return table.Editing() && table.FieldByName(nameField).AsString() != oldName;
 }
 
+void PostAllButName(data::DataSet& table, const std::string& nameField, const std::string& storedName) {
+    data::Field& name = table.FieldByName(nameField);
+    const std::string typed = name.AsString();
+    name.SetAsString(storedName);
+    try {
+        table.Post();
+    } catch (...) {
+        name.SetAsString(typed);
+        throw;
+    }
+    table.Edit();
+    name.SetAsString(typed);
+}
+
 bool CarryRename(data::DataSet& table, const std::string& nameField, const std::string& oldName,
                  const std::vector<std::string>& fields) {
     if (!RenamePending(table, nameField, oldName)) return false;

@@ -18,6 +18,11 @@ namespace vt::editors {
 // Whether the table is being edited and `nameField` no longer equals `oldName`.
 bool RenamePending(data::DataSet& table, const std::string& nameField, const std::string& oldName);
 
+// Stores what was typed into the record besides its name, under the name
+// `storedName`, and leaves the record in edit with the typed name again; a
+// post that fails leaves everything typed pending.
+void PostAllButName(data::DataSet& table, const std::string& nameField, const std::string& storedName);
+
 // When a rename is pending, replaces `oldName` by the new name in each of
 // `fields` (in order, exact case, also inside longer words) and posts;
 // returns whether it did.

@@ -4,7 +4,6 @@
 // runs with the pre-generation that follows them: another program's run
 // refuses them before anything is stored, and a failed pre-generation puts
 // them back with it.
-#include <optional>
 #include <string>
 
 #include "app/yes_no_form.h"
@@ -52,23 +51,50 @@ void TObjectsForm::DeleteButtonClick() {
     Repaint();
 }
 
-void TObjectsForm::NameEditEnter() { OldName = ObjectsTable.FieldByName("Object_Name").AsString(); }
+void TObjectsForm::NameEditEnter() {
+    // A refused rename stays pending against the stored name.
+    if (!RenameRefused()) OldName = ObjectsTable.FieldByName("Object_Name").AsString();
+}
 
+// A rename is stored with its pre-generation or not at all. When it is refused
+// (another program's run) or fails, what the person typed besides the name has
+// been stored before, and the typed name is shown again, the record in edit,
+// until leaving a name edit again or Pre-Generate stores it with its
+// pre-generation; no other post of the record stores it without.
 void TObjectsForm::NameEditExit() {
     if (!vt::editors::RenamePending(ObjectsTable, "Object_Name", OldName)) return;
-    std::optional<vt::editors::EditorRun> run;
+    const std::string typed = ObjectsTable.FieldByName("Object_Name").AsString();
+    renameRefused_ = false;
     try {
-        run.emplace(ObjectsTable, [this] { UpdateObjectsList(); });
-    } catch (const vt::data::DatabaseError&) {
-        // Refused: the edit shows the stored name again, so that leaving the
-        // record later cannot store the rename without its pre-generation.
-        ObjectsTable.FieldByName("Object_Name").SetAsString(OldName);
+        RenameObject();
+    } catch (...) {
+        ObjectsTable.Edit();
+        ObjectsTable.FieldByName("Object_Name").SetAsString(typed);
+        renameRefused_ = true;
+        Repaint();
         throw;
     }
+}
+
+void TObjectsForm::RenameObject() {
+    // What else was typed is the person's, kept whatever befalls the rename.
+    vt::editors::PostAllButName(ObjectsTable, "Object_Name", OldName);
+    const vt::editors::EditorRun run(ObjectsTable, [this] { UpdateObjectsList(); });
     vt::editors::CarryRename(ObjectsTable, "Object_Name", OldName, {"Object_Description"});
     UpdateObjectsList();
     PreGenerateButtonClick();
     Repaint();
+}
+
+bool TObjectsForm::RenameRefused() {
+    renameRefused_ = renameRefused_ && vt::editors::RenamePending(ObjectsTable, "Object_Name", OldName);
+    return renameRefused_;
+}
+
+void TObjectsForm::ObjectsTableBeforePost() {
+    if (!RenameRefused()) return;
+    ObjectsTable.FieldByName("Object_Name").SetAsString(OldName);
+    renameRefused_ = false;
 }
 
 void TObjectsForm::SetObjectType(const std::string& type) {

@@ -87,6 +87,8 @@ using namespace vt::editors::pregen;
 
 void TObjectsForm::PreGenerateButtonClick() {
     if (ObjectsTable.IsEmpty()) return;
+    // A refused rename is stored with this pre-generation, carried as a rename.
+    if (RenameRefused()) return NameEditExit();
     // The person's own changes are saved first: a failed pre-generation puts
     // back only what it did.
     ObjectsTable.PostIfEditing();

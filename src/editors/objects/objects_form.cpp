@@ -219,6 +219,7 @@ void TObjectsForm::WireHandlers() {
     OnPaint = [this] { FormPaint(); };
     ObjectsTable.BeforeOpen = [this](vt::data::DataSet&) { ObjectsTableBeforeOpen(); };
     ObjectsTable.OnNewRecord = [this](vt::data::DataSet&) { ObjectsTableNewRecord(); };
+    ObjectsTable.BeforePost = [this](vt::data::DataSet&) { ObjectsTableBeforePost(); };
 
     SelectListBox.OnClick = [this] { SelectListBoxClick(); };
     SelectListBox.OnDblClick = [this] { SelectListBoxDblClick(); };

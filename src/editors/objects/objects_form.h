@@ -281,6 +281,12 @@ private:
     void OpenMemberEditor(vt::ui::Form& editor, std::string& editorSelectName, const vt::ui::ListBox& names);
     // ObjectsTable is open and its kind view holds a record.
     bool HasObjects() const;
+    // Stores the typed name with its pre-generation (object_commands.cpp).
+    void RenameObject();
+    // A rename that was refused or failed is still typed, not stored.
+    bool RenameRefused();
+    // A post other than the rename's own stores the stored name.
+    void ObjectsTableBeforePost();
 
     // The last verdict of Verify Properties by object and structure definition
     // (structure_members.cpp), while the properties' names stay.
@@ -289,6 +295,9 @@ private:
 
     // The object's name when one of the name edits was entered.
     std::string OldName;
+    // Set when a rename was refused or failed: its name stays typed, to be
+    // stored with its pre-generation, and no other post stores it.
+    bool renameRefused_ = false;
     // The kind view, 0 to 5: all, Wrapper, MultiWrapper, DynamicWrapper, Interface, Custom.
     int ListFilter = 0;
 

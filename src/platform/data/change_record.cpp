@@ -12,7 +12,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -23,33 +25,25 @@ namespace vt::data {
 
 namespace {
 
-// What a put-back writes into a field the connection changed from `before`
-// to `written`, where the field now holds `now`; nothing to leave it as it is.
-// A field still as written goes back; a counter another program moved since
-// keeps that move and loses the connection's own; any other field another
-// program wrote keeps that program's value.
-std::optional<Value> PutBackValue(const Value& now, const Value& written, const Value& before, bool counter) {
-    if (now == written) return before;
-    if (!counter) return std::nullopt;
-    const std::optional<std::int64_t> current = CountIn(now), to = CountIn(written), from = CountIn(before);
-    if (!current || !to || !from) return std::nullopt;
-    std::int64_t moved = 0, result = 0;
-    if (__builtin_sub_overflow(*to, *from, &moved) || __builtin_sub_overflow(*current, moved, &result)) {
-        return std::nullopt;
-    }
-    return Value(result);
-}
-
 void Bind(Statement& statement, const std::vector<Value>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) statement.BindAsStored(static_cast<int>(i) + 1, values[i]);
 }
 
 }  // namespace
 
-// The columns of a table, in order, and which of them make its primary key.
+// The columns of a table, in order, which of them make its primary key and
+// which count other rows; the counters that count the table's rows and those
+// its rows keep, each with the column of the owner's key.
 struct ChangeRecord::TableShape {
+    struct Counting {
+        std::size_t counter;    // into counters_
+        std::size_t keyColumn;  // the owner's key
+        std::size_t counterColumn;  // of the owner's, in its own table
+    };
     std::vector<std::string> columns;
     std::vector<bool> inKey;
+    std::vector<bool> counts;
+    std::vector<Counting> countedBy, owns;
     std::string selectRow;  // the columns of the row with a rowid
     bool HasKey() const {
         for (const bool key : inKey) {
@@ -67,14 +61,72 @@ struct ChangeRecord::RowChange {
     std::optional<std::vector<Value>> before, after;
 };
 
+// The counters a connection's changes touched: of the rows it inserted or
+// deleted, and those it wrote itself. A put-back sets each to the rows it
+// counts then, whatever other programs did in between.
+class ChangeRecord::TouchedCounters {
+public:
+    void Note(const TableShape& shape, const RowChange& change) {
+        for (const std::optional<std::vector<Value>>* row : {&change.before, &change.after}) {
+            if (!*row) continue;
+            for (const TableShape::Counting& counted : shape.countedBy) {
+                Touch(counted.counter, (**row)[counted.keyColumn]);
+            }
+            if (!change.before || !change.after) continue;
+            for (const TableShape::Counting& owned : shape.owns) {
+                const std::size_t column = owned.counterColumn;
+                if ((*change.before)[column] != (*change.after)[column]) Touch(owned.counter, (**row)[owned.keyColumn]);
+            }
+        }
+    }
+
+    // Sets each counter whose owner is there and holds a count to its rows.
+    void Recount(Database& db, const std::vector<RowCounter>& counters) const {
+        for (const auto& [at, key] : touched_) {
+            const RowCounter& counter = counters[at.first];
+            const std::string column = QuoteIdentifier(counter.counter), owner = QuoteIdentifier(counter.owner);
+            const std::string where = " where " + QuoteIdentifier(counter.key) + " = ?";
+            Statement current(db.Handle(),
+                              "select " + column + ", (select count(*) from " + QuoteIdentifier(counter.table) +
+                                  where + ") from " + owner + where,
+                              &db.Statements());
+            current.BindAsStored(1, key);
+            current.BindAsStored(2, key);
+            const bool counts = current.Step() && CountIn(current.ColumnValue(0));
+            const Value rows = counts ? current.ColumnValue(1) : Value();
+            current.Run();
+            if (!counts) continue;
+            Statement update(db.Handle(), "update " + owner + " set " + column + " = ?" + where, &db.Statements());
+            update.Bind(1, rows);
+            update.BindAsStored(2, key);
+            update.Run();
+        }
+    }
+
+private:
+    void Touch(std::size_t counter, const Value& key) { touched_.try_emplace({counter, key.AsString()}, key); }
+
+    std::map<std::pair<std::size_t, std::string>, Value> touched_;  // by counter and owner's key
+};
+
 // The SQL of one put-back: writing, and finding the row by its key.
 class ChangeRecord::RowWriter {
 public:
     RowWriter(Database& db, const RowChange& change, const TableShape& shape)
         : db_(db), change_(change), shape_(shape) {}
 
-    // Deletes the row the connection inserted, if it is still there.
-    void DeleteInserted() { Run("delete from " + Table() + KeyClause(), KeyOf(*change_.after)); }
+    // Deletes the row the connection inserted while it holds what the
+    // connection wrote (its counters aside, which are counted anew); a row
+    // another program removed, wrote or put at the key stays as it is.
+    void DeleteInserted() {
+        const std::vector<Value>& written = *change_.after;
+        const std::optional<std::vector<Value>> now = CurrentRow(KeyOf(written));
+        if (!now) return;
+        for (std::size_t c = 0; c < shape_.columns.size(); ++c) {
+            if (!shape_.counts[c] && (*now)[c] != written[c]) return;
+        }
+        Run("delete from " + Table() + KeyClause(), KeyOf(written));
+    }
 
     // Inserts the row the connection deleted again, unless its key (or
     // another unique value) has been taken meanwhile.
@@ -85,34 +137,23 @@ public:
             *change_.before);
     }
 
-    // Gives the fields the connection changed what PutBackValue says; a row
-    // removed meanwhile stays removed.
-    void UpdateChanged(const CounterTest& isCounter) {
+    // Gives each field the connection changed its old value back while it
+    // holds what the connection wrote; a counter is counted anew, a field
+    // another program wrote keeps that program's value, and a row removed
+    // meanwhile stays removed.
+    void UpdateChanged() {
         const std::vector<Value>& before = *change_.before;
         const std::vector<Value>& after = *change_.after;
-        std::vector<std::size_t> changed;
-        std::vector<std::string> names;
-        for (std::size_t c = 0; c < shape_.columns.size(); ++c) {
-            if (before[c] == after[c]) continue;
-            changed.push_back(c);
-            names.push_back(shape_.columns[c]);
-        }
         const std::vector<Value> key = KeyOf(before);
-        Statement current(db_.Handle(), "select " + QuotedList(names) + " from " + Table() + KeyClause(),
-                          &db_.Statements());
-        Bind(current, key);
-        if (!current.Step()) return;
+        const std::optional<std::vector<Value>> now = CurrentRow(key);
+        if (!now) return;
         std::string assignments;
         std::vector<Value> values;
-        for (std::size_t i = 0; i < changed.size(); ++i) {
-            const std::size_t c = changed[i];
-            const std::optional<Value> value = PutBackValue(current.ColumnValue(static_cast<int>(i)), after[c],
-                                                            before[c], isCounter && isCounter(names[i]));
-            if (!value) continue;
-            assignments += (assignments.empty() ? "" : ", ") + QuoteIdentifier(names[i]) + " = ?";
-            values.push_back(*value);
+        for (std::size_t c = 0; c < shape_.columns.size(); ++c) {
+            if (before[c] == after[c] || shape_.counts[c] || (*now)[c] != after[c]) continue;
+            assignments += (assignments.empty() ? "" : ", ") + QuoteIdentifier(shape_.columns[c]) + " = ?";
+            values.push_back(before[c]);
         }
-        current.Run();
         if (assignments.empty()) return;
         values.insert(values.end(), key.begin(), key.end());
         Run("update " + Table() + " set " + assignments + KeyClause(), values);
@@ -136,6 +177,22 @@ private:
         return key;
     }
 
+    // The row at `key` as it stands, none when it is gone.
+    std::optional<std::vector<Value>> CurrentRow(const std::vector<Value>& key) {
+        Statement row(db_.Handle(), "select " + QuotedList(shape_.columns) + " from " + Table() + KeyClause(),
+                      &db_.Statements());
+        Bind(row, key);
+        std::optional<std::vector<Value>> values;
+        if (row.Step()) {
+            values.emplace();
+            for (std::size_t c = 0; c < shape_.columns.size(); ++c) {
+                values->push_back(row.ColumnValue(static_cast<int>(c)));
+            }
+        }
+        row.Run();
+        return values;
+    }
+
     void Run(const std::string& sql, const std::vector<Value>& values) {
         Statement statement(db_.Handle(), sql, &db_.Statements());
         Bind(statement, values);
@@ -147,7 +204,7 @@ private:
     const TableShape& shape_;
 };
 
-ChangeRecord::ChangeRecord(Database& db, CounterTest isCounter) : db_(db), isCounter_(std::move(isCounter)) {}
+ChangeRecord::ChangeRecord(Database& db, std::vector<RowCounter> counters) : db_(db), counters_(std::move(counters)) {}
 
 ChangeRecord::~ChangeRecord() { Stop(); }
 
@@ -213,6 +270,22 @@ const ChangeRecord::TableShape& ChangeRecord::ShapeOf(const std::string& table) 
         shape.columns.push_back(statement.ColumnValue(0).AsString());
         shape.inKey.push_back(statement.ColumnValue(1).AsInteger() != 0);
     }
+    shape.counts.assign(shape.columns.size(), false);
+    const auto column = [&](const std::string& name) {
+        return static_cast<std::size_t>(std::find(shape.columns.begin(), shape.columns.end(), name) -
+                                        shape.columns.begin());
+    };
+    const std::size_t none = shape.columns.size();
+    for (std::size_t i = 0; i < counters_.size(); ++i) {
+        const RowCounter& counter = counters_[i];
+        const std::size_t keyAt = column(counter.key), counterAt = column(counter.counter);
+        if (keyAt == none) continue;
+        if (counter.table == table) shape.countedBy.push_back({i, keyAt, 0});
+        if (counter.owner == table && counterAt != none) {
+            shape.counts[counterAt] = true;
+            shape.owns.push_back({i, keyAt, counterAt});
+        }
+    }
     shape.selectRow = "select " + QuotedList(shape.columns) + " from " + QuoteIdentifier(table) + " where rowid = ?";
     return shapes_.emplace(table, std::move(shape)).first->second;
 }
@@ -259,7 +332,9 @@ void ChangeRecord::Undo() {
     db_.Handle();  // a unit of work begins its transaction, with the write lock
     db_.ExecRaw("savepoint vt_put_back");
     try {
-        for (auto changes = committed.rbegin(); changes != committed.rend(); ++changes) PutBack(*changes);
+        TouchedCounters counters;
+        for (auto changes = committed.rbegin(); changes != committed.rend(); ++changes) PutBack(*changes, counters);
+        counters.Recount(db_, counters_);
         db_.ExecRaw("release vt_put_back");
     } catch (...) {
         // The engine may have rolled the whole transaction back already.
@@ -269,15 +344,17 @@ void ChangeRecord::Undo() {
     db_.CommitWork();
 }
 
-void ChangeRecord::PutBack(const std::vector<RowChange>& changes) {
+void ChangeRecord::PutBack(const std::vector<RowChange>& changes, TouchedCounters& counters) {
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-        RowWriter row(db_, *change, ShapeOf(change->table));
+        const TableShape& shape = ShapeOf(change->table);
+        counters.Note(shape, *change);
+        RowWriter row(db_, *change, shape);
         if (!change->before) {
             row.DeleteInserted();
         } else if (!change->after) {
             row.InsertDeleted();
         } else {
-            row.UpdateChanged(isCounter_);
+            row.UpdateChanged();
         }
     }
 }

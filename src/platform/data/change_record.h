@@ -6,10 +6,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,14 +17,20 @@ struct sqlite3;
 
 namespace vt::data {
 
+// A column that counts rows of another table: `counter` of the `owner` row
+// whose key (`key`, the owner's key column) the counted `table`'s rows hold.
+struct RowCounter {
+    std::string table;    // "Properties"
+    std::string key;      // "Object_Index"
+    std::string owner;    // "Objects"
+    std::string counter;  // "Num_Properties"
+};
+
 class ChangeRecord {
 public:
-    // Whether a column counts records (Num_Properties, ...): a put-back moves
-    // such a column back by the connection's own amount.
-    using CounterTest = std::function<bool(std::string_view column)>;
-
-    // Records nothing until Restart.
-    explicit ChangeRecord(Database& db, CounterTest isCounter = {});
+    // Records nothing until Restart. A put-back sets each of `counters` that
+    // the connection touched to the rows it counts, never back to a value.
+    explicit ChangeRecord(Database& db, std::vector<RowCounter> counters = {});
     ~ChangeRecord();
     ChangeRecord(const ChangeRecord&) = delete;
     ChangeRecord& operator=(const ChangeRecord&) = delete;
@@ -40,12 +44,15 @@ public:
     // a unit of work with it), undoes what the committed transactions
     // recorded, latest first, commits that when a unit of work is open, and
     // stops recording. Only the connection's own changes are undone: a row
-    // it inserted is deleted, one it deleted is inserted again unless its key
-    // has been taken meanwhile, and a changed field goes back to its old value
-    // while it holds what the connection wrote. A field another program
-    // changed since keeps that program's value, except a counter, which is
-    // moved back by the connection's own amount. All or nothing: a
-    // DatabaseError, with nothing written, when the rows cannot be written.
+    // it inserted is deleted while it still holds what the connection wrote,
+    // one it deleted is inserted again unless its key has been taken
+    // meanwhile, and a changed field goes back to its old value while it
+    // holds what the connection wrote. A row or field another program changed
+    // since keeps that program's values. A counter the connection touched (it
+    // wrote it, or inserted or deleted a row it counts) that holds a count is
+    // set to the rows it counts, whatever other programs did in between. All
+    // or nothing: a DatabaseError, with nothing written, when the rows cannot
+    // be written.
     void Undo();
 
 private:
@@ -53,6 +60,7 @@ private:
     struct TableShape;
     struct RowChange;
     class RowWriter;
+    class TouchedCounters;
 
     // Reads the rows the transaction about to commit changed as it leaves them.
     void Committing();
@@ -68,11 +76,11 @@ private:
     // its values if it `existed` before.
     void Noted(sqlite3* db, const char* table, std::int64_t rowid, bool existed);
     const TableShape& ShapeOf(const std::string& table);
-    // Undoes one transaction's changes.
-    void PutBack(const std::vector<RowChange>& changes);
+    // Undoes one transaction's changes, noting the counters they touched.
+    void PutBack(const std::vector<RowChange>& changes, TouchedCounters& counters);
 
     Database& db_;
-    CounterTest isCounter_;
+    std::vector<RowCounter> counters_;
     std::map<std::string, TableShape> shapes_;
     std::vector<RowChange> open_;  // the open transaction's rows, in the order first changed
     std::map<std::pair<std::string, std::int64_t>, std::size_t> openRows_;  // into open_

@@ -1,0 +1,287 @@
+// A run's put-back beside another program that writes between the run's
+// commits: at the commit of the notice that TZStream gets ErrorValue, another
+// connection removes that property, replaces it, or puts its own at its key,
+// and refuses the run's next insertion, which stops the run.
+// Whatever it did, after the put-back every counter equals its rows and no
+// row of the other program is gone; a sweep does the same at each of the
+// first notices of a run over every object. A rename whose pre-generation is
+// refused keeps what the person typed: the other fields stored, the name in
+// the edit.
+#include <sqlite3.h>
+
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/data/exclusive_run.h"
+#include "support/each_line.h"
+#include "support/sub_project_checks.h"
+#include "window_fixture.h"
+
+namespace vt::test {
+namespace {
+
+enum class Path { GenerationRun, EditorPreGenerate, EditorRename };
+
+struct PutBackCase {
+    const char* label;
+    Path path;
+    // What another program commits at the run's ErrorValue notice, :O the
+    // object's key and :K ErrorValue's; or a trigger made beforehand.
+    const char* atNotice;
+    const char* trigger;
+    // The property that other program leaves, "" for none.
+    const char* theirs;
+};
+void PrintTo(const PutBackCase& c, std::ostream* out) { *out << c.label; }
+
+const char* const kDeleted =
+    "delete from Properties where Property_Index = :K;"
+    "update Objects set Num_Properties = Num_Properties - 1 where Object_Index = :O";
+const char* const kReplaced =
+    "delete from Properties where Property_Index = :K;"
+    "insert into Properties (Object_Index, Property_Name) values (:O, 'TheirProperty')";
+const char* const kKeyTaken =
+    "delete from Properties where Property_Index = :K;"
+    "insert into Properties (Property_Index, Object_Index, Property_Name) values (:K, :O, 'TheirProperty')";
+const char* const kPropertiesRefused =
+    "create trigger OtherProgram before insert on Properties begin select raise(abort, 'refused (injected)'); end";
+
+// The tool over the demo beside another program: a second connection to the
+// sub-project's database.
+class BesideAnotherProgram : public GenerationWindowTest {
+protected:
+    void SetUp() override {
+        GenerationWindowTest::SetUp();
+        db = ProjectForm->SubProjectDatabase.Handle();
+        const std::string file = ProjectForm->SubProjectDatabase.Path() + "/" + data::kDatabaseFileName;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        sqlite3_busy_timeout(other, 5000);
+        ASSERT_EQ(CountersOff(db), std::set<std::string>{});
+    }
+    void TearDown() override {
+        sqlite3_close(other);
+        GenerationWindowTest::TearDown();
+    }
+
+    sqlite3* db = nullptr;
+    sqlite3* other = nullptr;
+};
+
+class PutBackBesideAnotherProgram : public BesideAnotherProgram, public ::testing::WithParamInterface<PutBackCase> {
+protected:
+    void SetUp() override {
+        BesideAnotherProgram::SetUp();
+        object = Stored("select Object_Index from Objects where Object_Name='TZStream'");
+    }
+
+    std::string Stored(const std::string& sql) {
+        const std::vector<std::string> values = ColumnOf(db, sql);
+        return values.empty() ? "<none>" : values.front();
+    }
+    // The other program's transaction, its :O and :K filled in, which also
+    // refuses the run's next insertion (OnError).
+    bool TheyRun(std::string sql) {
+        const std::string key = ColumnOf(other, "select Property_Index from Properties where Property_Name="
+                                                "'ErrorValue' and Object_Index=" + object).at(0);
+        for (const auto& [mark, value] : {std::pair<std::string, std::string>{":O", object}, {":K", key}}) {
+            for (std::size_t at; (at = sql.find(mark)) != std::string::npos;) sql.replace(at, mark.size(), value);
+        }
+        sql = "begin immediate; create trigger OtherProgram before insert on Events begin select raise(abort, "
+              "'refused (injected)'); end;" + sql + "; commit";
+        return sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    // The object editor on TZStream, with a description and an ancestor
+    // typed, then a new name typed and the name edit left.
+    void RenameWithFieldsTyped() {
+        TObjectsForm& editor = *ObjectsForm;
+        editor.SelectName = "TZStream";
+        editor.Show();
+        editor.NameEditEnter();
+        editor.ObjectsTable.Edit();
+        editor.ObjectsTable.FieldByName("Object_Description").SetAsString("Typed about TZStream.");
+        editor.ObjectsTable.FieldByName("Object_Ancestor").SetAsString("TPersistent");
+        editor.ObjectsTable.FieldByName("Object_Name").SetAsString("TZTyped");
+        Act([&] { editor.NameEditExit(); });
+    }
+
+    std::string object;
+};
+
+TEST_P(PutBackBesideAnotherProgram, KeepsEveryCounterWithItsRowsAndTheOtherProgramsRows) {
+    const PutBackCase& c = GetParam();
+    if (*c.trigger) Exec(c.trigger);
+    std::optional<data::Database> lockHolder;  // another program's run over the database
+    std::optional<data::ExclusiveRun> otherRun;
+    if (!*c.trigger && !*c.atNotice) {
+        lockHolder.emplace("Other");
+        lockHolder->SetDirectory(ProjectForm->SubProjectDatabase.Path());
+        lockHolder->Open();
+        otherRun.emplace(&*lockHolder);
+    }
+    int acted = 0;
+    EachLine notices([&](const std::string& line) {
+        if (acted > 0 || !*c.atNotice || line.rfind("message: Adding Property:  'TZStream::ErrorValue", 0) != 0) return;
+        acted = TheyRun(c.atNotice) ? 2 : 1;
+    });
+    std::ostream echo(&notices);
+    front.SetEcho(&echo);
+    AnswerAsCarefulAuthor();
+    switch (c.path) {
+        case Path::GenerationRun:
+            form().PreGenAllButtonClick();
+            Select({"TZStream"});
+            Act([&] { form().PreGenerateButtonClick(); });
+            break;
+        case Path::EditorPreGenerate:
+            ObjectsForm->SelectName = "TZStream";
+            ObjectsForm->Show();
+            Act([&] { ObjectsForm->PreGenerateButtonClick(); });
+            break;
+        case Path::EditorRename:
+            RenameWithFieldsTyped();
+            break;
+    }
+    front.SetEcho(nullptr);
+
+    if (*c.atNotice) {
+        ASSERT_EQ(acted, 2) << sqlite3_errmsg(other);
+    }
+    // The run was stopped, and put back.
+    ASSERT_FALSE(Messages().empty());
+    const std::string error = Messages().back();
+    EXPECT_TRUE(error.find("(injected)") != std::string::npos || error.find("nother program") != std::string::npos)
+        << error;
+    EXPECT_EQ(CountersOff(db), std::set<std::string>{}) << error;
+    EXPECT_EQ(ColumnOf(db, "select Property_Name from Properties where Property_Name in ('TheirProperty', "
+                           "'ErrorValue') and Object_Index=" + object),
+              *c.theirs ? std::vector<std::string>{c.theirs} : std::vector<std::string>{});
+    if (c.path != Path::EditorRename) return;
+
+    // The typed fields are stored; the name and its code fields are as
+    // before, and the typed name waits in the edit for its pre-generation.
+    const std::string where = " from Objects where Object_Index=" + object;
+    EXPECT_EQ(Stored("select Object_Description" + where), "Typed about TZStream.");
+    EXPECT_EQ(Stored("select Object_Ancestor" + where), "TPersistent");
+    EXPECT_EQ(Stored("select Object_Name" + where), "TZStream");
+    for (const std::string& record : RecordsOf(ProjectForm->SubProjectDatabase)) {
+        EXPECT_EQ(record.find("TZTyped"), std::string::npos) << record;
+    }
+    TObjectsForm& editor = *ObjectsForm;
+    EXPECT_TRUE(editor.ObjectsTable.Editing());
+    EXPECT_EQ(editor.NameEdit.Text(), "TZTyped");
+    // Once the other program lets it, Pre-Generate or leaving the name edit
+    // again stores it as a rename.
+    otherRun.reset();
+    if (*c.trigger) {
+        Exec("drop trigger OtherProgram");
+        Act([&] { editor.PreGenerateButtonClick(); });
+    } else {
+        editor.NameEditEnter();
+        Act([&] { editor.NameEditExit(); });
+    }
+    EXPECT_EQ(Stored("select Object_Name" + where), "TZTyped");
+    EXPECT_EQ(Stored("select Object_Description" + where), "Typed about TZTyped.");
+    EXPECT_EQ(Stored("select CPP_Code from Methods where Method_Name='Clear' and Object_Index=" + object)
+                  .rfind("void __fastcall TZTyped::Clear()", 0),
+              0u);
+    EXPECT_EQ(CountersOff(db), std::set<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PutBackBesideAnotherProgram,
+    ::testing::Values(PutBackCase{"RunsRowDeleted", Path::GenerationRun, kDeleted, "", ""},
+                      PutBackCase{"RunsRowReplaced", Path::GenerationRun, kReplaced, "", "TheirProperty"},
+                      PutBackCase{"RunsKeyTaken", Path::GenerationRun, kKeyTaken, "", "TheirProperty"},
+                      PutBackCase{"EditorsRowDeleted", Path::EditorPreGenerate, kDeleted, "", ""},
+                      PutBackCase{"EditorsRowReplaced", Path::EditorPreGenerate, kReplaced, "", "TheirProperty"},
+                      PutBackCase{"EditorsKeyTaken", Path::EditorPreGenerate, kKeyTaken, "", "TheirProperty"},
+                      PutBackCase{"RenameRefusedByATrigger", Path::EditorRename, "", kPropertiesRefused, ""},
+                      PutBackCase{"RenameWhileAnotherRunHoldsTheLock", Path::EditorRename, "", "", ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// A sweep over the first notices of a pre-generation run over every object:
+// at the k-th "Adding ..." notice, which commits the member it tells of,
+// another program removes that member with its counter lowered, replaces it
+// with one of its own, or puts its own at its key, and refuses the run's next
+// insertion, which stops it. Whichever run ends so, no counter may differ from
+// its rows and no row of the other program may be gone.
+enum class Theirs { Remove, Replace, TakeKey };
+
+class PutBackSweep : public BesideAnotherProgram, public ::testing::WithParamInterface<std::tuple<Theirs, int>> {};
+
+// The member a notice tells of: its table, name, key and counter fields.
+struct Told {
+    std::string table, nameField, keyField, counter, object, name;
+};
+bool Parse(const std::string& line, Told& told) {
+    const std::string head = "message: Adding ";
+    if (line.rfind(head, 0) != 0) return false;
+    const std::size_t colon = line.find(":  '"), scope = line.find("::"), end = line.find(" [");
+    if (colon == std::string::npos || scope == std::string::npos || end == std::string::npos) return false;
+    const std::string kind = line.substr(head.size(), colon - head.size());
+    const std::string word = kind == "Property" ? "Property" : kind == "Method" ? "Method" : "Event";
+    if (kind != word) return false;
+    told.table = word == "Property" ? "Properties" : word + "s";
+    told.nameField = word + "_Name";
+    told.keyField = word + "_Index";
+    told.counter = "Num_" + told.table;
+    told.object = line.substr(colon + 4, scope - colon - 4);
+    told.name = line.substr(scope + 2, end - scope - 2);
+    if (told.name.size() > 2 && told.name.ends_with("()")) told.name.resize(told.name.size() - 2);
+    return true;
+}
+
+TEST_P(PutBackSweep, EveryCounterEqualsItsRowsAndTheOtherProgramsRowStays) {
+    const Theirs act = std::get<0>(GetParam());
+    const int at = std::get<1>(GetParam());
+    int notices = 0;
+    bool acted = false;
+    EachLine hook([&](const std::string& line) {
+        Told told;
+        if (acted || !Parse(line, told) || ++notices != at) return;
+        const std::string object = "(select Object_Index from Objects where Object_Name='" + told.object + "')";
+        const std::string key = "(select " + told.keyField + " from " + told.table + " where Object_Index=" + object +
+                                " and " + told.nameField + "='" + told.name + "')";
+        std::string sql = "begin immediate; create temp table Gone as select " + key + " as k;";
+        sql += "delete from " + told.table + " where " + told.keyField + "=(select k from Gone);";
+        if (act == Theirs::Remove) {
+            sql += "update Objects set " + told.counter + "=" + told.counter + "-1 where Object_Index=" + object + ";";
+        } else {
+            const bool atKey = act == Theirs::TakeKey;
+            sql += "insert into " + told.table + " (" + (atKey ? told.keyField + ", " : "") + "Object_Index, " +
+                   told.nameField + ") values (" + (atKey ? "(select k from Gone), " : "") + object + ", 'Theirs');";
+        }
+        for (const char* table : {"Properties", "Methods", "Events", "MethodParameters"}) {
+            sql += std::string("create trigger Refuse") + table + " before insert on " + table +
+                   " begin select raise(abort, 'refused (injected)'); end;";
+        }
+        sql += "commit; drop table Gone;";
+        acted = sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    });
+    std::ostream echo(&hook);
+    front.SetEcho(&echo);
+    AnswerAsCarefulAuthor();
+    form().PreGenAllButtonClick();
+    form().SelectObjectsListBox.SelectAll();
+    Act([&] { form().PreGenerateButtonClick(); });
+    front.SetEcho(nullptr);
+    const std::vector<std::string> theirs =
+        ColumnOf(db, "select 1 from Properties where Property_Name='Theirs' union all select 1 from Methods where "
+                     "Method_Name='Theirs' union all select 1 from Events where Event_Name='Theirs'");
+
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(CountersOff(db), std::set<std::string>{});
+    EXPECT_EQ(theirs.size(), act == Theirs::Remove ? 0u : 1u) << "a row of the other program is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstNotices, PutBackSweep,
+                         ::testing::Combine(::testing::Values(Theirs::Remove, Theirs::Replace, Theirs::TakeKey),
+                                            ::testing::Range(1, 27)));
+
+}  // namespace
+}  // namespace vt::test

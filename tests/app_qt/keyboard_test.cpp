@@ -99,6 +99,17 @@ protected:
         EXPECT_EQ(QApplication::focusWidget(), W(YesNoForm->NoButton));
     }
 
+    // Runs the walk from the object editor's Methods button; it must end with
+    // the method editor closed and no message box shown.
+    void WalkFromTheMethodEditor() {
+        walk.Start();
+        ChoosePage(ObjectsForm->PageControl1, ObjectsForm->MethodsSheet);
+        Click(W(ObjectsForm->MethodsButton));
+        EXPECT_TRUE(walk.Finished());
+        EXPECT_FALSE(MethodsForm->Showing());
+        EXPECT_EQ(boxes, std::vector<std::string>{});
+    }
+
     QApplication& qt = QtApp();
     ScratchDir dir;
     qt::QtFrontEnd front;
@@ -255,12 +266,7 @@ TEST_F(KeyboardTest, ExitClosesTheFlagEditorShownBesideTheParameterEditor) {
     walk.Then("Exit closed the flag editor", paramsBack, [&] { PersonsKey(Qt::Key_X, Qt::AltModifier, "x"); });
     walk.Then("the method editor again", [&] { return Active(*MethodsForm); },
               [&] { PersonsKey(Qt::Key_X, Qt::AltModifier, "x"); });
-    walk.Start();
-    ChoosePage(ObjectsForm->PageControl1, ObjectsForm->MethodsSheet);
-    Click(W(ObjectsForm->MethodsButton));
-    EXPECT_TRUE(walk.Finished());
-    EXPECT_FALSE(MethodsForm->Showing());
-    EXPECT_EQ(boxes, std::vector<std::string>{});
+    WalkFromTheMethodEditor();
 }
 
 // Under "Show Auto Only" a new method, which is Custom, stays out of the
@@ -281,12 +287,7 @@ TEST_F(KeyboardTest, ANameTypedAfterCreateUnderAViewThatHidesTheNewMethodRenames
         EXPECT_EQ(methodNames(), names);
         PersonsKey(Qt::Key_X, Qt::AltModifier, "x");
     });
-    walk.Start();
-    ChoosePage(ObjectsForm->PageControl1, ObjectsForm->MethodsSheet);
-    Click(W(ObjectsForm->MethodsButton));
-    EXPECT_TRUE(walk.Finished());
-    EXPECT_FALSE(MethodsForm->Showing());
-    EXPECT_EQ(boxes, std::vector<std::string>{});
+    WalkFromTheMethodEditor();
 }
 
 }  // namespace

@@ -208,9 +208,11 @@ INSTANTIATE_TEST_SUITE_P(
 // at the k-th "Adding ..." notice, which commits the member it tells of,
 // another program removes that member with its counter lowered, replaces it
 // with one of its own, or puts its own at its key, and refuses the run's next
-// insertion, which stops it. Whichever run ends so, no counter may differ from
-// its rows and no row of the other program may be gone.
-enum class Theirs { Remove, Replace, TakeKey };
+// insertion, which stops it; or it only removes the member with its counter
+// lowered, and the run goes on to its end, adding the member again where it
+// is missing. Whichever run ends so, no counter may differ from its rows and
+// no row of the other program may be gone.
+enum class Theirs { Remove, Replace, TakeKey, RemoveAndLetRun };
 
 class PutBackSweep : public BesideAnotherProgram, public ::testing::WithParamInterface<std::tuple<Theirs, int>> {};
 
@@ -249,7 +251,8 @@ TEST_P(PutBackSweep, EveryCounterEqualsItsRowsAndTheOtherProgramsRowStays) {
                                 " and " + told.nameField + "='" + told.name + "')";
         std::string sql = "begin immediate; create temp table Gone as select " + key + " as k;";
         sql += "delete from " + told.table + " where " + told.keyField + "=(select k from Gone);";
-        if (act == Theirs::Remove) {
+        const bool removes = act == Theirs::Remove || act == Theirs::RemoveAndLetRun;
+        if (removes) {
             sql += "update Objects set " + told.counter + "=" + told.counter + "-1 where Object_Index=" + object + ";";
         } else {
             const bool atKey = act == Theirs::TakeKey;
@@ -257,6 +260,7 @@ TEST_P(PutBackSweep, EveryCounterEqualsItsRowsAndTheOtherProgramsRowStays) {
                    told.nameField + ") values (" + (atKey ? "(select k from Gone), " : "") + object + ", 'Theirs');";
         }
         for (const char* table : {"Properties", "Methods", "Events", "MethodParameters"}) {
+            if (act == Theirs::RemoveAndLetRun) break;
             sql += std::string("create trigger Refuse") + table + " before insert on " + table +
                    " begin select raise(abort, 'refused (injected)'); end;";
         }
@@ -276,11 +280,13 @@ TEST_P(PutBackSweep, EveryCounterEqualsItsRowsAndTheOtherProgramsRowStays) {
 
     ASSERT_TRUE(acted);
     EXPECT_EQ(CountersOff(db), std::set<std::string>{});
-    EXPECT_EQ(theirs.size(), act == Theirs::Remove ? 0u : 1u) << "a row of the other program is gone";
+    const bool removes = act == Theirs::Remove || act == Theirs::RemoveAndLetRun;
+    EXPECT_EQ(theirs.size(), removes ? 0u : 1u) << "a row of the other program is gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstNotices, PutBackSweep,
-                         ::testing::Combine(::testing::Values(Theirs::Remove, Theirs::Replace, Theirs::TakeKey),
+                         ::testing::Combine(::testing::Values(Theirs::Remove, Theirs::Replace, Theirs::TakeKey,
+                                                              Theirs::RemoveAndLetRun),
                                             ::testing::Range(1, 27)));
 
 }  // namespace

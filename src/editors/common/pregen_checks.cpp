@@ -30,6 +30,9 @@ void DefaultWhenEmpty(data::DataSet& table, std::string_view field, const std::s
 
 void CheckCount(data::DataSet& owner, const std::string& counterField, int actual, const CountTexts& texts,
                 bool askContinue) {
+    // The counter as stored: another program may have moved it since the
+    // owner was read, and a fix-up posts over what was read.
+    owner.RefreshRecord();
     const data::Field& stored = owner.FieldByName(counterField);
     if (StoredCount(stored) == actual) return;
     ui::ShowMessage(texts.first + "\n" + texts.storedLabel + CountShown(stored) + "\n" + texts.actualLabel +

@@ -235,7 +235,7 @@ void DataSet::WriteCurrentRecord(std::string sql, const std::vector<std::size_t>
     }
 }
 
-std::vector<Value> DataSet::ReadRow(std::int64_t rowId) {
+std::optional<std::vector<Value>> DataSet::ReadStoredRow(std::int64_t rowId) {
     std::string table = WriteTable();
     if (rowSelection_.fieldLayout != fieldLayout_ || rowSelection_.table != table) {
         std::vector<std::string> names;
@@ -246,12 +246,28 @@ std::vector<Value> DataSet::ReadRow(std::int64_t rowId) {
     }
     Statement statement(Connection(), rowSelection_.sql, Statements());
     statement.Bind(1, Value(rowId));
+    if (!statement.Step()) return std::nullopt;
     std::vector<Value> row;
-    if (statement.Step()) {
-        for (int c = 0; c < statement.ColumnCount(); ++c) row.push_back(statement.ColumnValue(c));
-    }
+    for (int c = 0; c < statement.ColumnCount(); ++c) row.push_back(statement.ColumnValue(c));
     row.resize(fields_.size());
     return row;
+}
+
+std::vector<Value> DataSet::ReadRow(std::int64_t rowId) {
+    return ReadStoredRow(rowId).value_or(std::vector<Value>(fields_.size()));
+}
+
+void DataSet::RefreshRecord() {
+    if (!Active() || Editing() || current_ >= static_cast<int>(rowIds_.size())) return;
+    std::optional<std::vector<Value>> row = ReadStoredRow(rowIds_[current_]);
+    if (!row || *row == rows_[current_]) return;
+    // A row that another program put at the id is another record.
+    const std::vector<std::size_t>& compared = RecordIdentity().compared;
+    if (!std::all_of(compared.begin(), compared.end(), [&](std::size_t i) { return (*row)[i] == rows_[current_][i]; })) {
+        return;
+    }
+    rows_[current_] = std::move(*row);
+    NotifyDataChanged();
 }
 
 void DataSet::Cancel() {

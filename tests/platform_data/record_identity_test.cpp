@@ -183,10 +183,10 @@ TEST_F(RecordIdentityTest, TwoConnectionsEditingOneRecordNeverOverwriteEachOther
     }
 }
 
-// The current record read again alone takes what another program stored in
-// it, but not while it is in edit, not another record put at its row number,
-// and not the nothing left where it was removed.
-TEST_F(RecordIdentityTest, ARecordReadAgainAloneTakesOnlyWhatWasStoredInIt) {
+// A field of the current record read again alone takes what another program
+// stored in it, but not while the record is in edit, not from another record
+// put at its row number, and not the nothing left where it was removed.
+TEST_F(RecordIdentityTest, AFieldReadAgainAloneTakesOnlyWhatWasStoredInItsRecord) {
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.table);
         const std::string table = shape.table;
@@ -196,16 +196,15 @@ TEST_F(RecordIdentityTest, ARecordReadAgainAloneTakesOnlyWhatWasStoredInIt) {
         Table mine(&db_, shape.table);
         OpenOnKept(mine, shape);
 
-        Other("update " + table + " set " + shape.text + " = 'theirs', " + shape.other + " = '7'" + where);
+        Other("update " + table + " set " + shape.other + " = '7'" + where);
         // In edit, their change is not taken unseen: the post is still refused.
         mine.Edit();
-        mine.FieldByName(shape.text).SetAsString("mine");
-        mine.RefreshRecord();
+        mine.FieldByName(shape.other).SetAsString("6");
+        mine.RefreshField(shape.other);
         EXPECT_EQ(ErrorOf([&] { mine.Post(); }),
                   "The record 'Kept' was changed or removed by another program: the changes were not saved");
         mine.Cancel();
-        mine.RefreshRecord();
-        EXPECT_EQ(mine.FieldByName(shape.text).AsString(), "theirs");
+        mine.RefreshField(shape.other);
         EXPECT_EQ(mine.FieldByName(shape.other).AsString(), "7");
         // What was read again is what a post compares with.
         mine.Edit();
@@ -214,11 +213,12 @@ TEST_F(RecordIdentityTest, ARecordReadAgainAloneTakesOnlyWhatWasStoredInIt) {
 
         if (shape.renumbered) {
             Renumber(kRenumberings[0], table);
-            mine.RefreshRecord();
+            mine.RefreshField(shape.other);
             EXPECT_EQ(mine.FieldByName(shape.name).AsString(), "Kept") << "Next now stands on its row number";
+            EXPECT_EQ(mine.FieldByName(shape.other).AsString(), "8");
         }
         Other("delete from " + table + where);
-        mine.RefreshRecord();
+        mine.RefreshField(shape.other);
         EXPECT_EQ(mine.FieldByName(shape.name).AsString(), "Kept");
         EXPECT_EQ(mine.FieldByName(shape.other).AsString(), "8");
     }

@@ -32,7 +32,7 @@ void CheckCount(data::DataSet& owner, const std::string& counterField, int actua
                 bool askContinue) {
     // The counter as stored: another program may have moved it since the
     // owner was read, and a fix-up posts over what was read.
-    owner.RefreshRecord();
+    owner.RefreshField(counterField);
     const data::Field& stored = owner.FieldByName(counterField);
     if (StoredCount(stored) == actual) return;
     ui::ShowMessage(texts.first + "\n" + texts.storedLabel + CountShown(stored) + "\n" + texts.actualLabel +

@@ -8,7 +8,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -68,11 +67,11 @@ public:
     void SetActive(bool active) { active ? Open() : Close(); }
     // Re-reads the rows, keeping the cursor on the same record when it still exists.
     void Refresh();
-    // Re-reads the current record alone, as another program may have stored
-    // it since; nothing is read while it is closed or in edit, and a record
-    // no longer stored keeps what was read of it. The controls hear only of
-    // a change.
-    void RefreshRecord();
+    // Re-reads one field of the current record, as another program may have
+    // stored it since; nothing is read while the dataset is closed or in edit,
+    // and a record no longer stored keeps what was read of it. The controls
+    // hear only of a change.
+    void RefreshField(std::string_view name);
 
     // Cursor. Bof is true after First and after a Prior on the first row; Eof
     // after a Next on the last row. A move posts a pending edit first.
@@ -182,9 +181,6 @@ private:
     // the REAL read); throws RecordChangedError (`failure`) when it changed no row.
     void WriteCurrentRecord(std::string sql, const std::vector<std::size_t>& compared,
                             const std::function<void(Statement&)>& bind, const std::string& failure);
-    // The stored row's fields, none when no row has that id.
-    std::optional<std::vector<Value>> ReadStoredRow(std::int64_t rowId);
-    // The stored row's fields, each null when no row has that id.
     std::vector<Value> ReadRow(std::int64_t rowId);
     // The fields a record is compared by besides its row number, for the
     // current field layout and write table: the key when the table has one,

@@ -235,7 +235,7 @@ void DataSet::WriteCurrentRecord(std::string sql, const std::vector<std::size_t>
     }
 }
 
-std::optional<std::vector<Value>> DataSet::ReadStoredRow(std::int64_t rowId) {
+std::vector<Value> DataSet::ReadRow(std::int64_t rowId) {
     std::string table = WriteTable();
     if (rowSelection_.fieldLayout != fieldLayout_ || rowSelection_.table != table) {
         std::vector<std::string> names;
@@ -246,27 +246,35 @@ std::optional<std::vector<Value>> DataSet::ReadStoredRow(std::int64_t rowId) {
     }
     Statement statement(Connection(), rowSelection_.sql, Statements());
     statement.Bind(1, Value(rowId));
-    if (!statement.Step()) return std::nullopt;
     std::vector<Value> row;
-    for (int c = 0; c < statement.ColumnCount(); ++c) row.push_back(statement.ColumnValue(c));
+    if (statement.Step()) {
+        for (int c = 0; c < statement.ColumnCount(); ++c) row.push_back(statement.ColumnValue(c));
+    }
     row.resize(fields_.size());
     return row;
 }
 
-std::vector<Value> DataSet::ReadRow(std::int64_t rowId) {
-    return ReadStoredRow(rowId).value_or(std::vector<Value>(fields_.size()));
-}
-
-void DataSet::RefreshRecord() {
+void DataSet::RefreshField(std::string_view name) {
     if (!Active() || Editing() || current_ >= static_cast<int>(rowIds_.size())) return;
-    std::optional<std::vector<Value>> row = ReadStoredRow(rowIds_[current_]);
-    if (!row || *row == rows_[current_]) return;
-    // A row that another program put at the id is another record.
+    const Field* field = FindField(name);
+    if (!field) return;
+    // The record's identity is read beside the field: a row that another
+    // program put at the row number is another record.
     const std::vector<std::size_t>& compared = RecordIdentity().compared;
-    if (!std::all_of(compared.begin(), compared.end(), [&](std::size_t i) { return (*row)[i] == rows_[current_][i]; })) {
-        return;
+    std::string sql = "select " + QuoteIdentifier(field->FieldName());
+    for (const std::size_t i : compared) sql += ", " + QuoteIdentifier(fields_[i]->FieldName());
+    sql += " from " + QuoteIdentifier(WriteTable()) + " where rowid = ?";
+    Statement statement(Connection(), sql, Statements());
+    statement.Bind(1, Value(rowIds_[current_]));
+    if (!statement.Step()) return;
+    std::vector<Value>& record = rows_[current_];
+    for (std::size_t c = 0; c < compared.size(); ++c) {
+        if (!(statement.ColumnValue(static_cast<int>(c) + 1) == record[compared[c]])) return;
     }
-    rows_[current_] = std::move(*row);
+    Value stored = statement.ColumnValue(0);
+    const auto index = static_cast<std::size_t>(field->Index());
+    if (stored == record[index]) return;
+    record[index] = std::move(stored);
     NotifyDataChanged();
 }
 

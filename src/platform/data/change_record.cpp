@@ -72,10 +72,12 @@ public:
             for (const TableShape::Counting& counted : shape.countedBy) {
                 Touch(counted.counter, (**row)[counted.keyColumn]);
             }
-            if (!change.before || !change.after) continue;
-            for (const TableShape::Counting& owned : shape.owns) {
-                const std::size_t column = owned.counterColumn;
-                if ((*change.before)[column] != (*change.after)[column]) Touch(owned.counter, (**row)[owned.keyColumn]);
+        }
+        if (!change.before || !change.after) return;
+        for (const TableShape::Counting& owned : shape.owns) {
+            const std::size_t column = owned.counterColumn;
+            if ((*change.before)[column] != (*change.after)[column]) {
+                Touch(owned.counter, (*change.after)[owned.keyColumn]);
             }
         }
     }

@@ -4,7 +4,8 @@
 // second of two questions in a row takes the keys; an accelerator that two
 // buttons share clicks the first, as headless; Alt + a letter never types,
 // AltGr does; Alt+X closes a window shown beside a modal one; a name typed
-// after Create under a view that hides the new method renames no method.
+// after Create under a view that hides the new method renames no method; the
+// close box closes the object editor over a rename that stays refused.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -288,6 +289,30 @@ TEST_F(KeyboardTest, ANameTypedAfterCreateUnderAViewThatHidesTheNewMethodRenames
         PersonsKey(Qt::Key_X, Qt::AltModifier, "x");
     });
     WalkFromTheMethodEditor();
+}
+
+// A rename that stays refused (a trigger refusing every new property): the
+// window's close box tries the name typed by keys once, closes the object
+// editor all the same, and a box names the name that was not stored.
+TEST_F(KeyboardTest, TheCloseBoxClosesTheObjectEditorOverARefusedRenameAndNamesIt) {
+    data::Database& db = ProjectForm->SubProjectDatabase;
+    db.ExecSQL("create trigger Refuse before insert on Properties begin select raise(abort, 'refused'); end");
+    ObjectsForm->SelectName = "TZStream";
+    ShowActive(*ObjectsForm);
+    QWidget* name = W(ObjectsForm->NameEdit);
+    Click(name);
+    Key(name, Qt::Key_A, Qt::ControlModifier);
+    Type(name, "TZTyped");
+    Window(*ObjectsForm)->close();
+
+    EXPECT_FALSE(ObjectsForm->Showing());
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                            [](const std::string& box) { return box.ends_with(": refused"); }),
+              1);
+    EXPECT_EQ(boxes.back(), "The name 'TZTyped' was not stored: the object keeps the name 'TZStream'.");
+    EXPECT_EQ(QueryColumn(db, "select count(*) from Objects where Object_Name='TZStream'"),
+              std::vector<std::string>{"1"});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // runs with the pre-generation that follows them: another program's run
 // refuses them before anything is stored, and a failed pre-generation puts
 // them back with it.
+#include <algorithm>
 #include <string>
 
 #include "app/yes_no_form.h"
@@ -11,6 +12,7 @@
 #include "editors/common/record_commands.h"
 #include "editors/common/rename.h"
 #include "editors/objects/objects_form.h"
+#include "platform/ui/application.h"
 
 namespace {
 
@@ -58,15 +60,29 @@ void TObjectsForm::NameEditEnter() {
 
 // A rename is stored with its pre-generation or not at all. When it is refused
 // (another program's run) or fails, what the person typed besides the name has
-// been stored before, and the typed name is shown again, the record in edit,
-// until leaving a name edit again or Pre-Generate stores it with its
-// pre-generation; no other post of the record stores it without.
+// been stored before, and the typed name is shown again, the record in edit.
+// A move to another field of the record, or to Pre-Generate, keeps the focus
+// in the name edit, so that leaving it again or Pre-Generate stores the name
+// with its pre-generation. Any other way out of the record goes ahead once the
+// error is shown: the post it makes keeps the stored name and says so
+// (ObjectsTableBeforePost), so that a way out tries the rename only once.
 void TObjectsForm::NameEditExit() {
     if (!vt::editors::RenamePending(ObjectsTable, "Object_Name", OldName)) return;
+    if (StaysWithRecord(ActiveControl())) return RenameObject();
+    vt::ui::Application::Instance().Guard([this] { RenameObject(); });
+}
+
+void TObjectsForm::RenameObject() {
     const std::string typed = ObjectsTable.FieldByName("Object_Name").AsString();
     renameRefused_ = false;
     try {
-        RenameObject();
+        // What else was typed is the person's, kept whatever befalls the rename.
+        vt::editors::PostAllButName(ObjectsTable, "Object_Name", OldName);
+        const vt::editors::EditorRun run(ObjectsTable, [this] { UpdateObjectsList(); });
+        vt::editors::CarryRename(ObjectsTable, "Object_Name", OldName, {"Object_Description"});
+        UpdateObjectsList();
+        PreGenerateButtonClick();
+        Repaint();
     } catch (...) {
         ObjectsTable.Edit();
         ObjectsTable.FieldByName("Object_Name").SetAsString(typed);
@@ -76,14 +92,15 @@ void TObjectsForm::NameEditExit() {
     }
 }
 
-void TObjectsForm::RenameObject() {
-    // What else was typed is the person's, kept whatever befalls the rename.
-    vt::editors::PostAllButName(ObjectsTable, "Object_Name", OldName);
-    const vt::editors::EditorRun run(ObjectsTable, [this] { UpdateObjectsList(); });
-    vt::editors::CarryRename(ObjectsTable, "Object_Name", OldName, {"Object_Description"});
-    UpdateObjectsList();
-    PreGenerateButtonClick();
-    Repaint();
+bool TObjectsForm::StaysWithRecord(const vt::ui::Control* to) const {
+    return to == &PreGenerateButton || dynamic_cast<const vt::ui::TextControl*>(to) ||
+           dynamic_cast<const vt::ui::CheckBox*>(to);
+}
+
+bool TObjectsForm::FormCloseQuery() {
+    const auto edits = NameEdits();
+    if (std::ranges::find(edits, ActiveControl()) != edits.end()) FocusControl(nullptr);
+    return true;
 }
 
 bool TObjectsForm::RenameRefused() {
@@ -93,8 +110,11 @@ bool TObjectsForm::RenameRefused() {
 
 void TObjectsForm::ObjectsTableBeforePost() {
     if (!RenameRefused()) return;
-    ObjectsTable.FieldByName("Object_Name").SetAsString(OldName);
+    vt::data::Field& name = ObjectsTable.FieldByName("Object_Name");
+    const std::string typed = name.AsString();
+    name.SetAsString(OldName);
     renameRefused_ = false;
+    vt::ui::ShowMessage("The name '" + typed + "' was not stored: the object keeps the name '" + OldName + "'.");
 }
 
 void TObjectsForm::SetObjectType(const std::string& type) {

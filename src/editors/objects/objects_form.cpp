@@ -216,6 +216,7 @@ void TObjectsForm::BuildLayout() {
 void TObjectsForm::WireHandlers() {
     OnShow = [this] { FormShow(); };
     OnHide = [this] { FormHide(); };
+    OnCloseQuery = [this] { return FormCloseQuery(); };
     OnPaint = [this] { FormPaint(); };
     ObjectsTable.BeforeOpen = [this](vt::data::DataSet&) { ObjectsTableBeforeOpen(); };
     ObjectsTable.OnNewRecord = [this](vt::data::DataSet&) { ObjectsTableNewRecord(); };
@@ -234,7 +235,7 @@ void TObjectsForm::WireHandlers() {
     BitBtn6.OnClick = [this] { BitBtn6Click(); };
     BitBtn3.OnClick = [this] { BitBtn3Click(); };
 
-    for (vt::ui::DBEdit* edit : {&NameEdit, &DBEdit1, &InterfaceTypeEdit}) {
+    for (vt::ui::DBEdit* edit : NameEdits()) {
         edit->OnEnter = [this] { NameEditEnter(); };
         edit->OnExit = [this] { NameEditExit(); };
     }

@@ -4,6 +4,7 @@
 // One instance, ObjectsForm, is created at start-up (app/forms.h).
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -281,11 +282,22 @@ private:
     void OpenMemberEditor(vt::ui::Form& editor, std::string& editorSelectName, const vt::ui::ListBox& names);
     // ObjectsTable is open and its kind view holds a record.
     bool HasObjects() const;
-    // Stores the typed name with its pre-generation (object_commands.cpp).
+    // The edits whose leaving stores a typed rename: name, ancestor, interface type.
+    std::array<vt::ui::DBEdit*, 3> NameEdits() { return {&NameEdit, &DBEdit1, &InterfaceTypeEdit}; }
+    // Stores the typed name with its pre-generation; when that fails, the name
+    // stays typed, the record in edit (object_commands.cpp).
     void RenameObject();
+    // Whether a focus moving to `to` stays with the record: one of its fields,
+    // or Pre-Generate, which stores a typed rename itself. The list, another
+    // command or no control at all is a way out of it.
+    bool StaysWithRecord(const vt::ui::Control* to) const;
+    // The close box leaves a name edit first, trying a typed rename once, as
+    // a click on Exit does.
+    bool FormCloseQuery();
     // A rename that was refused or failed is still typed, not stored.
     bool RenameRefused();
-    // A post other than the rename's own stores the stored name.
+    // A post other than the rename's own stores the stored name, and tells
+    // the person that the typed one was not stored.
     void ObjectsTableBeforePost();
 
     // The last verdict of Verify Properties by object and structure definition
@@ -296,7 +308,7 @@ private:
     // The object's name when one of the name edits was entered.
     std::string OldName;
     // Set when a rename was refused or failed: its name stays typed, to be
-    // stored with its pre-generation, and no other post stores it.
+    // stored with its pre-generation; any other post stores the stored name.
     bool renameRefused_ = false;
     // The kind view, 0 to 5: all, Wrapper, MultiWrapper, DynamicWrapper, Interface, Custom.
     int ListFilter = 0;

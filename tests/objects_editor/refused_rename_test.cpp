@@ -8,6 +8,9 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "objects_editor/objects_fixture.h"
 #include "platform/data/exclusive_run.h"
@@ -95,7 +98,8 @@ TEST_P(EachWayOut, TriesTheNameOnceThenGoesAheadAndNamesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, EachWayOut,
     ::testing::Values(
-        WayOut{"TheList", [](TObjectsForm& e) { e.SelectListBox.UserClickItem(e.SelectListBox.Items.IndexOf("TGzFile")); },
+        WayOut{"TheList",
+               [](TObjectsForm& e) { e.SelectListBox.UserClickItem(e.SelectListBox.Items.IndexOf("TGzFile")); },
                ui::ModalResult::None, "TGzFile"},
         WayOut{"Next", [](TObjectsForm& e) { e.NextButton.UserClick(); }, ui::ModalResult::None, "TGzHeaderList"},
         WayOut{"AViewButton", [](TObjectsForm& e) { e.BitBtn6.UserClick(); }, ui::ModalResult::None, "TGzFile"},

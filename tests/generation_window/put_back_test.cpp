@@ -16,6 +16,8 @@
 #include <tuple>
 #include <vector>
 
+#include "app/forms.h"
+#include "editors/methods/methods_form.h"
 #include "platform/data/exclusive_run.h"
 #include "support/each_line.h"
 #include "support/sub_project_checks.h"
@@ -288,6 +290,37 @@ INSTANTIATE_TEST_SUITE_P(FirstNotices, PutBackSweep,
                          ::testing::Combine(::testing::Values(Theirs::Remove, Theirs::Replace, Theirs::TakeKey,
                                                               Theirs::RemoveAndLetRun),
                                             ::testing::Range(1, 27)));
+
+// A run whose method walk stands past its first entry shows something (which
+// commits); then another program removes that first method, pre-generated
+// already, and lowers Num_Methods, and the run goes on. The walk's count
+// checks compare the counter with the rows as stored, not with the list read
+// before: no fix-up stores one too many.
+TEST_F(BesideAnotherProgram, CountChecksUnderAWalkCompareTheCounterWithTheRowsAsStored) {
+    ui::ListBox& methods = MethodsForm->SelectListBox;
+    std::string removed;
+    EachLine hook([&](const std::string& line) {
+        const bool shows = line.rfind("message: ", 0) == 0 || line.rfind("show ", 0) == 0;
+        if (!removed.empty() || !shows || !MethodsForm->Showing() || methods.ItemIndex() < 1) return;
+        const std::string object = ObjectsForm->ObjectsTable.FieldByName("Object_Index").AsString();
+        const std::string sql = "begin immediate; delete from Methods where Object_Index=" + object +
+                                " and Method_Name='" + methods.Items[0] +
+                                "'; update Objects set Num_Methods=Num_Methods-1 where Object_Index=" + object +
+                                "; commit";
+        if (sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) removed = methods.Items[0];
+    });
+    std::ostream echo(&hook);
+    front.SetEcho(&echo);
+    AnswerAsCarefulAuthor();
+    form().PreGenAllButtonClick();
+    form().SelectObjectsListBox.SelectAll();
+    Act([&] { form().PreGenerateButtonClick(); });
+    front.SetEcho(nullptr);
+
+    ASSERT_NE(removed, "") << sqlite3_errmsg(other);
+    EXPECT_EQ(CountersOff(db), std::set<std::string>{});
+    for (const std::string& message : Messages()) EXPECT_EQ(message.find(" reckons\n"), std::string::npos) << message;
+}
 
 }  // namespace
 }  // namespace vt::test

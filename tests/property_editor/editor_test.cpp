@@ -1,9 +1,14 @@
 // The property editor's window: refresh with and without records, the mode
 // views, rename and retype carried into the texts, the structure links page
 // and its member link, the flags page, the link picker and the closing checks.
+#include <sqlite3.h>
+
+#include <ostream>
+#include <set>
 #include <tuple>
 
 #include "property_editor/property_fixture.h"
+#include "support/sub_project_checks.h"
 
 namespace vt::test {
 namespace {
@@ -85,6 +90,99 @@ TEST_F(PropertyEditorTest, ModeViewsFilterTheListAndSkipTheCountCheck) {
     EXPECT_EQ(ObjectsForm->ObjectsTable.FieldByName("Num_Properties").AsInteger(), all);
     EXPECT_FALSE(Aborted());
 }
+
+// Another program removes a counted row and moves the counter, or moves the
+// counter alone, after the editor read its list; the person then edits a
+// record, moves on and back, and pre-generates it, answering Yes to every
+// question. The check compares the counter with the rows as stored: it asks
+// only when they differ, and its fix-up stores the rows' number.
+struct CountCheckCase {
+    const char* label;
+    bool flagEditor;     // FlushMode's flags, else TZStream's properties
+    const char* theirs;  // :P is FlushMode's key
+    const char* message;  // "" for none
+    int counted;          // the counter and its rows afterwards
+};
+void PrintTo(const CountCheckCase& c, std::ostream* out) { *out << c.label; }
+
+class CountCheckBesideAnotherProgram : public PropertyEditorTest,
+                                       public ::testing::WithParamInterface<CountCheckCase> {};
+
+TEST_P(CountCheckBesideAnotherProgram, ComparesTheStoredCounterWithTheRowsAsStored) {
+    const CountCheckCase& c = GetParam();
+    sqlite3* db = ProjectForm->SubProjectDatabase.Handle();
+    const std::string object = "(select Object_Index from Objects where Object_Name='TZStream')";
+    const std::string flushMode = ColumnOf(db, "select Property_Index from Properties where Property_Name="
+                                               "'FlushMode' and Object_Index=" + object).at(0);
+    ASSERT_EQ(CountersOff(db), std::set<std::string>{});
+    PropertiesForm->SelectName = c.flagEditor ? "FlushMode" : "Level";
+    PropertiesForm->UpdatePropertiesList();
+    TPropertyFlagsForm& flagEditor = *PropertyFlagsForm;
+    if (c.flagEditor) flagEditor.Show();
+    data::Table& table = c.flagEditor ? flagEditor.Table : PropertiesForm->PropertiesTable;
+    ui::ListBox& list = c.flagEditor ? flagEditor.SelectListBox : PropertiesForm->SelectListBox;
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((ProjectForm->SubProjectDatabase.Path() + "/" + data::kDatabaseFileName).c_str(), &other),
+              SQLITE_OK);
+    std::string theirs = c.theirs;
+    for (std::size_t at; (at = theirs.find(":P")) != std::string::npos;) theirs.replace(at, 2, flushMode);
+    const int done = sqlite3_exec(other, ("begin immediate;" + theirs + ";commit").c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_EQ(done, SQLITE_OK);
+
+    const int at = list.ItemIndex();
+    table.Edit();
+    table.FieldByName(c.flagEditor ? "PropertyFlag_Description" : "Property_Default_Value")
+        .SetAsString(c.flagEditor ? "Edited." : "default=9");
+    list.UserClickItem(at == 0 ? 1 : 0);
+    list.UserClickItem(at);
+    CodeGenerationForm->PreGenDescription.SetChecked(false);
+    front.FallbackModal = [](ui::Form& shown) { shown.SetModalResult(ui::ModalResult::Yes); };
+    front.ClearLog();
+    c.flagEditor ? flagEditor.PreGenerateButtonClick() : PropertiesForm->PreGenerateButtonClick();
+
+    std::vector<std::string> reported;
+    for (const std::string& message : Messages()) {
+        if (message.find(" reckons\n") != std::string::npos) reported.push_back(message);
+    }
+    EXPECT_EQ(reported, *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    const std::string counter = c.flagEditor ? "select Num_Flags from Properties where Property_Index=" + flushMode
+                                             : "select Num_Properties from Objects where Object_Index=" + object;
+    EXPECT_EQ(ColumnOf(db, counter), std::vector<std::string>{std::to_string(c.counted)});
+    EXPECT_EQ(CountersOff(db), std::set<std::string>{});
+    // The list shows what is stored.
+    EXPECT_EQ(list.Items.Count(), c.counted);
+    EXPECT_EQ(list.Items[list.ItemIndex()], c.flagEditor ? Field(table, "PropertyFlag_Name") : "Level");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CountCheckBesideAnotherProgram,
+    ::testing::Values(
+        CountCheckCase{"PropertyRemovedWithItsCount", false,
+                       "delete from Properties where Property_Name='InflateFlushMode';"
+                       "update Objects set Num_Properties=12 where Object_Name='TZStream'",
+                       "", 12},
+        CountCheckCase{"PropertyRemovedCounterTooLow", false,
+                       "delete from Properties where Property_Name='InflateFlushMode';"
+                       "update Objects set Num_Properties=11 where Object_Name='TZStream'",
+                       "Number of properties is different to what the object reckons\nObject_Num_Properties == 11\n"
+                       "Actual Properties == 12",
+                       12},
+        CountCheckCase{"PropertyCounterMovedAlone", false,
+                       "update Objects set Num_Properties=20 where Object_Name='TZStream'",
+                       "Number of properties is different to what the object reckons\nObject_Num_Properties == 20\n"
+                       "Actual Properties == 13",
+                       13},
+        CountCheckCase{"FlagRemovedWithItsCount", true,
+                       "delete from PropertyFlags where PropertyFlag_Name='Z_BLOCK' and Property_Index=:P;"
+                       "update Properties set Num_Flags=5 where Property_Index=:P",
+                       "", 5},
+        CountCheckCase{"FlagCounterMovedAlone", true, "update Properties set Num_Flags=20 where Property_Index=:P",
+                       "Number of flags is different to what the property reckons\nPropertyNumFlags == 20\n"
+                       "Actual Flags == 6",
+                       6}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(PropertyEditorTest, StructureLinksPageShowsTheLinkAndWritesIt) {
     PropertiesForm->PageControl1.SetActivePage(&PropertiesForm->StructureSheet);

@@ -143,7 +143,7 @@ void MemberEditorForm::AddParamsButtonClick() {
 void MemberEditorForm::PreGenerateButtonClick() {
     if (!Records.HasRecords()) return;
     vt::editors::RewriteRecord(Table, [this] { RewriteRecord(); });
-    CheckCount(Objects(), kind_.counterField, SelectListBox.Items.Count(), kind_.count);
+    CheckCount(Objects(), kind_.counterField, Records.List, kind_.count);
 }
 
 }  // namespace vt::editors

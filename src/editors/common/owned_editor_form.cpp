@@ -97,7 +97,7 @@ void OwnedEditorForm::DescriptionMemoDblClick() {
 void OwnedEditorForm::PreGenerateButtonClick() {
     if (!Records.HasRecords()) return;
     RewriteRecord(Table, [this] { FalseWhenNull(Table, shape_.logicalFields); });
-    CheckCount(Records.Owner(), shape_.records.counterField, SelectListBox.Items.Count(), shape_.count);
+    CheckCount(Records.Owner(), shape_.records.counterField, Records.List, shape_.count);
     FinishCheck();
 }
 

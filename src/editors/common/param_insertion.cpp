@@ -123,7 +123,13 @@ void InsertParams(const ParamInsertionShape& shape, data::Query& paramsQuery, da
                 break;
         }
     }
-    CheckCount(member, "Num_Parameters", paramsQuery.RecordCount(), shape.count, shape.askContinue);
+    CheckCount(
+        member, "Num_Parameters", paramsQuery.RecordCount(),
+        [&paramsQuery] {
+            paramsQuery.Refresh();
+            return paramsQuery.RecordCount();
+        },
+        shape.count, shape.askContinue);
     paramsQuery.Close();
 }
 

@@ -5,6 +5,7 @@
 #include "app/yes_no_form.h"
 #include "editors/common/counts.h"
 #include "generation/code_generation_form.h"
+#include "platform/data/work_unit.h"
 #include "platform/ui/application.h"
 
 namespace vt::editors {
@@ -28,12 +29,19 @@ void DefaultWhenEmpty(data::DataSet& table, std::string_view field, const std::s
     if (f.AsString().empty()) f.SetAsString(value);
 }
 
-void CheckCount(data::DataSet& owner, const std::string& counterField, int actual, const CountTexts& texts,
-                bool askContinue) {
-    // The counter as stored: another program may have moved it since the
-    // owner was read, and a fix-up posts over what was read.
-    owner.RefreshField(counterField);
+void CheckCount(data::DataSet& owner, const std::string& counterField, int listed,
+                const std::function<int()>& recount, const CountTexts& texts, bool askContinue) {
     const data::Field& stored = owner.FieldByName(counterField);
+    int actual = listed;
+    {
+        // The counter and the records it is compared with are read at one
+        // moment: another program may have moved either since the list was
+        // read, and a fix-up posts over the counter as read.
+        const data::WorkUnit together(*owner.GetDatabase(), data::WorkAccess::Reads);
+        owner.RefreshField(counterField);
+        if (StoredCount(stored) == listed) return;
+        actual = recount();
+    }
     if (StoredCount(stored) == actual) return;
     ui::ShowMessage(texts.first + "\n" + texts.storedLabel + CountShown(stored) + "\n" + texts.actualLabel +
                     std::to_string(actual));
@@ -43,6 +51,11 @@ void CheckCount(data::DataSet& owner, const std::string& counterField, int actua
         owner.Post();
     }
     if (askContinue) AskContinuePreGeneration();
+}
+
+void CheckCount(data::DataSet& owner, const std::string& counterField, RecordList& list, const CountTexts& texts,
+                bool askContinue) {
+    CheckCount(owner, counterField, list.Count(), [&list] { return list.Recount(); }, texts, askContinue);
 }
 
 bool AskContinuePreGeneration() {

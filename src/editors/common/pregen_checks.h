@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editors/common/record_list.h"
 #include "platform/data/dataset.h"
 
 namespace vt::editors {
@@ -31,10 +32,17 @@ struct CountTexts {
     std::string fixupQuestion;  // "Fixup # of Methods for this Object?"
 };
 
-// When the owner's stored counter differs from `actual`: shows the message,
-// asks the fix-up question (Yes stores `actual` and posts the owner), then,
+// Compares the owner's counter as stored with the `listed` records it counts,
+// read earlier. When they differ, `recount` reads the records as stored, in
+// the same transaction as the counter (a fresh one where none is open); only
+// a counter that differs from that count too is reported: shows the message,
+// asks the fix-up question (Yes stores the count and posts the owner), then,
 // when `askContinue`, asks whether to continue pre-generation.
-void CheckCount(data::DataSet& owner, const std::string& counterField, int actual, const CountTexts& texts,
+void CheckCount(data::DataSet& owner, const std::string& counterField, int listed,
+                const std::function<int()>& recount, const CountTexts& texts, bool askContinue = true);
+
+// The same for the records an editor's `list` shows (RecordList::Recount).
+void CheckCount(data::DataSet& owner, const std::string& counterField, RecordList& list, const CountTexts& texts,
                 bool askContinue = true);
 
 // Asks "Continue Pre-Generation?"; any answer but Yes ticks the abort option.

@@ -39,6 +39,7 @@ namespace {
 // ticked the abort, `then` and the move to the next record; hides it again.
 void Walk(RecordEditorForm& editor, const std::function<void()>& preGenerate, const std::function<void()>& then) {
     WhileShown(editor, editor.Table, [&] {
+        const ListWalk walking(editor.SelectListBox);
         for (int i = 0; i < editor.SelectListBox.Items.Count(); ++i) {
             preGenerate();
             if (CodeGenerationForm->PreGenAbort.Checked()) break;

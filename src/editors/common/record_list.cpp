@@ -3,6 +3,10 @@
 // entry i and record i of the table together.
 #include "editors/common/record_list.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "app/yes_no_form.h"
 #include "editors/common/record_commands.h"
 #include "platform/ui/application.h"
@@ -76,9 +80,7 @@ void RecordList::Fill(std::int64_t current, bool fromTable) {
     } else {
         query_.Close();
         query_.ClearSQL();
-        const std::string tableName = table_.GetDatabase()->ResolveTableName(table_.TableName());
-        query_.AddSQL("select " + keyField_ + ", " + nameField_ + " from " + tableName);
-        if (table_.Filtered && !table_.Filter.empty()) query_.AddSQL(" where (" + table_.Filter + ")");
+        query_.AddSQL("select " + keyField_ + ", " + nameField_ + FromTableRows());
         query_.AddSQL(" order by " + keyField_);
         query_.Open();
         for (query_.First(); !query_.Eof(); query_.Next()) {
@@ -96,6 +98,44 @@ void RecordList::SelectNamed(std::string& selectName) {
         if (index >= 0) Select(index);
     }
     selectName.clear();
+}
+
+std::string RecordList::FromTableRows() const {
+    std::string from = " from " + table_.GetDatabase()->ResolveTableName(table_.TableName());
+    if (table_.Filtered && !table_.Filter.empty()) from += " where (" + table_.Filter + ")";
+    return from;
+}
+
+int RecordList::Recount() {
+    if (ListWalk::Over(list_)) {
+        const std::optional<data::Value> rows = table_.GetDatabase()->FirstValue("select count(*)" + FromTableRows());
+        return rows ? static_cast<int>(rows->AsInteger()) : 0;
+    }
+    table_.Refresh();
+    Refill();
+    return Count();
+}
+
+namespace {
+
+// The lists that walks are visiting.
+std::vector<const ui::ListBox*>& WalkedLists() {
+    static std::vector<const ui::ListBox*> lists;
+    return lists;
+}
+
+}  // namespace
+
+ListWalk::ListWalk(const ui::ListBox& list) : list_(list) { WalkedLists().push_back(&list_); }
+
+ListWalk::~ListWalk() {
+    auto& lists = WalkedLists();
+    lists.erase(std::find(lists.begin(), lists.end(), &list_));
+}
+
+bool ListWalk::Over(const ui::ListBox& list) {
+    const auto& lists = WalkedLists();
+    return std::find(lists.begin(), lists.end(), &list) != lists.end();
 }
 
 namespace {

@@ -54,18 +54,46 @@ public:
     // The key of the table's current record, 0 when it has none.
     std::int64_t CurrentKey() const;
 
+    // How many entries the list shows.
+    int Count() const { return list_.Items.Count(); }
+    // The records as stored now, for a counter found to differ from Count():
+    // the table is read again (its current record kept where it still
+    // exists) and the list refilled, so that the person sees what is stored;
+    // returns the new Count(). Under a walk over the list (ListWalk), whose
+    // positions must not move, the rows a refill would list are counted where
+    // they are stored instead, the table and the list left as they were read.
+    int Recount();
+
 private:
     void Select(int index);
     // Lists the names, selects the entry of key `current` and clicks.
     void Fill(std::int64_t current, bool fromTable);
     // Selects the first entry named `selectName`, if any, and empties it.
     void SelectNamed(std::string& selectName);
+    // " from <table>[ where (<filter>)]": the rows the table reads.
+    std::string FromTableRows() const;
 
     data::Table& table_;
     ui::ListBox& list_;
     data::Query& query_;
     std::string keyField_;
     std::string nameField_;
+};
+
+// Marks a walk that visits a list's entries by position, for as long as it
+// lives; a refill under it would move the entries it has still to visit.
+class ListWalk {
+public:
+    explicit ListWalk(const ui::ListBox& list);
+    ~ListWalk();
+    ListWalk(const ListWalk&) = delete;
+    ListWalk& operator=(const ListWalk&) = delete;
+
+    // Whether a walk over `list` is under way.
+    static bool Over(const ui::ListBox& list);
+
+private:
+    const ui::ListBox& list_;
 };
 
 // Posts the table's pending edit before the person leaves its record, and

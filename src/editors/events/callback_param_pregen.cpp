@@ -31,6 +31,6 @@ void TCallbackParamsForm::PreGenerateButtonClick() {
         vt::editors::ApplyStandardDescription(Table, "CallbackParam", vt::editors::Text(callback, "Callback_Type"),
                                               CallbackParamDescriptions());
     });
-    vt::editors::CheckParamRecord("Callback", callback, Table, SelectListBox.Items.Count(), Shape().count,
+    vt::editors::CheckParamRecord("Callback", callback, Table, Records.List, Shape().count,
                                   [this] { DescriptionMemoDblClick(); });
 }

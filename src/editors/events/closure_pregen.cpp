@@ -46,7 +46,7 @@ void ClosureMemberForm::PreGenerateButtonClick() {
     Table.PostIfEditing();
     if (!BeginPreGeneration()) return;
     vt::editors::RewriteRecord(Table, [this] { RewriteRecord(); });
-    CheckCount(Objects(), Kind().counterField, SelectListBox.Items.Count(), Kind().count);
+    CheckCount(Objects(), Kind().counterField, Records.List, Kind().count);
     CheckDescription(Field(Member() + "_Description"),
                      "The Description for the '" + MemberText() + "()' " + Member() + " is possibly invalid...",
                      [this] { DescriptionMemoDblClick(); });

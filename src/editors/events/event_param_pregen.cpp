@@ -30,6 +30,6 @@ void TEventParamsForm::PreGenerateButtonClick() {
                                                   EventParamDescriptions());
         });
     }
-    vt::editors::CheckParamRecord("Event", event, Table, SelectListBox.Items.Count(), Shape().count,
+    vt::editors::CheckParamRecord("Event", event, Table, Records.List, Shape().count,
                                   [this] { DescriptionMemoDblClick(); });
 }

@@ -49,12 +49,12 @@ void ApplyStandardDescription(data::DataSet& param, const std::string& paramPref
     }
 }
 
-void CheckParamRecord(const std::string& member, data::DataSet& memberTable, data::DataSet& paramTable, int listed,
-                      const CountTexts& count, const std::function<void()>& editDescription) {
+void CheckParamRecord(const std::string& member, data::DataSet& memberTable, data::DataSet& paramTable,
+                      RecordList& list, const CountTexts& count, const std::function<void()>& editDescription) {
     // Read before the count check, whose repair posts the member.
     const std::string description = Text(paramTable, member + "Param_Desc");
     const std::string subject = ParamText(member, memberTable, paramTable);
-    CheckCount(memberTable, "Num_Parameters", listed, count);
+    CheckCount(memberTable, "Num_Parameters", list, count);
     CheckDescription(description, "The Description for the '" + subject + "' Parameter is possibly invalid...",
                      editDescription);
 }

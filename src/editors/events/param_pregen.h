@@ -27,11 +27,11 @@ void ApplyStandardDescription(data::DataSet& param, const std::string& paramPref
                               const std::vector<StandardParamDescription>& rows);
 
 // The checks after the record is posted: the member's Num_Parameters against
-// the `listed` parameters, then the "..." check of the description of the
+// the parameters `list` shows, then the "..." check of the description of the
 // parameter (`paramTable` at its current record), named by the current
 // object, member ("Event": Event_Name) and parameter.
-void CheckParamRecord(const std::string& member, data::DataSet& memberTable, data::DataSet& paramTable, int listed,
-                      const CountTexts& count, const std::function<void()>& editDescription);
+void CheckParamRecord(const std::string& member, data::DataSet& memberTable, data::DataSet& paramTable,
+                      RecordList& list, const CountTexts& count, const std::function<void()>& editDescription);
 
 // The "..." check of a flag's description (`flag` at its current record),
 // named by the current object, member ("Event": Event_Name) and parameter.

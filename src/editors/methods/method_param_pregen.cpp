@@ -86,7 +86,7 @@ void TMethodParamsForm::PreGenerateButtonClick() {
     if (!TranslateByRules() && !FindWrapperObject()) ReportNotTranslated();
     Table.Post();
 
-    vt::editors::CheckCount(method, "Num_Parameters", SelectListBox.Items.Count(),
+    vt::editors::CheckCount(method, "Num_Parameters", Records.List,
                             {"Number of method params is different to what the method reckons",
                              "MethodNumParams == ", "Actual Params == ", "Fixup # of Method Params for this Object?"});
     vt::editors::CheckDescription(Field("MethodParam_Desc"),

@@ -186,7 +186,7 @@ void TMethodsForm::WriteGeneratedBody(const Prototype& proto) {
 }
 
 void TMethodsForm::RunClosingChecks() {
-    vt::editors::CheckCount(ObjectsForm->ObjectsTable, "Num_Methods", SelectListBox.Items.Count(),
+    vt::editors::CheckCount(ObjectsForm->ObjectsTable, "Num_Methods", Records.List,
                             {"Number of methods is different to what the object reckons", "ObjectNumMethods == ",
                              "Actual Methods == ", "Fixup # of Methods for this Object?"});
     vt::editors::CheckDescription(Field("Method_Description"),

@@ -8,6 +8,7 @@
 
 #include "app/forms.h"
 #include "editors/common/record_editor_form.h"
+#include "editors/common/record_list.h"
 #include "editors/events/callback_param_flags_form.h"
 #include "editors/events/callback_params_form.h"
 #include "editors/events/callbacks_form.h"
@@ -33,6 +34,7 @@ std::vector<std::string> Walk(const std::vector<CascadeLevel>& levels, std::size
     const bool hasLevelBelow = depth + 1 < levels.size();
     std::vector<std::string> walked;
     WhileShown(level.editor, level.table, [&] {
+        const ListWalk walking(level.list);
         for (int i = 0; i < level.list.Items.Count(); ++i) {
             const std::string entry = level.list.Items[i];
             if (const auto it = std::find(done.begin(), done.end(), entry); it != done.end()) {

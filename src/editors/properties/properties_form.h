@@ -200,6 +200,7 @@ public:
     // The property editor's record commands see the list; pre-generation's
     // closing checks count it.
     bool HasRecords() const { return Records.HasRecords(); }
+    vt::editors::RecordList& PropertiesList() { return Records.List; }
 
 private:
     void LayOut();

@@ -18,7 +18,7 @@ void RunClosingChecks(TPropertiesForm& form) {
     property.Post();
     // Only the view of both modes lists every property of the object.
     if (form.ListFilter == 0) {
-        CheckCount(ObjectsForm->ObjectsTable, "Num_Properties", form.SelectListBox.Items.Count(),
+        CheckCount(ObjectsForm->ObjectsTable, "Num_Properties", form.PropertiesList(),
                    {"Number of properties is different to what the object reckons", "Object_Num_Properties == ",
                     "Actual Properties == ", "Fixup # of Properties for this Object?"});
     }

@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/yes_no_form.h"
 #include "property_editor/property_fixture.h"
 #include "support/sub_project_checks.h"
 
@@ -95,13 +96,15 @@ TEST_F(PropertyEditorTest, ModeViewsFilterTheListAndSkipTheCountCheck) {
 // counter alone, after the editor read its list; the person then edits a
 // record, moves on and back, and pre-generates it, answering Yes to every
 // question. The check compares the counter with the rows as stored: it asks
-// only when they differ, and its fix-up stores the rows' number.
+// only when they differ, and its fix-up stores the rows' number, also when
+// another program writes while the question is shown.
 struct CountCheckCase {
     const char* label;
     bool flagEditor;     // FlushMode's flags, else TZStream's properties
     const char* theirs;  // :P is FlushMode's key
     const char* message;  // "" for none
     int counted;          // the counter and its rows afterwards
+    const char* atFixup = "";  // what the other program does while the fix-up question is shown
 };
 void PrintTo(const CountCheckCase& c, std::ostream* out) { *out << c.label; }
 
@@ -122,14 +125,17 @@ TEST_P(CountCheckBesideAnotherProgram, ComparesTheStoredCounterWithTheRowsAsStor
     data::Table& table = c.flagEditor ? flagEditor.Table : PropertiesForm->PropertiesTable;
     ui::ListBox& list = c.flagEditor ? flagEditor.SelectListBox : PropertiesForm->SelectListBox;
 
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((ProjectForm->SubProjectDatabase.Path() + "/" + data::kDatabaseFileName).c_str(), &other),
-              SQLITE_OK);
-    std::string theirs = c.theirs;
-    for (std::size_t at; (at = theirs.find(":P")) != std::string::npos;) theirs.replace(at, 2, flushMode);
-    const int done = sqlite3_exec(other, ("begin immediate;" + theirs + ";commit").c_str(), nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    ASSERT_EQ(done, SQLITE_OK);
+    const auto anotherProgram = [&](std::string theirs) {
+        sqlite3* other = nullptr;
+        const std::string file = ProjectForm->SubProjectDatabase.Path() + "/" + data::kDatabaseFileName;
+        if (sqlite3_open(file.c_str(), &other) != SQLITE_OK) return false;
+        for (std::size_t at; (at = theirs.find(":P")) != std::string::npos;) theirs.replace(at, 2, flushMode);
+        const int done =
+            sqlite3_exec(other, ("begin immediate;" + theirs + ";commit").c_str(), nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        return done == SQLITE_OK;
+    };
+    ASSERT_TRUE(anotherProgram(c.theirs));
 
     const int at = list.ItemIndex();
     table.Edit();
@@ -138,7 +144,13 @@ TEST_P(CountCheckBesideAnotherProgram, ComparesTheStoredCounterWithTheRowsAsStor
     list.UserClickItem(at == 0 ? 1 : 0);
     list.UserClickItem(at);
     CodeGenerationForm->PreGenDescription.SetChecked(false);
-    front.FallbackModal = [](ui::Form& shown) { shown.SetModalResult(ui::ModalResult::Yes); };
+    bool actedAtFixup = false;
+    front.FallbackModal = [&](ui::Form& shown) {
+        if (*c.atFixup && &shown == static_cast<ui::Form*>(YesNoForm) && YesNoForm->Label1.Caption().rfind("Fixup # of", 0) == 0) {
+            actedAtFixup = anotherProgram(c.atFixup);
+        }
+        shown.SetModalResult(ui::ModalResult::Yes);
+    };
     front.ClearLog();
     c.flagEditor ? flagEditor.PreGenerateButtonClick() : PropertiesForm->PreGenerateButtonClick();
 
@@ -147,6 +159,7 @@ TEST_P(CountCheckBesideAnotherProgram, ComparesTheStoredCounterWithTheRowsAsStor
         if (message.find(" reckons\n") != std::string::npos) reported.push_back(message);
     }
     EXPECT_EQ(reported, *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
+    EXPECT_EQ(actedAtFixup, *c.atFixup != 0);
     const std::string counter = c.flagEditor ? "select Num_Flags from Properties where Property_Index=" + flushMode
                                              : "select Num_Properties from Objects where Object_Index=" + object;
     EXPECT_EQ(ColumnOf(db, counter), std::vector<std::string>{std::to_string(c.counted)});
@@ -174,6 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "Number of properties is different to what the object reckons\nObject_Num_Properties == 20\n"
                        "Actual Properties == 13",
                        13},
+        CountCheckCase{"PropertyRemovedWhileTheFixupIsAsked", false,
+                       "update Objects set Num_Properties=20 where Object_Name='TZStream'",
+                       "Number of properties is different to what the object reckons\nObject_Num_Properties == 20\n"
+                       "Actual Properties == 13",
+                       12, "delete from Properties where Property_Name='InflateFlushMode'"},
         CountCheckCase{"FlagRemovedWithItsCount", true,
                        "delete from PropertyFlags where PropertyFlag_Name='Z_BLOCK' and Property_Index=:P;"
                        "update Properties set Num_Flags=5 where Property_Index=:P",

@@ -46,8 +46,13 @@ void CheckCount(data::DataSet& owner, const std::string& counterField, int liste
     ui::ShowMessage(texts.first + "\n" + texts.storedLabel + CountShown(stored) + "\n" + texts.actualLabel +
                     std::to_string(actual));
     if (AskYesNo(texts.fixupQuestion)) {
+        // The message and the question commit, so another program may have
+        // written since: the fix-up stores the rows it counts as it stores.
+        const data::WorkUnit fixup(*owner.GetDatabase());
+        owner.RefreshField(counterField);
+        const int rows = recount();
         owner.Edit();
-        owner.FieldByName(counterField).SetAsInteger(actual);
+        owner.FieldByName(counterField).SetAsInteger(rows);
         owner.Post();
     }
     if (askContinue) AskContinuePreGeneration();

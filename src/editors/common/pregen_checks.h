@@ -36,7 +36,8 @@ struct CountTexts {
 // read earlier. When they differ, `recount` reads the records as stored, in
 // the same transaction as the counter (a fresh one where none is open); only
 // a counter that differs from that count too is reported: shows the message,
-// asks the fix-up question (Yes stores the count and posts the owner), then,
+// asks the fix-up question (Yes counts the records again, in the transaction
+// that stores their number in the counter), then,
 // when `askContinue`, asks whether to continue pre-generation.
 void CheckCount(data::DataSet& owner, const std::string& counterField, int listed,
                 const std::function<int()>& recount, const CountTexts& texts, bool askContinue = true);

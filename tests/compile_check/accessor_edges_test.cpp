@@ -6,8 +6,9 @@
 // constructor, then freed (Size 0) and every property read and written, arrays
 // sized by expressions, records that end in a text declared without a size or
 // written "[0]", grown and shrunk, arrays that hold no character, a
-// DynamicWrapper whose dwSize is written past its block, and a MultiWrapper's
-// text pointers, each structure keeping its own text.
+// DynamicWrapper whose dwSize is written past its block, a MultiWrapper's
+// text pointers, each structure keeping its own text, and a "[0]" text that a
+// record declared on one line follows.
 #include <fstream>
 #include <string>
 
@@ -57,6 +58,10 @@ const EdgeObject kEdgeObjects[] = {
      "zero_members_main.cpp", true},
     {"TEdgeZeroTail", "DynamicWrapper", "EdgeZeroTail", "struct EdgeZeroTail {\nDWORD dwSize;\nTCHAR tzTail[0];\n};",
      "zero_tail_main.cpp", true},
+    // The object editor keeps a line up to its first ";".
+    {"TEdgeNested", "Wrapper", "EdgeNested",
+     "struct EdgeNested {\nDWORD dwBefore;\nchar szName[0];\nstruct { DWORD dwA;\n};", "nested_after_zero_main.cpp",
+     false},
 };
 
 class AccessorEdgesTest : public CompileCheckTest {

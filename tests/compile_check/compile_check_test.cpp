@@ -260,6 +260,52 @@ TEST_F(CompileCheckTest, MethodsNamedAsTheirFunctionsCallThemAndABoolPointerGets
                           "ZLib/Source/TZLibInfo.CPP", kNamedCallsMain);
 }
 
+// C functions that share their names with variables of the component: one
+// that the header defines as a function-like macro over another function, as
+// real headers do (CMSG_LEN, WEXITSTATUS), and a plain one.
+const WrappedFunction kCallsBesideVariables[] = {
+    {"LenProbe", "ULONG vt_len(int n);"},
+    {"WidthProbe", "ULONG vt_width(int n);"},
+};
+
+// vt_len itself is left undefined: only the macro's expansion links.
+const char* const kCallsBesideVariablesMain = R"(#include <vcl\vcl.h>
+#include "TZLibInfo.H"
+#include <cstdio>
+
+ULONG vt_len_impl(int n) { return n * 3; }
+ULONG vt_width(int n) { return n + 100; }
+
+#define CHECK(call, want) \
+    if ((call) != (want)) { std::printf("%s gave %lu\n", #call, (unsigned long)(call)); return 1; }
+
+int main() {
+    TZLibInfo* info = new TZLibInfo(NULL);
+    CHECK(info->LenProbe(4), 12u);
+    CHECK(info->WidthProbe(5), 105u);
+    delete info;
+    return 0;
+}
+)";
+
+// Each call reaches what the header declares under the name, a macro's
+// expansion or the function, rather than the variable of that name.
+TEST_F(CompileCheckTest, CallsNamedAsVariablesReachTheMacroOrFunctionOfTheirName) {
+    AddWrappingMethods(kCallsBesideVariables, "c_macros.h");
+    Exec("insert into Variables (Object_Index, Variable_Name, Variable_Type, Do_Not_Generate) select Object_Index, "
+         "name, 'int', 0 from Objects, (select 'vt_len' as name union all select 'vt_width') "
+         "where Object_Name='TZLibInfo'");
+    Exec("update Objects set Num_Variables=Num_Variables+2 where Object_Name='TZLibInfo'");
+    PreGenerateAndGenerate(AnswerInsertingParams);
+    for (const ui::Shown& shown : front.Log()) EXPECT_NE(shown.kind, ui::Shown::Kind::Error) << shown.text;
+
+    const std::string functions = "#include \"zlib.h\"\ntypedef unsigned long ULONG;\nULONG vt_len_impl(int n);\n"
+                                  "ULONG vt_len(int n);\n#define vt_len(n) (vt_len_impl(n) + 0)\n"
+                                  "ULONG vt_width(int n);\n";
+    ExpectCompilesAndRuns(SourcePath(""), dir.Path("check/source"), "ZLib/Source/c_macros.h", functions,
+                          "ZLib/Source/TZLibInfo.CPP", kCallsBesideVariablesMain);
+}
+
 // A generated pair of files holding one component with one property.
 struct PropertyCase {
     const char* what;

@@ -146,10 +146,14 @@ TEST_F(MethodEditorTest, GuardAndCallFollowWhatTheObjectDeclares) {
 
 // Inside a member function an unqualified name finds the component's own
 // member first: the call names the C function in the global scope wherever
-// the component has a member of its name (the method itself, when named after
-// the function), and keeps the plain name otherwise. Each case's member is
-// added after the previous run read the names.
+// the component has a member function of its name (the method itself, when
+// named after the function, or a property's accessor). Where another member
+// shares the name, the header may also define it as a function-like macro,
+// which only the unqualified call expands: the call is chosen by whether the
+// name is a macro. Without a member of its name the call keeps the plain name.
+// Each case's member is added after the previous run read the names.
 TEST_F(MethodEditorTest, CallNamesTheGlobalFunctionWhereAMemberSharesItsName) {
+    enum class Call { Plain, Global, PlainWhereAMacro };
     struct Case {
         const char* what;
         const char* table;  // where the case adds its member, none when null
@@ -158,20 +162,23 @@ TEST_F(MethodEditorTest, CallNamesTheGlobalFunctionWhereAMemberSharesItsName) {
         int doNotGenerate;
         const char* method;
         const char* function;
-        const char* call;
+        Call call;
     };
     const Case cases[] = {
-        {"no member of its name", nullptr, nullptr, nullptr, 0, "Plain", "plain", "plain"},
-        {"the method typed as the function", nullptr, nullptr, nullptr, 0, "typed", "typed", "::typed"},
-        {"the name left to pre-generation", nullptr, nullptr, nullptr, 0, "", "unnamed", "::unnamed"},
-        {"a property", "Properties", "Property_Name", "sized", 0, "Sized", "sized", "::sized"},
-        {"a property's getter", "Properties", "Property_Name", "Quota", 0, "Quota2", "FGetQuota", "::FGetQuota"},
-        {"a property's setter", "Properties", "Property_Name", "Quota3", 0, "Quota4", "FSetQuota3", "::FSetQuota3"},
-        {"a property's variable", "Properties", "Generated_Variable_Name", "fSpan", 0, "Span", "fSpan", "::fSpan"},
-        {"an event's variable", "Events", "Event_Name", "OnSpent", 0, "Spent", "FOnSpent", "::FOnSpent"},
-        {"a callback", "Callbacks", "Callback_Name", "chunked", 0, "Chunked", "chunked", "::chunked"},
-        {"a variable", "Variables", "Variable_Name", "stride", 0, "Stride", "stride", "::stride"},
-        {"a member left out of the source", "Properties", "Property_Name", "hidden", 1, "Hidden", "hidden", "hidden"},
+        {"no member of its name", nullptr, nullptr, nullptr, 0, "Plain", "plain", Call::Plain},
+        {"the method typed as the function", nullptr, nullptr, nullptr, 0, "typed", "typed", Call::Global},
+        {"the name left to pre-generation", nullptr, nullptr, nullptr, 0, "", "unnamed", Call::Global},
+        {"a property", "Properties", "Property_Name", "sized", 0, "Sized", "sized", Call::PlainWhereAMacro},
+        {"a property's getter", "Properties", "Property_Name", "Quota", 0, "Quota2", "FGetQuota", Call::Global},
+        {"a property's setter", "Properties", "Property_Name", "Quota3", 0, "Quota4", "FSetQuota3", Call::Global},
+        {"a property's variable", "Properties", "Generated_Variable_Name", "fSpan", 0, "Span", "fSpan",
+         Call::PlainWhereAMacro},
+        {"an event's variable", "Events", "Event_Name", "OnSpent", 0, "Spent", "FOnSpent", Call::PlainWhereAMacro},
+        {"a callback", "Callbacks", "Callback_Name", "chunked", 0, "Chunked", "chunked", Call::PlainWhereAMacro},
+        {"a variable", "Variables", "Variable_Name", "stride", 0, "Stride", "stride", Call::PlainWhereAMacro},
+        {"a variable named as a method", "Variables", "Variable_Name", "Quota4", 0, "Quota5", "Quota4", Call::Global},
+        {"a member left out of the source", "Properties", "Property_Name", "hidden", 1, "Hidden", "hidden",
+         Call::Plain},
     };
     Exec("update Objects set Object_Type='Custom', Interface_Type='' where Object_Index=" + ObjectKey());
     ObjectsForm->ObjectsTable.Refresh();
@@ -191,7 +198,14 @@ TEST_F(MethodEditorTest, CallNamesTheGlobalFunctionWhereAMemberSharesItsName) {
             MethodsForm->MethodsTable.FieldByName("Method_Name").SetAsString("");
         }
         MethodsForm->PreGenerateButtonClick();
-        EXPECT_NE(MethodField("CPP_Code").find(std::string("\nfErrorValue = ") + c.call + "(  );\n"), std::string::npos)
+        const std::string f = c.function;
+        const std::string plain = "fErrorValue = " + f + "(  );\n";
+        const std::string global = "fErrorValue = ::" + f + "(  );\n";
+        const std::string call = c.call == Call::Plain    ? plain
+                                 : c.call == Call::Global ? global
+                                                          : "#ifdef " + f + "\n" + plain + "#else\n" + global + "#endif\n";
+        EXPECT_NE(MethodField("CPP_Code").find("// Call Original Function\n" + call + "\n// Success!"),
+                  std::string::npos)
             << c.what << ":\n" << MethodField("CPP_Code");
     }
 }

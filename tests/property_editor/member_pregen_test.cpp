@@ -217,6 +217,47 @@ TEST_F(PropertyEditorTest, CharacterArraysSizedZeroHoldNoCharacterOfTheirOwn) {
     EXPECT_NE(P("FSet_Code").find("if (max>10-1) max = 10-1;\n"), std::string::npos) << P("FSet_Code");
 }
 
+// A "[0]" member is the last only where no member follows it in the record
+// as the compiler reads it, nested records and members on one line with
+// braces included; where the reading cannot tell, it has no room.
+TEST_F(PropertyEditorTest, AZeroSizedTextIsLastOnlyWhereNoMemberFollowsIt) {
+    const struct {
+        const char* what;
+        const char* definition;
+        bool last;
+    } cases[] = {
+        {"last", "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];\n};", true},
+        {"a nested record on one line after it",
+         "struct z_dictionary {\nWCHAR wzTag[0];\nstruct { DWORD dwA; DWORD dwB; } inner;\n};", false},
+        {"a nested record on one line after it, kept up to its first \";\"",
+         "struct z_dictionary {\nWCHAR wzTag[0];\nstruct { DWORD dwA;\n};", false},
+        {"a nested record over lines after it",
+         "struct z_dictionary {\nWCHAR wzTag[0];\nstruct {\nDWORD dwA;\n} inner;\n};", false},
+        {"a union on one line after it", "struct z_dictionary {\nWCHAR wzTag[0];\nunion { int i; char c; } u;\n};",
+         false},
+        {"a member after it on its line", "struct z_dictionary {\nWCHAR wzTag[0]; DWORD dwAfter;\n};", false},
+        {"a nested record on one line before it",
+         "struct z_dictionary {\nstruct { DWORD dwA; DWORD dwB; } inner;\nWCHAR wzTag[0];\n};", true},
+        {"the whole record on one line", "struct z_dictionary { DWORD dwSize; WCHAR wzTag[0]; };", true},
+        {"a typedef with a comment after it",
+         "typedef struct _z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0]; /* no more; } */\n} z_dictionary;", true},
+        {"a preprocessor line after it", "struct z_dictionary {\nWCHAR wzTag[0];\n#ifdef MORE\nDWORD dwMore;\n#endif\n};",
+         false},
+        {"no braces", "struct z_dictionary\nDWORD dwSize;\nWCHAR wzTag[0];", false},
+        {"a record not closed", "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];", false},
+    };
+    for (const auto& c : cases) {
+        ProjectForm->SubProjectDatabase.ExecSQL(
+            "update Objects set Structure_Defn=:p0 where Object_Name='TZDictionary'", {data::Value(c.definition)});
+        OpenObject("TZDictionary");
+        MakeMember("Tag", "wzTag[0]", "WCHAR", "fz_dictionary->wzTag");
+        const std::string room = c.last ? "int roomTag = (fz_dictionary_BlockSize-offsetof(z_dictionary, wzTag))/"
+                                          "sizeof(fz_dictionary->wzTag[0]);\nif (roomTag<1)\n"
+                                        : "int roomTag = 0;\nif (roomTag<1)\n";
+        EXPECT_NE(P("FSet_Code").find(room), std::string::npos) << c.what << ":\n" << P("FSet_Code");
+    }
+}
+
 TEST_F(PropertyEditorTest, MultiWrapperAccessorsAreGuardedAndPublic) {
     OpenObject("TGzHeaderList");
     MakeMember("Flags", "dwFlags", "DWORD", "fgz_header[pArrayIndex].dwFlags");

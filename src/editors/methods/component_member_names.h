@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <map>
 #include <string>
 
 #include "editors/common/kept_read.h"
@@ -14,19 +14,25 @@
 
 namespace vt::editors {
 
+// What a name is in the component: no member, a member function (a method or
+// a property's accessor), or another member (a property, an event, a callback
+// or a variable).
+enum class MemberKind { None, Function, Other };
+
 class ComponentMemberNames {
 public:
     // The names are read through `query`, which is closed again afterwards.
     explicit ComponentMemberNames(data::Query& query);
 
-    // Whether the component of the object whose key is `object` has a member named `name`.
-    bool Has(std::int64_t object, const std::string& name);
+    // What `name` is in the component of the object whose key is `object`;
+    // a member function where a function and another member share it.
+    MemberKind KindOf(std::int64_t object, const std::string& name);
 
 private:
-    std::set<std::string> Read(std::int64_t object);
+    std::map<std::string, MemberKind> Read(std::int64_t object);
 
     data::Query& query_;
-    KeptRead<std::int64_t, std::set<std::string>> names_;
+    KeptRead<std::int64_t, std::map<std::string, MemberKind>> names_;
 };
 
 }  // namespace vt::editors

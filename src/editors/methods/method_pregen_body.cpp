@@ -80,19 +80,28 @@ private:
     std::string pending_;
 };
 
-// The wrapped function is called through the interface member that the
-// component header declares for Interface objects, and directly otherwise.
-// Called from a member function, an unqualified name finds the component's
-// own member of that name first (the method itself, when it is named after
-// the function): then the call names the function in the global scope.
-std::string CallTarget(const std::string& originalName, vt::editors::ComponentMemberNames& members,
-                       std::int64_t objectKey) {
+// The statement that calls the wrapped function with `arguments`: through
+// the interface member that the component header declares for Interface
+// objects, and directly otherwise. Called from a member function, an
+// unqualified name finds the component's own member of that name first (the
+// method itself, when it is named after the function), so there the call names
+// the function in the global scope. A member that is no member function may
+// share its name with a function-like macro, which "::" would break: the
+// unqualified call is taken where the header defines the name as a macro.
+std::string CallStatement(const std::string& originalName, const std::string& arguments,
+                          vt::editors::ComponentMemberNames& members, std::int64_t objectKey) {
+    const auto call = [&](const std::string& target) { return "fErrorValue = " + target + "( " + arguments + " );\n"; };
     vt::data::Table& object = ObjectsForm->ObjectsTable;
     const std::string interfaceType = Text(object, "Interface_Type");
     if (Text(object, "Object_Type") == "Interface" && !interfaceType.empty()) {
-        return "f" + interfaceType + "->" + originalName;
+        return call("f" + interfaceType + "->" + originalName);
     }
-    return members.Has(objectKey, originalName) ? "::" + originalName : originalName;
+    switch (members.KindOf(objectKey, originalName)) {
+    case vt::editors::MemberKind::None: return call(originalName);
+    case vt::editors::MemberKind::Function: return call("::" + originalName);
+    case vt::editors::MemberKind::Other: break;
+    }
+    return "#ifdef " + originalName + "\n" + call(originalName) + "#else\n" + call("::" + originalName) + "#endif\n";
 }
 
 }  // namespace
@@ -148,7 +157,7 @@ void TMethodsForm::WriteGeneratedBody(const Prototype& proto) {
     const std::string owner = object + "_" + (linkedCallback.empty() ? "On" + method : linkedCallback) + "Owner";
     body.Add("\n// Call Original Function\n");
     if (args.callback) body.Add(owner + " = this;\n");
-    body.Add("fErrorValue = " + CallTarget(proto.originalName, MemberNames, objectKey) + "( " + args.list + " );\n");
+    body.Add(CallStatement(proto.originalName, args.list, MemberNames, objectKey));
     if (args.callback) body.Add(owner + " = NULL;\n");
     if (!args.copyBack.empty()) body.Add("\n// Translate Data returned from Function\n" + args.copyBack);
 

@@ -108,7 +108,7 @@ void WriteCharacterArrayCode(const std::string& key, const OwnerFacts& owner, co
                              MemberWork& work) {
     const std::string& size = work.arraySizeText;
     const bool zero = IsZeroNumber(size);
-    if (size.empty() || (zero && objects::LastStructureMember(owner.structureDefn) == member.memberName)) {
+    if (size.empty() || (zero && objects::IsLastStructureMember(owner.structureDefn, member.memberName))) {
         return WriteUnsized(key, owner, member, work);
     }
     const std::string& p = member.propertyName;

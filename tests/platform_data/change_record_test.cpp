@@ -1,8 +1,8 @@
 // A change record undoes only what its own connection did, across commits
 // between which another program wrote: the counters it touched count their
 // rows afterwards, fields another program wrote since keep its values, and
-// its rows stay, also at a key the connection's row had. A put-back that
-// cannot be written writes nothing.
+// its rows stay, also at a key the connection's row had, as does a row of the
+// connection's it built on. A put-back that cannot be written writes nothing.
 #include "platform/data/change_record.h"
 
 #include <gtest/gtest.h>

@@ -65,7 +65,9 @@ struct ChangeRecord::RowChange {
 // those of the rows it inserted, deleted or moved to another owner. A
 // put-back, which notes the changes latest first, sets each to the rows it
 // counts then, whatever other programs did in between; a counter the
-// connection never moved keeps its value.
+// connection never moved keeps its value. Also what the connection last left
+// in each row that keeps counters, which tells whether another program moved
+// them since.
 class ChangeRecord::TouchedCounters {
 public:
     void Note(const TableShape& shape, const RowChange& change) {

@@ -1,14 +1,20 @@
 // A run's put-back beside another program that writes between the run's
-// commits: at the commit of the notice that TZStream gets ErrorValue, another
-// connection removes that property, replaces it, or puts its own at its key,
-// and refuses the run's next insertion, which stops the run.
-// Whatever it did, after the put-back every counter equals its rows and no
-// row of the other program is gone; a sweep does the same at each of the
-// first notices of a run over every object. A rename whose pre-generation is
-// refused keeps what the person typed: the other fields stored, the name in
-// the edit.
+// commits: at the commit of the notice that the run added a member (TZStream's
+// ErrorValue, TGzHeaderList's Clear() with its parameter), another connection
+// removes that member, replaces it, puts its own at its key, builds on it
+// (gives it a flag or a parameter, writes one of its parameters, moves its
+// counter), and refuses the run's next insertion, which stops the run. Or
+// the run is refused a write to a member it did not add, its object's
+// counter one short and the count fix-up declined.
+// Whatever it did, after the put-back every counter equals its rows or keeps
+// what it held before the run, no row of the other program is gone or left
+// without its owner, and a member it built on stays with what it holds; a
+// sweep does the same at each of the first notices of a run over every
+// object. A rename whose pre-generation is refused keeps what the person
+// typed: the other fields stored, the name in the edit.
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -17,6 +23,7 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "app/yes_no_form.h"
 #include "editors/methods/methods_form.h"
 #include "platform/data/exclusive_run.h"
 #include "support/each_line.h"
@@ -26,17 +33,25 @@
 namespace vt::test {
 namespace {
 
-enum class Path { GenerationRun, EditorPreGenerate, EditorRename };
+// GenerationRunAgain pre-generates the object once before, then gives it a
+// property that Num_Properties does not count (as the structure-member
+// commands leave it) and declines every count fix-up.
+enum class Path { GenerationRun, GenerationRunAgain, EditorPreGenerate, EditorRename };
 
 struct PutBackCase {
     const char* label;
     Path path;
-    // What another program commits at the run's ErrorValue notice, :O the
-    // object's key and :K ErrorValue's; or a trigger made beforehand.
-    const char* atNotice;
-    const char* trigger;
-    // The property that other program leaves, "" for none.
-    const char* theirs;
+    const char* object = "TZStream";
+    // The member whose "Adding" notice another program acts at ("Clear()" for
+    // a method), committing `atNotice` with :O the object's key and :K the
+    // member's; or a trigger made beforehand.
+    const char* member = "ErrorValue";
+    const char* atNotice = "";
+    const char* trigger = "";
+    // What is left of the member's kind under the object, named as the member
+    // or as the other program names its own, then the rows holding the
+    // member's key, by name.
+    const char* left = "";
 };
 void PrintTo(const PutBackCase& c, std::ostream* out) { *out << c.label; }
 
@@ -49,8 +64,32 @@ const char* const kReplaced =
 const char* const kKeyTaken =
     "delete from Properties where Property_Index = :K;"
     "insert into Properties (Property_Index, Object_Index, Property_Name) values (:K, :O, 'TheirProperty')";
+const char* const kFlagGiven =
+    "insert into PropertyFlags (Object_Index, Property_Index, PropertyFlag_Name) values (:O, :K, 'THEIR_FLAG');"
+    "update Properties set Num_Flags = ifnull(Num_Flags, 0) + 1 where Property_Index = :K";
+const char* const kFlagCounted = "update Properties set Num_Flags = 1 where Property_Index = :K";
+const char* const kParameterGiven =
+    "insert into MethodParameters (Object_Index, Method_Index, MethodParam_Name) values (:O, :K, 'TheirParam');"
+    "update Methods set Num_Parameters = Num_Parameters + 1 where Method_Index = :K";
+const char* const kParameterWritten = "update MethodParameters set MethodParam_Desc = 'Theirs.' where Method_Index = :K";
 const char* const kPropertiesRefused =
     "create trigger OtherProgram before insert on Properties begin select raise(abort, 'refused (injected)'); end";
+// Refuses the method pass's writes; the standard members' pass before the
+// properties writes Clear().
+const char* const kMethodPassRefused =
+    "create trigger OtherProgram before update on Methods when old.Method_Name <> 'Clear' "
+    "begin select raise(abort, 'refused (injected)'); end";
+
+// The table of a member's kind and of the rows its counter counts.
+struct MemberKind {
+    std::string word, table, key, name, children, childName;
+};
+MemberKind KindOf(const std::string& member) {
+    if (member.ends_with("()")) {
+        return {"Method", "Methods", "Method_Index", "Method_Name", "MethodParameters", "MethodParam_Name"};
+    }
+    return {"Property", "Properties", "Property_Index", "Property_Name", "PropertyFlags", "PropertyFlag_Name"};
+}
 
 // The tool over the demo beside another program: a second connection to the
 // sub-project's database.
@@ -63,6 +102,7 @@ protected:
         ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
         sqlite3_busy_timeout(other, 5000);
         ASSERT_EQ(CountersOff(db), std::set<std::string>{});
+        ASSERT_EQ(Orphans(db), std::set<std::string>{});
     }
     void TearDown() override {
         sqlite3_close(other);
@@ -77,24 +117,54 @@ class PutBackBesideAnotherProgram : public BesideAnotherProgram, public ::testin
 protected:
     void SetUp() override {
         BesideAnotherProgram::SetUp();
-        object = Stored("select Object_Index from Objects where Object_Name='TZStream'");
+        object = Stored(std::string("select Object_Index from Objects where Object_Name='") + GetParam().object + "'");
     }
 
     std::string Stored(const std::string& sql) {
         const std::vector<std::string> values = ColumnOf(db, sql);
         return values.empty() ? "<none>" : values.front();
     }
+    static void Fill(std::string& sql, const std::string& mark, const std::string& value) {
+        for (std::size_t at; (at = sql.find(mark)) != std::string::npos;) sql.replace(at, mark.size(), value);
+    }
     // The other program's transaction, its :O and :K filled in, which also
-    // refuses the run's next insertion (OnError).
+    // refuses the run's next insertion.
     bool TheyRun(std::string sql) {
-        const std::string key = ColumnOf(other, "select Property_Index from Properties where Property_Name="
-                                                "'ErrorValue' and Object_Index=" + object).at(0);
-        for (const auto& [mark, value] : {std::pair<std::string, std::string>{":O", object}, {":K", key}}) {
-            for (std::size_t at; (at = sql.find(mark)) != std::string::npos;) sql.replace(at, mark.size(), value);
+        const MemberKind kind = KindOf(GetParam().member);
+        memberKey = ColumnOf(other, "select " + kind.key + " from " + kind.table + " where " + kind.name + "='" +
+                                        MemberName() + "' and Object_Index=" + object).at(0);
+        Fill(sql, ":O", object);
+        Fill(sql, ":K", memberKey);
+        sql = "begin immediate;" + sql + ";";
+        for (const char* table : {"Properties", "Methods", "Events"}) {
+            sql += std::string("create trigger OtherProgram") + table + " before insert on " + table +
+                   " begin select raise(abort, 'refused (injected)'); end;";
         }
-        sql = "begin immediate; create trigger OtherProgram before insert on Events begin select raise(abort, "
-              "'refused (injected)'); end;" + sql + "; commit";
-        return sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        return sqlite3_exec(other, (sql + "commit").c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    static std::string MemberName() {
+        const std::string member = GetParam().member;
+        return member.ends_with("()") ? member.substr(0, member.size() - 2) : member;
+    }
+    // See PutBackCase::left.
+    std::string Left() {
+        const MemberKind kind = KindOf(GetParam().member);
+        std::string names;
+        for (const std::string& name :
+             ColumnOf(db, "select " + kind.name + " from " + kind.table + " where Object_Index=" + object + " and " +
+                              kind.name + " in ('" + MemberName() + "', 'Their" + kind.word + "') union all select " +
+                              kind.childName + " from " + kind.children + " where " + kind.key + "=" + memberKey)) {
+            names += (names.empty() ? "" : ",") + name;
+        }
+        return names;
+    }
+
+    // Answers Yes to every question but the count fix-ups.
+    void DeclineCountFixups() {
+        front.FallbackModal = [](ui::Form& modal) {
+            const auto* question = dynamic_cast<TYesNoForm*>(&modal);
+            bench::CloseAsCarefulAuthor(modal, !question || question->Label1.Caption().rfind("Fixup # of", 0) != 0);
+        };
     }
 
     // The object editor on TZStream, with a description and an ancestor
@@ -111,11 +181,25 @@ protected:
         Act([&] { editor.NameEditExit(); });
     }
 
+    void PreGenerate() {
+        form().PreGenAllButtonClick();
+        Select({GetParam().object});
+        Act([&] { form().PreGenerateButtonClick(); });
+    }
+
     std::string object;
+    std::string memberKey;
 };
 
 TEST_P(PutBackBesideAnotherProgram, KeepsEveryCounterWithItsRowsAndTheOtherProgramsRows) {
     const PutBackCase& c = GetParam();
+    AnswerAsCarefulAuthor();
+    if (c.path == Path::GenerationRunAgain) {
+        PreGenerate();
+        Exec("insert into Properties (Object_Index, Property_Name) values (" + object + ", 'Uncounted')");
+        DeclineCountFixups();
+    }
+    const std::set<std::string> offBefore = CountersOff(db);
     if (*c.trigger) Exec(c.trigger);
     std::optional<data::Database> lockHolder;  // another program's run over the database
     std::optional<data::ExclusiveRun> otherRun;
@@ -126,21 +210,21 @@ TEST_P(PutBackBesideAnotherProgram, KeepsEveryCounterWithItsRowsAndTheOtherProgr
         otherRun.emplace(&*lockHolder);
     }
     int acted = 0;
+    const std::string notice =
+        "message: Adding " + KindOf(c.member).word + ":  '" + c.object + "::" + c.member + " [";
     EachLine notices([&](const std::string& line) {
-        if (acted > 0 || !*c.atNotice || line.rfind("message: Adding Property:  'TZStream::ErrorValue", 0) != 0) return;
+        if (acted > 0 || !*c.atNotice || line.rfind(notice, 0) != 0) return;
         acted = TheyRun(c.atNotice) ? 2 : 1;
     });
     std::ostream echo(&notices);
     front.SetEcho(&echo);
-    AnswerAsCarefulAuthor();
     switch (c.path) {
         case Path::GenerationRun:
-            form().PreGenAllButtonClick();
-            Select({"TZStream"});
-            Act([&] { form().PreGenerateButtonClick(); });
+        case Path::GenerationRunAgain:
+            PreGenerate();
             break;
         case Path::EditorPreGenerate:
-            ObjectsForm->SelectName = "TZStream";
+            ObjectsForm->SelectName = c.object;
             ObjectsForm->Show();
             Act([&] { ObjectsForm->PreGenerateButtonClick(); });
             break;
@@ -158,12 +242,16 @@ TEST_P(PutBackBesideAnotherProgram, KeepsEveryCounterWithItsRowsAndTheOtherProgr
     const std::string error = Messages().back();
     EXPECT_TRUE(error.find("(injected)") != std::string::npos || error.find("nother program") != std::string::npos)
         << error;
-    EXPECT_EQ(CountersOff(db), std::set<std::string>{}) << error;
-    EXPECT_EQ(ColumnOf(db, "select Property_Name from Properties where Property_Name in ('TheirProperty', "
-                           "'ErrorValue') and Object_Index=" + object),
-              *c.theirs ? std::vector<std::string>{c.theirs} : std::vector<std::string>{});
+    EXPECT_EQ(CountersOff(db), offBefore) << error;
+    EXPECT_EQ(Orphans(db), std::set<std::string>{});
+    if (*c.atNotice) {
+        EXPECT_EQ(Left(), c.left);
+    }
+    if (c.path == Path::GenerationRunAgain) {
+        const std::vector<std::string> asked = Questions();
+        EXPECT_NE(std::find(asked.begin(), asked.end(), "Fixup # of Properties for this Object?"), asked.end()) << ::testing::PrintToString(asked) << error;
+    }
     if (c.path != Path::EditorRename) return;
-
     // The typed fields are stored; the name and its code fields are as
     // before, and the typed name waits in the edit for its pre-generation.
     const std::string where = " from Objects where Object_Index=" + object;
@@ -196,14 +284,31 @@ TEST_P(PutBackBesideAnotherProgram, KeepsEveryCounterWithItsRowsAndTheOtherProgr
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PutBackBesideAnotherProgram,
-    ::testing::Values(PutBackCase{"RunsRowDeleted", Path::GenerationRun, kDeleted, "", ""},
-                      PutBackCase{"RunsRowReplaced", Path::GenerationRun, kReplaced, "", "TheirProperty"},
-                      PutBackCase{"RunsKeyTaken", Path::GenerationRun, kKeyTaken, "", "TheirProperty"},
-                      PutBackCase{"EditorsRowDeleted", Path::EditorPreGenerate, kDeleted, "", ""},
-                      PutBackCase{"EditorsRowReplaced", Path::EditorPreGenerate, kReplaced, "", "TheirProperty"},
-                      PutBackCase{"EditorsKeyTaken", Path::EditorPreGenerate, kKeyTaken, "", "TheirProperty"},
-                      PutBackCase{"RenameRefusedByATrigger", Path::EditorRename, "", kPropertiesRefused, ""},
-                      PutBackCase{"RenameWhileAnotherRunHoldsTheLock", Path::EditorRename, "", "", ""}),
+    ::testing::Values(
+        PutBackCase{.label = "RunsRowDeleted", .path = Path::GenerationRun, .atNotice = kDeleted},
+        PutBackCase{.label = "RunsRowReplaced", .path = Path::GenerationRun, .atNotice = kReplaced,
+                    .left = "TheirProperty"},
+        PutBackCase{.label = "RunsKeyTaken", .path = Path::GenerationRun, .atNotice = kKeyTaken,
+                    .left = "TheirProperty"},
+        PutBackCase{.label = "RunsRowGivenAFlag", .path = Path::GenerationRun, .atNotice = kFlagGiven,
+                    .left = "ErrorValue,THEIR_FLAG"},
+        PutBackCase{.label = "RunsRowsCounterMoved", .path = Path::GenerationRun, .atNotice = kFlagCounted,
+                    .left = "ErrorValue"},
+        PutBackCase{.label = "RunsMethodGivenAParameter", .path = Path::GenerationRun, .object = "TGzHeaderList",
+                    .member = "Clear()", .atNotice = kParameterGiven, .left = "Clear,TheirParam"},
+        PutBackCase{.label = "RunsParameterWritten", .path = Path::GenerationRun, .object = "TGzHeaderList",
+                    .member = "Clear()", .atNotice = kParameterWritten, .left = "Clear,ArrayIndex"},
+        PutBackCase{.label = "UnmovedCounterOneShort", .path = Path::GenerationRunAgain,
+                    .trigger = kMethodPassRefused},
+        PutBackCase{.label = "EditorsRowDeleted", .path = Path::EditorPreGenerate, .atNotice = kDeleted},
+        PutBackCase{.label = "EditorsRowReplaced", .path = Path::EditorPreGenerate, .atNotice = kReplaced,
+                    .left = "TheirProperty"},
+        PutBackCase{.label = "EditorsKeyTaken", .path = Path::EditorPreGenerate, .atNotice = kKeyTaken,
+                    .left = "TheirProperty"},
+        PutBackCase{.label = "EditorsRowGivenAFlag", .path = Path::EditorPreGenerate, .atNotice = kFlagGiven,
+                    .left = "ErrorValue,THEIR_FLAG"},
+        PutBackCase{.label = "RenameRefusedByATrigger", .path = Path::EditorRename, .trigger = kPropertiesRefused},
+        PutBackCase{.label = "RenameWhileAnotherRunHoldsTheLock", .path = Path::EditorRename}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A sweep over the first notices of a pre-generation run over every object:
@@ -282,6 +387,7 @@ TEST_P(PutBackSweep, EveryCounterEqualsItsRowsAndTheOtherProgramsRowStays) {
 
     ASSERT_TRUE(acted);
     EXPECT_EQ(CountersOff(db), std::set<std::string>{});
+    EXPECT_EQ(Orphans(db), std::set<std::string>{});
     const bool removes = act == Theirs::Remove || act == Theirs::RemoveAndLetRun;
     EXPECT_EQ(theirs.size(), removes ? 0u : 1u) << "a row of the other program is gone";
 }

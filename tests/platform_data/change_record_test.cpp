@@ -1,8 +1,8 @@
 // A change record undoes only what its own connection did, across commits
 // between which another program wrote: the counters it touched count their
 // rows afterwards, fields another program wrote since keep its values, and
-// its rows stay, also at a key the connection's row had. A put-back that
-// cannot be written writes nothing.
+// its rows stay, also at a key the connection's row had, as does a row of the
+// connection's it built on. A put-back that cannot be written writes nothing.
 #include "platform/data/change_record.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +141,44 @@ TEST_F(ChangeRecordTest, APutBackUndoesOnlyTheConnectionsOwnChanges) {
     Run("update T set Note = 'after'");  // nothing records any more
     unit.End();
     EXPECT_EQ(Rows()[0], "1|counted|1|after");
+}
+
+// A row the connection inserted stays when another program built on it: put
+// a row of its own under it, wrote the connection's row under it, or moved
+// its counter; the row's counter then counts its rows. One the connection
+// alone wrote, its counter raised again in a later transaction, goes. A
+// counter whose rows the connection only wrote keeps its value, even one
+// that counts wrong ('recounted' 3 with one row).
+TEST_F(ChangeRecordTest, AnInsertedRowAnotherProgramBuiltOnStays) {
+    WorkUnit unit(writer);
+    ChangeRecord record(writer, kCounters);
+    record.Restart();
+    const auto addCounted = [&](const std::string& owner, const std::string& name) {
+        Run("insert into C (Key, Name) values ((select Key from T where Name = '" + owner + "'), '" + name + "')");
+        Run("update T set Num_Items = Num_Items + 1 where Name = '" + owner + "'");
+    };
+    for (const char* name : {"given a row", "row written", "counter moved", "ours alone"}) {
+        Run(std::string("insert into T (Name, Num_Items, Note) values ('") + name + "', 0, '')");
+    }
+    addCounted("row written", "ours under row written");
+    addCounted("ours alone", "ours under ours alone");
+    Run("update C set Name = 'ours' where Key = 13");
+    CommitPendingWork();
+
+    TheyRun("begin; insert into C (Key, Name) values (15, 'theirs');"
+            "update C set Name = 'theirs now' where Name = 'ours under row written';"
+            "update T set Num_Items = 7 where Name = 'counter moved'; commit");
+    addCounted("ours alone", "ours under ours alone, again");
+    CommitPendingWork();
+    record.Undo();
+    unit.End();
+
+    const std::vector<std::string> rows = Rows();
+    EXPECT_EQ(std::vector<std::string>(rows.begin() + 12, rows.end()),
+              (std::vector<std::string>{"13|recounted|3|", "14|owner deleted|1|", "15|given a row|1|",
+                                        "16|row written|1|", "17|counter moved|0|"}));
+    EXPECT_EQ(Counted(), (std::vector<std::string>{"1|13|counted", "2|14|under the deleted owner",
+                                                   "3|16|theirs now", "5|15|theirs"}));
 }
 
 // Within one transaction, what a savepoint rolled back and a row inserted and

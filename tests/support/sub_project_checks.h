@@ -1,6 +1,6 @@
 // Checks of a sub-project database as a run leaves it: the owners whose
-// counters disagree with their child rows, and the member and parameter names
-// stored twice for one owner.
+// counters disagree with their child rows, the child rows whose owner is
+// gone, and the member and parameter names stored twice for one owner.
 #pragma once
 
 #include <sqlite3.h>
@@ -42,19 +42,33 @@ inline constexpr CounterOfRows kSubProjectCounters[] = {
     {"CallbackParameters", "CallbackParam_Index", "Num_Flags", "CallbackParameterFlags"},
 };
 
-// "Table.Counter of Object_Index N" for every owner whose counter is not its
-// number of child rows.
+// "Table.Counter of Object_Index N holds C" for every owner whose counter C
+// is not its number of child rows.
 inline std::set<std::string> CountersOff(sqlite3* db) {
     std::set<std::string> off;
     for (const auto& c : kSubProjectCounters) {
-        for (const std::string& object : ColumnOf(
-                 db, std::string("select t.Object_Index from ") + c.table + " t where ifnull(t." + c.counter +
-                         ", 0) <> (select count(*) from " + c.children + " c where c." + c.key + " = t." + c.key +
-                         ")")) {
-            off.insert(std::string(c.table) + "." + c.counter + " of Object_Index " + object);
+        for (const std::string& owner : ColumnOf(
+                 db, std::string("select t.Object_Index || ' holds ' || ifnull(t.") + c.counter + ", 'null') from " +
+                         c.table + " t where ifnull(t." + c.counter + ", 0) <> (select count(*) from " + c.children +
+                         " c where c." + c.key + " = t." + c.key + ")")) {
+            off.insert(std::string(c.table) + "." + c.counter + " of Object_Index " + owner);
         }
     }
     return off;
+}
+
+// "Children row R under Key K" for every counted row whose owner is gone.
+inline std::set<std::string> Orphans(sqlite3* db) {
+    std::set<std::string> orphans;
+    for (const auto& c : kSubProjectCounters) {
+        for (const std::string& row :
+             ColumnOf(db, std::string("select c.rowid || ' under ") + c.key + " ' || ifnull(c." + c.key + ", 'null') from " +
+                              c.children + " c where not exists (select 1 from " + c.table + " t where t." + c.key +
+                              " = c." + c.key + ")")) {
+            orphans.insert(std::string(c.children) + " row " + row);
+        }
+    }
+    return orphans;
 }
 
 // "Table: owner key, name" for every name stored more than once for one owner.

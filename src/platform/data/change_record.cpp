@@ -61,18 +61,26 @@ struct ChangeRecord::RowChange {
     std::optional<std::vector<Value>> before, after;
 };
 
-// The counters a connection's changes touched: of the rows it inserted or
-// deleted, and those it wrote itself. A put-back sets each to the rows it
-// counts then, whatever other programs did in between.
+// The counters a connection's changes touched: those it wrote itself, and
+// those of the rows it inserted, deleted or moved to another owner. A
+// put-back, which notes the changes latest first, sets each to the rows it
+// counts then, whatever other programs did in between; a counter the
+// connection never moved keeps its value. Also what the connection last left
+// in each row that keeps counters, which tells whether another program moved
+// them since.
 class ChangeRecord::TouchedCounters {
 public:
     void Note(const TableShape& shape, const RowChange& change) {
-        for (const std::optional<std::vector<Value>>* row : {&change.before, &change.after}) {
-            if (!*row) continue;
-            for (const TableShape::Counting& counted : shape.countedBy) {
-                Touch(counted.counter, (**row)[counted.keyColumn]);
-            }
+        for (const TableShape::Counting& counted : shape.countedBy) {
+            const Value* was = change.before ? &(*change.before)[counted.keyColumn] : nullptr;
+            const Value* is = change.after ? &(*change.after)[counted.keyColumn] : nullptr;
+            if (was && is && *was == *is) continue;
+            if (was) Touch(counted.counter, *was);
+            if (is) Touch(counted.counter, *is);
         }
+        if (shape.owns.empty()) return;
+        // The latest change of a row tells what the connection left in it.
+        lastWritten_.try_emplace({change.table, change.rowid}, change.after ? &*change.after : &*change.before);
         if (!change.before || !change.after) return;
         for (const TableShape::Counting& owned : shape.owns) {
             const std::size_t column = owned.counterColumn;
@@ -80,6 +88,18 @@ public:
                 Touch(owned.counter, (*change.after)[owned.keyColumn]);
             }
         }
+    }
+
+    // The row `change` is about as the connection last left it, where its
+    // table keeps counters (noted before); else as `change` left it.
+    const std::vector<Value>& LastWritten(const RowChange& change) const {
+        const auto last = lastWritten_.find({change.table, change.rowid});
+        return last != lastWritten_.end() ? *last->second : *change.after;
+    }
+
+    // The counters a row keeps, counted anew.
+    void NoteKept(const TableShape& shape, const std::vector<Value>& row) {
+        for (const TableShape::Counting& owned : shape.owns) Touch(owned.counter, row[owned.keyColumn]);
     }
 
     // Sets each counter whose owner is there and holds a count to its rows.
@@ -109,25 +129,37 @@ private:
     void Touch(std::size_t counter, const Value& key) { touched_.try_emplace({counter, key.AsString()}, key); }
 
     std::map<std::pair<std::size_t, std::string>, Value> touched_;  // by counter and owner's key
+    std::map<std::pair<std::string, std::int64_t>, const std::vector<Value>*> lastWritten_;  // by table and rowid
 };
 
 // The SQL of one put-back: writing, and finding the row by its key.
 class ChangeRecord::RowWriter {
 public:
-    RowWriter(Database& db, const RowChange& change, const TableShape& shape)
-        : db_(db), change_(change), shape_(shape) {}
+    RowWriter(Database& db, const std::vector<RowCounter>& counters, const RowChange& change, const TableShape& shape)
+        : db_(db), counters_(counters), change_(change), shape_(shape) {}
+
+    // What became of a row the connection inserted.
+    enum class Inserted { Deleted, Theirs, BuiltOn };
 
     // Deletes the row the connection inserted while it holds what the
-    // connection wrote (its counters aside, which are counted anew); a row
-    // another program removed, wrote or put at the key stays as it is.
-    void DeleteInserted() {
+    // connection wrote, its counters as the connection last left them
+    // (`last`), and no row refers to it. A row another program removed, wrote
+    // or put at the key stays as it is (Theirs); one whose counters it moved,
+    // or that a row of a table its counters count still names (another
+    // program's, or one of the connection's that stays), stays too (BuiltOn).
+    Inserted DeleteInserted(const std::vector<Value>& last) {
         const std::vector<Value>& written = *change_.after;
         const std::optional<std::vector<Value>> now = CurrentRow(KeyOf(written));
-        if (!now) return;
+        if (!now) return Inserted::Theirs;
         for (std::size_t c = 0; c < shape_.columns.size(); ++c) {
-            if (!shape_.counts[c] && (*now)[c] != written[c]) return;
+            if (!shape_.counts[c] && (*now)[c] != written[c]) return Inserted::Theirs;
         }
+        for (std::size_t c = 0; c < shape_.columns.size(); ++c) {
+            if (shape_.counts[c] && (*now)[c] != last[c]) return Inserted::BuiltOn;
+        }
+        if (ReferredTo(written)) return Inserted::BuiltOn;
         Run("delete from " + Table() + KeyClause(), KeyOf(written));
+        return Inserted::Deleted;
     }
 
     // Inserts the row the connection deleted again, unless its key (or
@@ -179,6 +211,22 @@ private:
         return key;
     }
 
+    // Whether a row of a table the row's counters count holds its key.
+    bool ReferredTo(const std::vector<Value>& row) {
+        for (const TableShape::Counting& owned : shape_.owns) {
+            const RowCounter& counter = counters_[owned.counter];
+            Statement child(db_.Handle(),
+                            "select 1 from " + QuoteIdentifier(counter.table) + " where " +
+                                QuoteIdentifier(counter.key) + " = ? limit 1",
+                            &db_.Statements());
+            child.BindAsStored(1, row[owned.keyColumn]);
+            const bool found = child.Step();
+            child.Run();
+            if (found) return true;
+        }
+        return false;
+    }
+
     // The row at `key` as it stands, none when it is gone.
     std::optional<std::vector<Value>> CurrentRow(const std::vector<Value>& key) {
         Statement row(db_.Handle(), "select " + QuotedList(shape_.columns) + " from " + Table() + KeyClause(),
@@ -202,6 +250,7 @@ private:
     }
 
     Database& db_;
+    const std::vector<RowCounter>& counters_;
     const RowChange& change_;
     const TableShape& shape_;
 };
@@ -350,9 +399,11 @@ void ChangeRecord::PutBack(const std::vector<RowChange>& changes, TouchedCounter
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
         const TableShape& shape = ShapeOf(change->table);
         counters.Note(shape, *change);
-        RowWriter row(db_, *change, shape);
+        RowWriter row(db_, counters_, *change, shape);
         if (!change->before) {
-            row.DeleteInserted();
+            if (row.DeleteInserted(counters.LastWritten(*change)) == RowWriter::Inserted::BuiltOn) {
+                counters.NoteKept(shape, *change->after);
+            }
         } else if (!change->after) {
             row.InsertDeleted();
         } else {

@@ -29,7 +29,8 @@ struct RowCounter {
 class ChangeRecord {
 public:
     // Records nothing until Restart. A put-back sets each of `counters` that
-    // the connection touched to the rows it counts, never back to a value.
+    // the connection touched to the rows it counts, never back to a value;
+    // their rows tell what refers to a row the connection inserted.
     explicit ChangeRecord(Database& db, std::vector<RowCounter> counters = {});
     ~ChangeRecord();
     ChangeRecord(const ChangeRecord&) = delete;
@@ -44,13 +45,16 @@ public:
     // a unit of work with it), undoes what the committed transactions
     // recorded, latest first, commits that when a unit of work is open, and
     // stops recording. Only the connection's own changes are undone: a row
-    // it inserted is deleted while it still holds what the connection wrote,
-    // one it deleted is inserted again unless its key has been taken
-    // meanwhile, and a changed field goes back to its old value while it
-    // holds what the connection wrote. A row or field another program changed
-    // since keeps that program's values. A counter the connection touched (it
-    // wrote it, or inserted or deleted a row it counts) that holds a count is
-    // set to the rows it counts, whatever other programs did in between. All
+    // it inserted is deleted while it still holds what the connection wrote
+    // and no row it counts refers to it, one it deleted is inserted again
+    // unless its key has been taken meanwhile, and a changed field goes back
+    // to its old value while it holds what the connection wrote. A row or
+    // field another program changed since keeps that program's values; a row
+    // the connection inserted that another program built on (moved its
+    // counter, or wrote a row it counts) stays, its counters counted. A
+    // counter the connection touched (it wrote it, or inserted, deleted or
+    // moved a row it counts) that holds a count is set to the rows it counts,
+    // whatever other programs did in between; any other keeps its value. All
     // or nothing: a DatabaseError, with nothing written, when the rows cannot
     // be written.
     void Undo();

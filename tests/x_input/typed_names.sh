@@ -49,7 +49,7 @@ expect_entries() {
     local name=$1 count=$2 what=$3
     shift 3
     local printed found
-    printed=$(headless 'select ProjectForm.SelectListBox 0' "$@")
+    printed=$(headless 'select ProjectForm.SelectListBox 0' "$@") || fail "the headless program failed: $printed"
     found=$(grep -Ec "^  [ *] [0-9]+ $name\$" <<<"$printed" || true)
     [[ $found == "$count" ]] || fail "$count $what named $name expected, $found stored: $printed"
 }
@@ -101,13 +101,16 @@ answer_boxes_until "^Editting the 'TZStream::[A-Za-z]+\(\)' Method\$"
 
 # The method parameter flag editor, shown by "&Edit Flags" beside the editor
 # of Deflate's parameter Flush (each the second of its list: "<< Pre&v" to
-# the first, then "&Next >>").
+# the first, then "&Next >>"). The button is on the fifth page, reached by a
+# click in the description memo and four Ctrl+Tab.
 xdotool key alt+v alt+v alt+v alt+v alt+v alt+v alt+v alt+v alt+n
 answer_boxes_until "^Editting the 'TZStream::Deflate\(\)' Method\$"
 xdotool key alt+e
 answer_boxes_until "^Editting the 'TZStream::Deflate\( [A-Za-z]+ \)' Method Parameter\$"
 xdotool key alt+v alt+v alt+n
 answer_boxes_until "^Editting the 'TZStream::Deflate\( Flush \)' Method Parameter\$"
+click_in_focused_window 300 140
+xdotool key ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab
 xdotool key alt+e
 answer_boxes_until "^Editting the 'TZStream::Deflate\( Flush\.[A-Z_]+ \)' Method Param Flag\$"
 create_named "^Editting the 'TZStream::Deflate\( Flush\.NEW_METHOD_PARAM_FLAG \)' Method Param Flag\$" "FLAG TYPED" Return
@@ -148,7 +151,8 @@ expect_entries NewProperty 0 property 'click ProjectForm.ObjectsButton' 'select 
 flags_of_deflate_flush=('click ProjectForm.ObjectsButton' 'select ObjectsForm.PageControl1 Methods'
     'click ObjectsForm.MethodsButton' 'select MethodsForm.SelectListBox Deflate'
     'select MethodsForm.PageControl1 "Method Parameters"' 'click MethodsForm.MethodParamsButton'
-    'select MethodParamsForm.SelectListBox Flush' 'click MethodParamsForm.ParamFlagsButton'
+    'select MethodParamsForm.SelectListBox Flush' 'select MethodParamsForm.PageControl1 "Parameter Flags"'
+    'click MethodParamsForm.ParamFlagsButton'
     'print MethodParamFlagsForm.SelectListBox' 'click MethodParamFlagsForm.CloseButton'
     'click MethodParamsForm.CloseButton' 'click MethodsForm.CloseButton' 'click ObjectsForm.CloseButton')
 expect_entries "FLAG TYPED" 1 'method parameter flag' "${flags_of_deflate_flush[@]}"

@@ -270,10 +270,10 @@ TEST_F(KeyboardTest, ExitClosesTheFlagEditorShownBesideTheParameterEditor) {
     WalkFromTheMethodEditor();
 }
 
-// Under "Show Auto Only" a new method, which is Custom, stays out of the
-// view: Alt+C creates it, and what is typed next, then Tab, renames none of
-// the methods the view shows.
-TEST_F(KeyboardTest, ANameTypedAfterCreateUnderAViewThatHidesTheNewMethodRenamesNone) {
+// Under "Show Auto Only" a new method, which is Custom, would stay out of
+// the view: Alt+C creates it and shows every method, and what is typed next,
+// then Tab, names the new method and none of the others.
+TEST_F(KeyboardTest, ANameTypedAfterCreateUnderAViewThatHidesTheNewMethodNamesIt) {
     ShowActive(*ObjectsForm);
     const auto methodNames = [] {
         return QueryColumn(ProjectForm->SubProjectDatabase, "select Method_Name from Methods order by Method_Index");
@@ -284,8 +284,9 @@ TEST_F(KeyboardTest, ANameTypedAfterCreateUnderAViewThatHidesTheNewMethodRenames
         PersonsKey(Qt::Key_C, Qt::AltModifier, "c");
         Type(QApplication::activeWindow(), "Typed");
         PersonsKey(Qt::Key_Tab);
-        names.push_back("");
+        names.push_back("Typed");
         EXPECT_EQ(methodNames(), names);
+        EXPECT_EQ(MethodsForm->ListFilter, 0);
         PersonsKey(Qt::Key_X, Qt::AltModifier, "x");
     });
     WalkFromTheMethodEditor();

@@ -42,59 +42,79 @@ TEST_F(MemberEditorsTest, ModeViewsShowOneModeAndSurviveReopening) {
     MethodsForm->BitBtn3Click();
     EXPECT_EQ(MethodsForm->SelectListBox.Items.Count(), 8);
 
-    // A new method ("Custom") made under the "Generated" view stays out of it,
-    // and the list still matches the table.
+    // A new method ("Custom") made under the "Generated" view turns the view
+    // to every method, the new one selected, and the list matches the table.
     MethodsForm->BitBtn2Click();
     MethodsForm->CreateButtonClick();
+    EXPECT_EQ(MethodsForm->ListFilter, 0);
     EXPECT_EQ(MethodsForm->SelectListBox.Items.Count(), MethodsForm->MethodsTable.RecordCount());
-    EXPECT_EQ(MethodsForm->SelectListBox.Items.Count(), 7);
-    MethodsForm->BitBtn3Click();
     EXPECT_EQ(MethodsForm->SelectListBox.Items.Count(), 9);
+    EXPECT_EQ(MethodsForm->SelectListBox.ItemIndex(), 8);
+    MethodsForm->BitBtn2Click();
+    EXPECT_EQ(MethodsForm->SelectListBox.Items.Count(), 7);
 }
 
 // Create under a view that hides the new record ("Show Auto Only" for a new
-// Custom property or method, "Show Custom Only" for a new event, which has
-// no mode) leaves it out of the list and puts no record in edit: what a
-// person types next, and Tab, rename no record. The new one keeps its first
-// name until a view shows it.
-TEST_F(MemberEditorsTest, ANameTypedAfterCreateUnderAViewThatHidesTheNewRecordRenamesNothing) {
+// Custom property or method, either mode view for a new event, which has no
+// mode) changes the view to "Show Both", where the new record is current and
+// in edit with the name edit focused. The name typed next, by keys or after a
+// click into the name edit, then Tab or Enter, names the new record alone.
+TEST_F(MemberEditorsTest, ANameTypedAfterCreateUnderAViewThatHidesTheNewRecordNamesTheNewRecord) {
     const struct {
-        ui::Form* form;
+        ui::Form* window;
         ui::Button* view;
         ui::Button* create;
+        ui::DBEdit* nameEdit;
+        ui::ListBox* list;
         data::Table* table;
         std::string tableName;
-        std::string member;  // the fields' stem: Property_Name, Property_Index
-        const char* newName;
-    } cases[] = {
-        {PropertiesForm, &PropertiesForm->BitBtn5, &PropertiesForm->CreateButton, &PropertiesForm->PropertiesTable,
-         "Properties", "Property", "NewProperty"},
-        {MethodsForm, &MethodsForm->BitBtn2, &MethodsForm->CreateButton, &MethodsForm->MethodsTable, "Methods",
-         "Method", ""},
-        {EventsForm, &EventsForm->BitBtn1, &EventsForm->CreateButton, &EventsForm->EventsTable, "Events", "Event",
-         "NewEvent"},
+        std::string member;   // the fields' stem: Property_Name, Property_Index
+        std::string counter;  // the object's count of them
+    } views[] = {
+        {PropertiesForm, &PropertiesForm->BitBtn5, &PropertiesForm->CreateButton, &PropertiesForm->NameEdit,
+         &PropertiesForm->SelectListBox, &PropertiesForm->PropertiesTable, "Properties", "Property", "Num_Properties"},
+        {MethodsForm, &MethodsForm->BitBtn2, &MethodsForm->CreateButton, &MethodsForm->NameEdit,
+         &MethodsForm->SelectListBox, &MethodsForm->MethodsTable, "Methods", "Method", "Num_Methods"},
+        {EventsForm, &EventsForm->BitBtn1, &EventsForm->CreateButton, &EventsForm->NameEdit,
+         &EventsForm->SelectListBox, &EventsForm->EventsTable, "Events", "Event", "Num_Events"},
+        {EventsForm, &EventsForm->BitBtn2, &EventsForm->CreateButton, &EventsForm->NameEdit,
+         &EventsForm->SelectListBox, &EventsForm->EventsTable, "Events", "Event", "Num_Events"},
     };
+    enum class Typing { ByKeys, AfterAClick };
     front.FallbackModal = [](ui::Form& shown) { shown.SetModalResult(ui::ModalResult::Yes); };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.form->Name());
-        const auto namesOfTheObject = [&] {
-            return Column("select " + c.member + "_Name from " + c.tableName + " where Object_Index=" + ObjectKey() +
-                          " order by " + c.member + "_Index");
-        };
-        c.form->Show();
-        ASSERT_TRUE(c.view->UserClick());
-        std::vector<std::string> names = namesOfTheObject();
-        const int listed = c.table->RecordCount();
-        ASSERT_GT(listed, 0);
+    int run = 0;
+    for (const auto& v : views) {
+        for (const Typing typing : {Typing::ByKeys, Typing::AfterAClick}) {
+            for (const ui::Key finish : {ui::Key::Tab, ui::Key::Enter}) {
+                const std::string typed = "XTyped" + std::to_string(++run);
+                SCOPED_TRACE(v.window->Name() + " " + v.view->Caption() + " " + typed);
+                const auto namesOfTheObject = [&] {
+                    return Column("select " + v.member + "_Name from " + v.tableName + " where Object_Index=" +
+                                  ObjectKey() + " order by " + v.member + "_Index");
+                };
+                v.window->Show();
+                ASSERT_TRUE(v.view->UserClick());
+                std::vector<std::string> names = namesOfTheObject();
 
-        ASSERT_TRUE(c.create->UserClick());
-        if (auto* typedInto = dynamic_cast<ui::TextControl*>(c.form->ActiveControl())) typedInto->UserType("Typed");
-        c.form->UserKey(ui::Key::Tab);
-        names.push_back(c.newName);
-        EXPECT_EQ(namesOfTheObject(), names);
-        EXPECT_EQ(c.table->RecordCount(), listed) << "the view leaves the new record out";
-        EXPECT_EQ(c.table->State(), data::DataSetState::Browse);
-        c.form->Hide();
+                ASSERT_TRUE(v.create->UserClick());
+                ASSERT_EQ(v.window->ActiveControl(), v.nameEdit);
+                ASSERT_EQ(v.table->State(), data::DataSetState::Edit);
+                EXPECT_EQ(v.table->RecordCount(), static_cast<int>(names.size()) + 1) << "the view shows every record";
+                EXPECT_EQ(v.list->Items.Count(), v.table->RecordCount());
+                EXPECT_EQ(v.list->ItemIndex(), v.table->RecordCount() - 1) << "the new record is selected";
+                if (typing == Typing::AfterAClick) {
+                    ASSERT_TRUE(v.nameEdit->UserClick());
+                }
+                ASSERT_TRUE(dynamic_cast<ui::TextControl&>(*v.window->ActiveControl()).UserType(typed));
+                v.window->UserKey(finish);
+                v.window->Hide();
+
+                names.push_back(typed);
+                EXPECT_EQ(namesOfTheObject(), names);
+                EXPECT_EQ(Column("select " + v.counter + " from Objects where Object_Index=" + ObjectKey()),
+                          std::vector<std::string>{std::to_string(names.size())});
+            }
+        }
     }
 }
 

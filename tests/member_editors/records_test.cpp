@@ -172,6 +172,49 @@ TEST_F(RecordsTest, ANameTypedAfterCreateInAParameterEditorNamesTheNewParameter)
     }
 }
 
+// Create in every flag editor gives the name edit the focus: the name typed
+// next, then Enter, makes one flag, named as typed, and no other.
+TEST_F(RecordsTest, ANameTypedAfterCreateInAFlagEditorNamesTheOneNewFlag) {
+    const struct {
+        editors::OwnedEditorForm* form;
+        data::DataSet* owner;
+        const char* ownerTable;
+        const char* ownerKey;  // also the flags' key to their owner
+        const char* table;
+        const char* flag;  // the fields' stem: MethodParamFlag_Name
+    } cases[] = {
+        {PropertyFlagsForm, &PropertiesForm->PropertiesTable, "Properties", "Property_Index", "PropertyFlags",
+         "PropertyFlag"},
+        {MethodParamFlagsForm, &MethodParamsForm->MethodParamsTable, "MethodParameters", "MethodParam_Index",
+         "MethodParameterFlags", "MethodParamFlag"},
+        {EventParamFlagsForm, &EventParamsForm->EventParamsTable, "EventParameters", "EventParam_Index",
+         "EventParameterFlags", "EventParamFlag"},
+        {CallbackParamFlagsForm, &CallbackParamsForm->CallbackParamsTable, "CallbackParameters",
+         "CallbackParam_Index", "CallbackParameterFlags", "CallbackParamFlag"},
+    };
+    for (const auto& c : cases) {
+        editors::OwnedEditorForm& form = *c.form;
+        SCOPED_TRACE(form.Name());
+        const std::string owner = Field(*c.owner, c.ownerKey);
+        const auto flagNames = [&] {
+            return Column(std::string("select ") + c.flag + "_Name from " + c.table + " where " + c.ownerKey + "=" +
+                          owner + " order by " + c.flag + "_Index");
+        };
+        std::vector<std::string> names = flagNames();
+
+        ASSERT_TRUE(form.CreateButton.UserClick());
+        ASSERT_EQ(form.ActiveControl(), &form.NameEdit);
+        ASSERT_TRUE(form.NameEdit.UserType("FLAG TYPED"));
+        form.UserKey(ui::Key::Enter);
+        form.Hide();
+
+        names.push_back("FLAG TYPED");
+        EXPECT_EQ(flagNames(), names);
+        EXPECT_EQ(Column(std::string("select Num_Flags from ") + c.ownerTable + " where " + c.ownerKey + "=" + owner),
+                  std::vector<std::string>{std::to_string(names.size())});
+    }
+}
+
 TEST_F(RecordsTest, DeletingAMemberTakesItsParametersAndFlagsAndLowersTheCounter) {
     const std::string method = Field(MethodsForm->MethodsTable, "Method_Index");
     const std::int64_t methods = ObjectCounter("Num_Methods");

@@ -106,8 +106,8 @@ void MemberEditorForm::TableNewRecord() {
 void MemberEditorForm::CreateButtonClick() {
     const std::string caption =
         "Creating a new " + kind_.member + " for the '" + Text(Objects(), "Object_Name") + "' Object";
-    // A new member that the mode view hides leaves the focus where it is.
-    if (Records.Create(caption)) NameEdit.SetFocus();
+    // A mode view that hides the new member gives way to the one showing it.
+    if (Records.Create(caption, [this] { ShowEveryMember(); })) NameEdit.SetFocus();
 }
 
 void MemberEditorForm::DeleteButtonClick() {

@@ -76,6 +76,8 @@ protected:
 
     // The view term of the table filter; "" shows every member.
     virtual std::string ViewTerm() const { return ""; }
+    // Changes a mode view to the one that shows every member ("Show Both").
+    virtual void ShowEveryMember() {}
     // First values of a new member after its Object_Index.
     virtual void FillNewRecord() = 0;
     // The declaration to insert parameters from, "" for none.

@@ -74,8 +74,10 @@ void OwnedEditorForm::TableNewRecord() {
     DeleteButton.SetEnabled(true);
 }
 
+// The new record stands in edit with the name edit focused, its placeholder
+// selected, so that the name typed next replaces it.
 void OwnedEditorForm::CreateButtonClick() {
-    if (Records.Create(CreatingCaption())) AfterCreate();
+    if (Records.Create(CreatingCaption())) NameEdit.SetFocus();
 }
 
 void OwnedEditorForm::DeleteButtonClick() { Records.Delete(DeleteQuestion()); }

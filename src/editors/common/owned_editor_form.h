@@ -76,8 +76,6 @@ protected:
     virtual void FillNewRecord() {}
     // Texts and states of the editor's own controls at each repaint.
     virtual void PaintOwnControls(bool /*hasRecords*/) {}
-    // After create has put the new record in edit.
-    virtual void AfterCreate() {}
     // On leaving the name edit, before the rename is carried.
     virtual void BeforeRename() {}
     // The editor's own checks at the end of the record check.

@@ -53,7 +53,7 @@ void OwnedRecords::Reopen() {
     form_.Repaint();
 }
 
-bool OwnedRecords::Create(const std::string& caption) {
+bool OwnedRecords::Create(const std::string& caption, const std::function<void()>& showEvery) {
     table_.PostIfEditing();
     form_.SetCaption(caption);
     AppendRecord(table_, Counter());
@@ -63,6 +63,14 @@ bool OwnedRecords::Create(const std::string& caption) {
     table_.Refresh();
     List.Refill();
     form_.Repaint();
+    return EditCreated(created, showEvery);
+}
+
+bool OwnedRecords::EditCreated(std::int64_t created, const std::function<void()>& showEvery) {
+    if (List.CurrentKey() != created && showEvery) {
+        showEvery();
+        List.SelectKey(created);
+    }
     if (List.CurrentKey() != created) return false;
     table_.Edit();
     return true;

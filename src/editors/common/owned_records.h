@@ -60,11 +60,14 @@ public:
 
     // Posts a pending edit and shows `caption` while a record is appended and
     // counted (the table's new-record handler fills it); then refills the
-    // list, repaints and leaves the new record in edit. Returns false when
-    // the view does not show the new record: then no record is put in edit,
-    // so that nothing typed for the new one lands in the record the view
-    // stands on.
-    bool Create(const std::string& caption);
+    // list, repaints and leaves the new record in edit (`EditCreated`).
+    bool Create(const std::string& caption, const std::function<void()>& showEvery = {});
+    // Makes the record of key `created`, just appended and listed, current
+    // and puts it in edit, so that the name typed next is its own. A view
+    // that does not show it is first changed by `showEvery` to the one that
+    // shows every record. Returns false, putting no record in edit, when the
+    // new record is still not listed (another program deleted it).
+    bool EditCreated(std::int64_t created, const std::function<void()>& showEvery);
     // Posts a pending edit and asks `question`; on Yes deletes the record's
     // child rows, the record and lowers the count, all or nothing, then
     // refills the list and repaints. Returns whether it deleted.

@@ -94,8 +94,6 @@ void ParamEditorForm::FillNewRecord() {
     Table.FieldByName("Num_Flags").SetAsInteger(0);
 }
 
-void ParamEditorForm::AfterCreate() { NameEdit.SetFocus(); }
-
 void ParamEditorForm::PaintOwnControls(bool hasRecords) {
     FlagsLabel.SetCaption(hasRecords ? CounterText(Table.FieldByName("Num_Flags"), "1 Param Flag",
                                                    " Param Flags")

@@ -49,8 +49,6 @@ protected:
     std::string ZoomCaption() override;
     void FillNewRecord() override;
     void PaintOwnControls(bool hasRecords) override;
-    // The name edit takes the focus, its placeholder selected for the name typed next.
-    void AfterCreate() override;
 
     // The large memo editor on `memo`, captioned "Object::Member( Param ) - <what>".
     void ZoomParamMemo(const ui::DBMemo& memo, const std::string& what);

@@ -76,8 +76,4 @@ std::string ParamFlagEditorForm::ZoomCaption() {
     return ParamText() + "." + Field(kind_.param + "Flag_Name") + " ) - Description";
 }
 
-void ParamFlagEditorForm::AfterCreate() {
-    if (kind_.focusNameAfterCreate) NameEdit.SetFocus();
-}
-
 }  // namespace vt::editors

@@ -22,7 +22,6 @@ struct ParamFlagEditorKind {
     std::string deleteEnd;    // " )'?"
     std::string doNotGenerateCaption;
     CountTexts count;
-    bool focusNameAfterCreate = false;
 };
 
 // The counter check's texts of a flag editor: `word` as the count message
@@ -43,7 +42,6 @@ protected:
     std::string CreatingCaption() override;
     std::string DeleteQuestion() override;
     std::string ZoomCaption() override;
-    void AfterCreate() override;
 
 private:
     // "Object::Member( Param" of the current parameter.

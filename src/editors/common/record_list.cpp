@@ -211,6 +211,14 @@ void RecordList::SelectNext() {
     if (list_.ItemIndex() < list_.Items.Count() - 1) Select(list_.ItemIndex() + 1);
 }
 
+void RecordList::SelectKey(std::int64_t key) {
+    if (!table_.Active()) return;
+    const int keyField = table_.FieldByName(keyField_).Index();
+    for (int record = 0; record < table_.RecordCount(); ++record) {
+        if (table_.RecordValue(record, keyField).AsInteger() == key) return Select(record);
+    }
+}
+
 void RecordList::Select(int index) {
     list_.SetItemIndex(index);
     list_.Click();

@@ -51,6 +51,10 @@ public:
     void SelectPrevious();
     void SelectNext();
 
+    // Selects the entry of the record of key `key`, when the table holds it,
+    // and runs the click handler.
+    void SelectKey(std::int64_t key);
+
     // The key of the table's current record, 0 when it has none.
     std::int64_t CurrentKey() const;
 

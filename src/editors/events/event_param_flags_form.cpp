@@ -12,8 +12,7 @@ TEventParamFlagsForm::TEventParamFlagsForm()
                            "NEW_EVENT_PARAM_FLAG", ")' Param Flag", " )' Event Parameter", ".", ")' Flag?",
                            "Do not generate",
                            {"Number of event param flags is different to what the event param reckons",
-                            "EventParamNumFlags == ", "Actual Flags == ", "Fixup # of Flags for this Event Parameter?"},
-                           true}) {
+                            "EventParamNumFlags == ", "Actual Flags == ", "Fixup # of Flags for this Event Parameter?"}}) {
     PreGenerateButton.OnClick = [this] { PreGenerateButtonClick(); };
 }
 

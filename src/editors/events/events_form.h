@@ -33,6 +33,7 @@ public:
 
 protected:
     std::string ViewTerm() const override;
+    void ShowEveryMember() override { ShowView(0); }
     void FillNewRecord() override;
     void PaintOwnControls(bool hasRecords) override;
     vt::editors::OwnedEditorForm& ParamEditor() const override;

@@ -112,6 +112,7 @@ public:
 
 protected:
     std::string ViewTerm() const override;
+    void ShowEveryMember() override { ShowView(0); }
     void FillNewRecord() override;
     std::string InsertionSource() override;
     void RewriteRecord() override;

@@ -107,9 +107,9 @@ void TPropertiesForm::NextButtonClick() { Records.List.SelectNext(); }
 
 // The new property is pre-generated at once. Its count check counts the
 // list, so the list holds the new property first; under a mode view there is
-// no count check, and a view that does not show the property drops it after.
-// Only a property the view shows is put in edit with the name edit focused,
-// so that a name typed next never renames the property the view stands on.
+// no count check, and a view that does not show the property drops it after
+// and gives way to "Show Both". The new property then stands in edit with the
+// name edit focused, so that the name typed next is its own.
 void TPropertiesForm::CreateButtonClick() {
     PropertiesTable.PostIfEditing();
     SetCaption("Creating a new Property for the '" + Text(Objects(), "Object_Name") + "' Object");
@@ -120,10 +120,7 @@ void TPropertiesForm::CreateButtonClick() {
     PropertiesTable.Refresh();
     UpdatePropertiesList();
     Repaint();
-    if (Records.List.CurrentKey() == created) {
-        PropertiesTable.Edit();
-        NameEdit.SetFocus();
-    }
+    if (Records.EditCreated(created, [this] { ShowView(0); })) NameEdit.SetFocus();
     DeleteButton.SetEnabled(true);
 }
 

@@ -71,8 +71,6 @@ std::string TPropertyFlagsForm::ZoomCaption() {
     return PropertyText() + "." + Field("PropertyFlag_Name") + " - Description";
 }
 
-void TPropertyFlagsForm::AfterCreate() { NameEdit.SetFocus(); }
-
 // A description that still holds the placeholder "..." is offered for editing.
 void TPropertyFlagsForm::FinishCheck() {
     const std::string description = Field("PropertyFlag_Description");

@@ -23,7 +23,6 @@ protected:
     std::string CreatingCaption() override;
     std::string DeleteQuestion() override;
     std::string ZoomCaption() override;
-    void AfterCreate() override;
     void FinishCheck() override;
 
 private:

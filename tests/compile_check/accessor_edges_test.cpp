@@ -7,8 +7,9 @@
 // sized by expressions, records that end in a text declared without a size or
 // written "[0]", grown and shrunk, arrays that hold no character, a
 // DynamicWrapper whose dwSize is written past its block, a MultiWrapper's
-// text pointers, each structure keeping its own text, and a "[0]" text that a
-// record declared on one line follows.
+// text pointers, each structure keeping its own text, a "[0]" text that a
+// record declared on one line follows, and a "[0]" text ending a record pasted
+// into the object editor below members it cuts at their first ";".
 #include <fstream>
 #include <string>
 
@@ -23,12 +24,13 @@ struct EdgeObject {
     const char* name;
     const char* kind;
     const char* structure;
-    const char* definition;  // normalised as the object editor keeps it
+    const char* definition;  // normalised as the object editor keeps it, unless pasted
     const char* main;        // the run's fixture, none for an object only other runs use
     bool tchar;              // has TCHAR arrays, run in a _UNICODE build too
     // GCC takes no record that ends in an array without a size as a class
     // member followed by others, as a Wrapper holds its record; Clang does.
     const char* compiler = "g++";
+    bool pasted = false;  // the definition is pasted into the object editor's memo
 };
 
 const EdgeObject kEdgeObjects[] = {
@@ -62,6 +64,10 @@ const EdgeObject kEdgeObjects[] = {
     {"TEdgeNested", "Wrapper", "EdgeNested",
      "struct EdgeNested {\nDWORD dwBefore;\nchar szName[0];\nstruct { DWORD dwA;\n};", "nested_after_zero_main.cpp",
      false},
+    {"TEdgePasted", "DynamicWrapper", "EdgePasted",
+     "struct EdgePasted {\n    DWORD dwSize;\n    union { DWORD dwValue; WORD wValue[2]; } u;\n"
+     "    struct { WORD a; WORD b; } pairs[2];\n    char szMagic[sizeof \"VLT1\"];\n    char szTag[0];\n};\n",
+     "pasted_tail_main.cpp", false, "g++", true},
 };
 
 class AccessorEdgesTest : public CompileCheckTest {
@@ -75,6 +81,11 @@ protected:
              {o.name, o.kind, o.definition, o.structure});
         ObjectsForm->SelectName = o.name;
         ObjectsForm->Show();
+        if (o.pasted) {
+            ObjectsForm->PageControl1.SetActivePage(&ObjectsForm->WrappersSheet);
+            ASSERT_TRUE(ObjectsForm->StructureDefnMemo.UserType(o.definition));
+            ObjectsForm->CloseButton.SetFocus();
+        }
         ObjectsForm->AddPropertiesButtonClick();
         ObjectsForm->Hide();
         const std::string ofObject = " Object_Index=(select Object_Index from Objects where Object_Name=?)";

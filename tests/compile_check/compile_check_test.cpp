@@ -4,6 +4,7 @@
 // against the stand-in of the component library. And the check itself fails
 // where a property's type or accessor is missing.
 #include <algorithm>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <span>
@@ -262,18 +263,22 @@ TEST_F(CompileCheckTest, MethodsNamedAsTheirFunctionsCallThemAndABoolPointerGets
 
 // C functions that share their names with variables of the component: one
 // that the header defines as a function-like macro over another function, as
-// real headers do (CMSG_LEN, WEXITSTATUS), and a plain one.
+// real headers do (CMSG_LEN, WEXITSTATUS), one it renames with an object-like
+// macro (zlib's gztell under _FILE_OFFSET_BITS=64 or Z_PREFIX), and a plain one.
 const WrappedFunction kCallsBesideVariables[] = {
     {"LenProbe", "ULONG vt_len(int n);"},
+    {"TellProbe", "ULONG vt_tell(int n);"},
     {"WidthProbe", "ULONG vt_width(int n);"},
 };
 
-// vt_len itself is left undefined: only the macro's expansion links.
+// vt_len itself is left undefined: only the macro's expansion links; so is
+// vt_tell: only the name the macro gives it links.
 const char* const kCallsBesideVariablesMain = R"(#include <vcl\vcl.h>
 #include "TZLibInfo.H"
 #include <cstdio>
 
 ULONG vt_len_impl(int n) { return n * 3; }
+ULONG vt_tell64(int n) { return n + 1000; }
 ULONG vt_width(int n) { return n + 100; }
 
 #define CHECK(call, want) \
@@ -282,28 +287,83 @@ ULONG vt_width(int n) { return n + 100; }
 int main() {
     TZLibInfo* info = new TZLibInfo(NULL);
     CHECK(info->LenProbe(4), 12u);
+    CHECK(info->TellProbe(6), 1006u);
     CHECK(info->WidthProbe(5), 105u);
     delete info;
     return 0;
 }
 )";
 
+void AddVariables(const std::string& object, const std::vector<std::string>& names) {
+    data::Database& db = ProjectForm->SubProjectDatabase;
+    for (const std::string& name : names) {
+        db.ExecSQL("insert into Variables (Object_Index, Variable_Name, Variable_Type, Do_Not_Generate) "
+                   "select Object_Index, ?, 'int', 0 from Objects where Object_Name=?",
+                   {name, object});
+    }
+    db.ExecSQL("update Objects set Num_Variables=Num_Variables+? where Object_Name=?",
+               {static_cast<std::int64_t>(names.size()), object});
+}
+
 // Each call reaches what the header declares under the name, a macro's
-// expansion or the function, rather than the variable of that name.
+// expansion or the function, rather than the variable of that name; also once
+// the methods are Custom and keep their bodies.
 TEST_F(CompileCheckTest, CallsNamedAsVariablesReachTheMacroOrFunctionOfTheirName) {
     AddWrappingMethods(kCallsBesideVariables, "c_macros.h");
-    Exec("insert into Variables (Object_Index, Variable_Name, Variable_Type, Do_Not_Generate) select Object_Index, "
-         "name, 'int', 0 from Objects, (select 'vt_len' as name union all select 'vt_width') "
-         "where Object_Name='TZLibInfo'");
-    Exec("update Objects set Num_Variables=Num_Variables+2 where Object_Name='TZLibInfo'");
+    AddVariables("TZLibInfo", {"vt_len", "vt_tell", "vt_width"});
+    const std::string functions = "#include \"zlib.h\"\ntypedef unsigned long ULONG;\nULONG vt_len_impl(int n);\n"
+                                  "ULONG vt_len(int n);\n#define vt_len(n) (vt_len_impl(n) + 0)\n"
+                                  "ULONG vt_tell64(int n);\n#define vt_tell vt_tell64\nULONG vt_width(int n);\n";
+    for (const char* mode : {"Generated", "Custom"}) {
+        Exec("update Methods set Method_Mode=? where Method_Name like '%Probe'", {mode});
+        PreGenerateAndGenerate(AnswerInsertingParams);
+        for (const ui::Shown& shown : front.Log()) EXPECT_NE(shown.kind, ui::Shown::Kind::Error) << shown.text;
+        ExpectCompilesAndRuns(SourcePath(""), dir.Path(std::string("check/") + mode), "ZLib/Source/c_macros.h",
+                              functions, "ZLib/Source/TZLibInfo.CPP", kCallsBesideVariablesMain);
+    }
+}
+
+// Reads five bytes of a gzip file and tells where the reading stands.
+const char* const kTellMain = R"(#include <vcl\vcl.h>
+#include "TZLibInfo.H"
+#include <cstdlib>
+#include <unistd.h>
+
+int main() {
+    char path[] = "/tmp/tellXXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0) return 2;
+    close(fd);
+    gzFile out = gzopen(path, "wb");
+    gzwrite(out, "hello world", 11);
+    gzclose(out);
+    gzFile in = gzopen(path, "rb");
+    char read[5];
+    gzread(in, read, 5);
+    TZLibInfo* info = new TZLibInfo(NULL);
+    const ULONG at = info->Tell(in);
+    gzclose(in);
+    unlink(path);
+    delete info;
+    return at == 5 ? 0 : 1;
+}
+)";
+
+// zlib's own header, as written: with large files it renames gztell to
+// gztell64, the variable of the component as well as the function.
+TEST_F(CompileCheckTest, ACallToAFunctionZlibRenamesReachesItBesideAVariableOfItsName) {
+    const WrappedFunction tell[] = {{"Tell", "ZEXTERN z_off_t ZEXPORT gztell OF((gzFile file));"}};
+    AddWrappingMethods(tell, "c_tell.h");
+    AddVariables("TZLibInfo", {"gztell"});
     PreGenerateAndGenerate(AnswerInsertingParams);
     for (const ui::Shown& shown : front.Log()) EXPECT_NE(shown.kind, ui::Shown::Kind::Error) << shown.text;
 
-    const std::string functions = "#include \"zlib.h\"\ntypedef unsigned long ULONG;\nULONG vt_len_impl(int n);\n"
-                                  "ULONG vt_len(int n);\n#define vt_len(n) (vt_len_impl(n) + 0)\n"
-                                  "ULONG vt_width(int n);\n";
-    ExpectCompilesAndRuns(SourcePath(""), dir.Path("check/source"), "ZLib/Source/c_macros.h", functions,
-                          "ZLib/Source/TZLibInfo.CPP", kCallsBesideVariablesMain);
+    std::ofstream(SourcePath("ZLib/Source/c_tell.h")) << "#include \"zlib.h\"\ntypedef unsigned long ULONG;\n";
+    const CompileCheck check(SourcePath(""), dir.Path("check/source"));
+    for (const char* options : {"", "-D_LARGEFILE64_SOURCE -D_FILE_OFFSET_BITS=64"}) {
+        const CompileResult ran = check.Run("ZLib/Source/TZLibInfo.CPP", kTellMain, options);
+        EXPECT_TRUE(ran.ok) << "with \"" << options << "\":\n" << ran.output;
+    }
 }
 
 // A generated pair of files holding one component with one property.

@@ -149,11 +149,12 @@ TEST_F(MethodEditorTest, GuardAndCallFollowWhatTheObjectDeclares) {
 // the component has a member function of its name (the method itself, when
 // named after the function, or a property's accessor). Where another member
 // shares the name, the header may also define it as a function-like macro,
-// which only the unqualified call expands: the call is chosen by whether the
-// name is a macro. Without a member of its name the call keeps the plain name.
+// which only the unqualified call expands, or as an object-like one, which
+// renames the member too: the preprocessor chooses the call by the macro's
+// kind. Without a member of its name the call keeps the plain name.
 // Each case's member is added after the previous run read the names.
 TEST_F(MethodEditorTest, CallNamesTheGlobalFunctionWhereAMemberSharesItsName) {
-    enum class Call { Plain, Global, PlainWhereAMacro };
+    enum class Call { Plain, Global, ByMacroKind };
     struct Case {
         const char* what;
         const char* table;  // where the case adds its member, none when null
@@ -168,14 +169,14 @@ TEST_F(MethodEditorTest, CallNamesTheGlobalFunctionWhereAMemberSharesItsName) {
         {"no member of its name", nullptr, nullptr, nullptr, 0, "Plain", "plain", Call::Plain},
         {"the method typed as the function", nullptr, nullptr, nullptr, 0, "typed", "typed", Call::Global},
         {"the name left to pre-generation", nullptr, nullptr, nullptr, 0, "", "unnamed", Call::Global},
-        {"a property", "Properties", "Property_Name", "sized", 0, "Sized", "sized", Call::PlainWhereAMacro},
+        {"a property", "Properties", "Property_Name", "sized", 0, "Sized", "sized", Call::ByMacroKind},
         {"a property's getter", "Properties", "Property_Name", "Quota", 0, "Quota2", "FGetQuota", Call::Global},
         {"a property's setter", "Properties", "Property_Name", "Quota3", 0, "Quota4", "FSetQuota3", Call::Global},
         {"a property's variable", "Properties", "Generated_Variable_Name", "fSpan", 0, "Span", "fSpan",
-         Call::PlainWhereAMacro},
-        {"an event's variable", "Events", "Event_Name", "OnSpent", 0, "Spent", "FOnSpent", Call::PlainWhereAMacro},
-        {"a callback", "Callbacks", "Callback_Name", "chunked", 0, "Chunked", "chunked", Call::PlainWhereAMacro},
-        {"a variable", "Variables", "Variable_Name", "stride", 0, "Stride", "stride", Call::PlainWhereAMacro},
+         Call::ByMacroKind},
+        {"an event's variable", "Events", "Event_Name", "OnSpent", 0, "Spent", "FOnSpent", Call::ByMacroKind},
+        {"a callback", "Callbacks", "Callback_Name", "chunked", 0, "Chunked", "chunked", Call::ByMacroKind},
+        {"a variable", "Variables", "Variable_Name", "stride", 0, "Stride", "stride", Call::ByMacroKind},
         {"a variable named as a method", "Variables", "Variable_Name", "Quota4", 0, "Quota5", "Quota4", Call::Global},
         {"a member left out of the source", "Properties", "Property_Name", "hidden", 1, "Hidden", "hidden",
          Call::Plain},
@@ -201,9 +202,12 @@ TEST_F(MethodEditorTest, CallNamesTheGlobalFunctionWhereAMemberSharesItsName) {
         const std::string f = c.function;
         const std::string plain = "fErrorValue = " + f + "(  );\n";
         const std::string global = "fErrorValue = ::" + f + "(  );\n";
-        const std::string call = c.call == Call::Plain    ? plain
-                                 : c.call == Call::Global ? global
-                                                          : "#ifdef " + f + "\n" + plain + "#else\n" + global + "#endif\n";
+        const std::string byMacroKind =
+            "// A member shares the name: only a macro taking arguments is called unqualified.\n#ifndef WRAPPED_JOIN\n"
+            "#define WRAPPED_JOIN_TOKENS(a, b) a##b\n#define WRAPPED_JOIN(a, b) WRAPPED_JOIN_TOKENS(a, b)\n#endif\n"
+            "#define WRAPPED_UNRENAMED_" + f + " 1\n#if defined(" + f + ") && WRAPPED_JOIN(WRAPPED_UNRENAMED_, " + f +
+            ")\n" + plain + "#else\n" + global + "#endif\n#undef WRAPPED_UNRENAMED_" + f + "\n";
+        const std::string call = c.call == Call::Plain ? plain : c.call == Call::Global ? global : byMacroKind;
         EXPECT_NE(MethodField("CPP_Code").find("// Call Original Function\n" + call + "\n// Success!"),
                   std::string::npos)
             << c.what << ":\n" << MethodField("CPP_Code");

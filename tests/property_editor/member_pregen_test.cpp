@@ -217,44 +217,77 @@ TEST_F(PropertyEditorTest, CharacterArraysSizedZeroHoldNoCharacterOfTheirOwn) {
     EXPECT_NE(P("FSet_Code").find("if (max>10-1) max = 10-1;\n"), std::string::npos) << P("FSet_Code");
 }
 
-// A "[0]" member is the last only where no member follows it in the record
-// as the compiler reads it, nested records and members on one line with
-// braces included; where the reading cannot tell, it has no room.
+// A "[0]" member is the last only where nothing but closing braces, comments
+// and preprocessor lines follow it; a declaration after it, nested records and
+// members on one line with braces included, gives it no room. What stands
+// above it never matters: a definition pasted into the object editor keeps
+// each line up to its first ";", so records above it lose their braces.
 TEST_F(PropertyEditorTest, AZeroSizedTextIsLastOnlyWhereNoMemberFollowsIt) {
+    enum Entry { Stored, Pasted };
     const struct {
         const char* what;
+        Entry entry;
         const char* definition;
         bool last;
     } cases[] = {
-        {"last", "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];\n};", true},
-        {"a nested record on one line after it",
+        {"last", Stored, "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];\n};", true},
+        {"a nested record on one line after it", Stored,
          "struct z_dictionary {\nWCHAR wzTag[0];\nstruct { DWORD dwA; DWORD dwB; } inner;\n};", false},
-        {"a nested record on one line after it, kept up to its first \";\"",
-         "struct z_dictionary {\nWCHAR wzTag[0];\nstruct { DWORD dwA;\n};", false},
-        {"a nested record over lines after it",
+        {"a nested record on one line after it", Pasted,
+         "struct z_dictionary {\nWCHAR wzTag[0];\nstruct { DWORD dwA; DWORD dwB; } inner;\n};", false},
+        {"a nested record over lines after it", Stored,
          "struct z_dictionary {\nWCHAR wzTag[0];\nstruct {\nDWORD dwA;\n} inner;\n};", false},
-        {"a union on one line after it", "struct z_dictionary {\nWCHAR wzTag[0];\nunion { int i; char c; } u;\n};",
-         false},
-        {"a member after it on its line", "struct z_dictionary {\nWCHAR wzTag[0]; DWORD dwAfter;\n};", false},
-        {"a nested record on one line before it",
+        {"a union on one line after it", Stored,
+         "struct z_dictionary {\nWCHAR wzTag[0];\nunion { int i; char c; } u;\n};", false},
+        {"a member after it on its line", Stored, "struct z_dictionary {\nWCHAR wzTag[0]; DWORD dwAfter;\n};", false},
+        {"a member on the next line", Pasted, "struct z_dictionary {\nWCHAR wzTag[0];\nDWORD dwAfter;\n};", false},
+        {"a second declarator", Stored, "struct z_dictionary {\nWCHAR wzTag[0], wzMore[2];\n};", false},
+        {"a member inside #if after it", Stored,
+         "struct z_dictionary {\nWCHAR wzTag[0];\n#ifdef MORE\nDWORD dwMore;\n#endif\n};", false},
+        {"its record repeated in an array", Stored,
+         "struct z_dictionary {\nstruct {\nDWORD n;\nWCHAR wzTag[0];\n} parts[4];\n};", false},
+        {"the end of a nested record that ends the record", Stored,
+         "struct z_dictionary {\nDWORD dwSize;\nstruct {\nDWORD n;\nWCHAR wzTag[0];\n} inner;\n};", true},
+        {"a nested record on one line before it", Stored,
          "struct z_dictionary {\nstruct { DWORD dwA; DWORD dwB; } inner;\nWCHAR wzTag[0];\n};", true},
-        {"the whole record on one line", "struct z_dictionary { DWORD dwSize; WCHAR wzTag[0]; };", true},
-        {"a typedef with a comment after it",
-         "typedef struct _z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0]; /* no more; } */\n} z_dictionary;", true},
-        {"a preprocessor line after it", "struct z_dictionary {\nWCHAR wzTag[0];\n#ifdef MORE\nDWORD dwMore;\n#endif\n};",
-         false},
-        {"no braces", "struct z_dictionary\nDWORD dwSize;\nWCHAR wzTag[0];", false},
-        {"a record not closed", "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];", false},
+        {"a union on one line before it", Pasted,
+         "struct z_dictionary {\nDWORD dwSize;\nunion { DWORD dwValue; WORD wValue[2]; } u;\nWCHAR wzTag[0];\n};",
+         true},
+        {"an array of one-line records before it", Pasted,
+         "struct z_dictionary {\nstruct { WORD a; WORD b; } pairs[4];\nWCHAR wzTag[0];\n};", true},
+        {"an #ifdef block before it", Pasted,
+         "struct z_dictionary {\n#ifndef __USE_FILE_OFFSET64\n    __ino_t d_ino;\n#else\n    __ino64_t d_ino;\n"
+         "#endif\n    unsigned short int d_reclen;\n    WCHAR wzTag[0];\n};",
+         true},
+        {"a literal before it", Pasted, "struct z_dictionary {\nchar magic[sizeof \"VLT1\"];\nWCHAR wzTag[0];\n};",
+         true},
+        {"a helper record before the record", Stored,
+         "struct z_helper { int x; };\nstruct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];\n};", true},
+        {"a comment holding \";\" after it", Pasted,
+         "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];\n/* no more; ever */\n};", true},
+        {"the whole record on one line", Stored, "struct z_dictionary { DWORD dwSize; WCHAR wzTag[0]; };", true},
+        {"a typedef with a comment after it", Stored,
+         "typedef struct _z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0]; /* no more; } */\n} z_dictionary, *pz;", true},
+        {"no braces", Stored, "struct z_dictionary\nDWORD dwSize;\nWCHAR wzTag[0];", true},
+        {"a record not closed", Stored, "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];", true},
+        {"no declaration of it", Stored, "struct z_dictionary {\nDWORD dwSize;\n};", false},
     };
     for (const auto& c : cases) {
         ProjectForm->SubProjectDatabase.ExecSQL(
             "update Objects set Structure_Defn=:p0 where Object_Name='TZDictionary'", {data::Value(c.definition)});
         OpenObject("TZDictionary");
+        if (c.entry == Pasted) {
+            ObjectsForm->PageControl1.SetActivePage(&ObjectsForm->WrappersSheet);
+            ASSERT_TRUE(ObjectsForm->StructureDefnMemo.UserType(c.definition));
+            ObjectsForm->CloseButton.SetFocus();
+        }
         MakeMember("Tag", "wzTag[0]", "WCHAR", "fz_dictionary->wzTag");
         const std::string room = c.last ? "int roomTag = (fz_dictionary_BlockSize-offsetof(z_dictionary, wzTag))/"
                                           "sizeof(fz_dictionary->wzTag[0]);\nif (roomTag<1)\n"
                                         : "int roomTag = 0;\nif (roomTag<1)\n";
-        EXPECT_NE(P("FSet_Code").find(room), std::string::npos) << c.what << ":\n" << P("FSet_Code");
+        EXPECT_NE(P("FSet_Code").find(room), std::string::npos)
+            << c.what << (c.entry == Pasted ? ", pasted" : "") << ":\n"
+            << Field(ObjectsForm->ObjectsTable, "Structure_Defn") << "\n" << P("FSet_Code");
     }
 }
 

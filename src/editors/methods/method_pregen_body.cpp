@@ -85,9 +85,15 @@ private:
 // objects, and directly otherwise. Called from a member function, an
 // unqualified name finds the component's own member of that name first (the
 // method itself, when it is named after the function), so there the call names
-// the function in the global scope. A member that is no member function may
-// share its name with a function-like macro, which "::" would break: the
-// unqualified call is taken where the header defines the name as a macro.
+// the function in the global scope.
+//
+// Where a member that is no member function shares the name, the header may
+// also define it as a macro. A function-like macro must be called unqualified
+// ("::" before its expansion does not compile); an object-like one renames the
+// member as well as the function, so only "::" reaches the function. The
+// preprocessor tells them apart: pasted onto a marker, the name expands only
+// when it is object-like, and then names no marker. The test stays inside the
+// body, so a method turned Custom or imported back keeps it whole.
 std::string CallStatement(const std::string& originalName, const std::string& arguments,
                           vt::editors::ComponentMemberNames& members, std::int64_t objectKey) {
     const auto call = [&](const std::string& target) { return "fErrorValue = " + target + "( " + arguments + " );\n"; };
@@ -101,7 +107,15 @@ std::string CallStatement(const std::string& originalName, const std::string& ar
     case vt::editors::MemberKind::Function: return call("::" + originalName);
     case vt::editors::MemberKind::Other: break;
     }
-    return "#ifdef " + originalName + "\n" + call(originalName) + "#else\n" + call("::" + originalName) + "#endif\n";
+    const std::string marker = "WRAPPED_UNRENAMED_" + originalName;
+    return "// A member shares the name: only a macro taking arguments is called unqualified.\n"
+           "#ifndef WRAPPED_JOIN\n"
+           "#define WRAPPED_JOIN_TOKENS(a, b) a##b\n"
+           "#define WRAPPED_JOIN(a, b) WRAPPED_JOIN_TOKENS(a, b)\n"
+           "#endif\n"
+           "#define " + marker + " 1\n"
+           "#if defined(" + originalName + ") && WRAPPED_JOIN(WRAPPED_UNRENAMED_, " + originalName + ")\n" +
+           call(originalName) + "#else\n" + call("::" + originalName) + "#endif\n#undef " + marker + "\n";
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 // with its property records.
 #include "editors/objects/structure_members.h"
 
-#include <algorithm>
 #include <cctype>
-#include <optional>
 
 #include "editors/objects/line_breaks.h"
 #include "editors/objects/objects_form.h"
@@ -61,37 +59,6 @@ void ForEachDeclaredMember(const std::string& structureDefn, Visit visit) {
     }
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
-
-// The statements of the record's body, between its first "{" and the "}"
-// that closes it, each without the ";" that ends it; a nested record's braces
-// stay inside the statement that declares it. None where the reading cannot
-// tell what the compiler reads: a body not closed, text before its "}" that no
-// ";" ends, or a preprocessor line or a literal in it.
-std::optional<text::StringList> BodyStatements(const std::string& text) {
-    const std::size_t open = text.find('{');
-    if (open == std::string::npos) return std::nullopt;
-    text::StringList statements;
-    std::size_t start = open + 1;
-    int depth = 0;
-    for (std::size_t i = start; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch == '#' || ch == '"' || ch == '\'') return std::nullopt;
-        if (ch == '{') {
-            ++depth;
-        } else if (ch == '}' && depth > 0) {
-            --depth;
-        } else if (ch == '}') {
-            if (!IsBlank(text.substr(start, i - start))) return std::nullopt;
-            return statements;
-        } else if (ch == ';' && depth == 0) {
-            statements.push_back(text.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::vector<StructureMember> ScanStructureMembers(const std::string& structureDefn, ReservedRule rule) {
@@ -101,18 +68,6 @@ std::vector<StructureMember> ScanStructureMembers(const std::string& structureDe
         if (!IsSkipped(member, rule)) members.push_back(std::move(member));
     });
     return members;
-}
-
-bool IsLastStructureMember(const std::string& structureDefn, const std::string& name) {
-    const std::optional<text::StringList> statements = BodyStatements(text::WithoutComments(structureDefn));
-    if (!statements) return false;
-    const auto last = std::find_if(statements->rbegin(), statements->rend(), [](const std::string& statement) {
-        return !IsBlank(statement);
-    });
-    // A nested record declares a member after its braces.
-    if (last == statements->rend() || last->find('{') != std::string::npos) return false;
-    const std::vector<text::Declaration> members = text::ReadMemberLine(*last + ";");
-    return !members.empty() && members.back().name == name;
 }
 
 bool IsWrapperKind(const std::string& objectType) {

@@ -28,13 +28,6 @@ enum class ReservedRule { AutoInsert, Verify };
 // empty lines, unions and reserved members.
 std::vector<StructureMember> ScanStructureMembers(const std::string& structureDefn, ReservedRule rule);
 
-// Whether the member named `name` (without its array dimension) is the last
-// one of the record the definition declares, as the compiler reads it: no
-// member follows it, nested records and members on one line with braces
-// included. False where the reading cannot tell: no braces that pair up
-// around the members, or a preprocessor line or a literal among them.
-bool IsLastStructureMember(const std::string& structureDefn, const std::string& name);
-
 // "Wrapper", "MultiWrapper" or "DynamicWrapper".
 bool IsWrapperKind(const std::string& objectType);
 

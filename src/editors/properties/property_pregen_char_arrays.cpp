@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "editors/common/dynamic_block.h"
-#include "editors/objects/structure_members.h"
+#include "editors/objects/last_member.h"
 #include "editors/properties/property_pregen.h"
 #include "text/text_helpers.h"
 

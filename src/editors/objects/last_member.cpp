@@ -1,0 +1,158 @@
+// Reads a record's definition forwards from a member declared with array
+// brackets. What stands above the member (helper records, "#if" blocks,
+// literals, or a nested record the object editor cut at its first ";") never
+// changes whether the member ends the record.
+#include "editors/objects/last_member.h"
+
+#include <cctype>
+
+#include "text/declaration_reader.h"
+
+namespace vt::editors::objects {
+
+namespace {
+
+bool IsIdentifierChar(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; }
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n' || ch == '\f' || ch == '\v'; }
+
+// A cursor over comment-free C text.
+class Reader {
+public:
+    explicit Reader(const std::string& text) : text_(text) {}
+
+    bool AtEnd() const { return at_ >= text_.size(); }
+    char Peek() const { return AtEnd() ? '\0' : text_[at_]; }
+    std::size_t At() const { return at_; }
+    void Step() { ++at_; }
+
+    // Blanks and whole preprocessor lines, a line continued by "\" included.
+    void SkipBlanksAndDirectives() {
+        while (!AtEnd()) {
+            if (IsBlank(Peek())) {
+                Step();
+            } else if (Peek() == '#' && StartsItsLine()) {
+                while (!AtEnd() && !(Peek() == '\n' && text_[at_ - 1] != '\\')) Step();
+            } else {
+                return;
+            }
+        }
+    }
+
+    // Past a string or character literal that starts here.
+    void SkipLiteral() {
+        const char quote = Peek();
+        for (Step(); !AtEnd() && Peek() != quote; Step()) {
+            if (Peek() == '\\') Step();
+        }
+        Step();
+    }
+
+    std::string Identifier() {
+        const std::size_t start = at_;
+        while (!AtEnd() && IsIdentifierChar(Peek())) Step();
+        return text_.substr(start, at_ - start);
+    }
+
+    // Past the bracket that opens here and the one that closes it.
+    void SkipBrackets() {
+        int depth = 0;
+        do {
+            if (Peek() == '[') ++depth;
+            if (Peek() == ']') --depth;
+            Step();
+        } while (!AtEnd() && depth > 0);
+    }
+
+    bool StartsItsLine() const {
+        for (std::size_t i = at_; i-- > 0;) {
+            if (text_[i] == '\n') return true;
+            if (!IsBlank(text_[i])) return false;
+        }
+        return true;
+    }
+
+private:
+    const std::string& text_;
+    std::size_t at_ = 0;
+};
+
+bool IsOneIdentifier(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return true;  // no name at all, as in "};"
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    for (std::size_t i = first; i <= last; ++i) {
+        if (!IsIdentifierChar(text[i])) return false;
+    }
+    return !std::isdigit(static_cast<unsigned char>(text[first]));
+}
+
+// Past the rest of a declarator whose brackets start here, up to and with its
+// ";"; false when another declarator or a record follows within the statement.
+bool EndsItsStatement(Reader& reader) {
+    while (reader.Peek() == '[') {
+        reader.SkipBrackets();
+        reader.SkipBlanksAndDirectives();
+    }
+    int parentheses = 0;  // an attribute's arguments hold commas of their own
+    for (; !reader.AtEnd(); reader.Step()) {
+        const char ch = reader.Peek();
+        if (ch == '(') ++parentheses;
+        if (ch == ')' && parentheses > 0) --parentheses;
+        if ((ch == ',' && parentheses == 0) || ch == '{') return false;
+        if (ch == '}') return true;  // a record closed without the ";"
+        if (ch == ';') {
+            reader.Step();
+            return true;
+        }
+    }
+    return true;
+}
+
+// Whether nothing but closing braces, with the names of the records they
+// close, follows: a nested record's one name, or any names after the last
+// brace of all (a typedef's).
+bool OnlyClosersFollow(Reader& reader) {
+    for (;;) {
+        reader.SkipBlanksAndDirectives();
+        if (reader.AtEnd()) return true;
+        if (reader.Peek() != '}') return false;  // a declaration
+        reader.Step();
+        std::string names;
+        for (; !reader.AtEnd() && reader.Peek() != ';' && reader.Peek() != '}'; reader.Step()) {
+            if (reader.Peek() == '{') return false;
+            names += reader.Peek();
+        }
+        if (reader.Peek() == ';') reader.Step();
+        if (IsOneIdentifier(names)) continue;
+        // "} pairs[4];" or "} a, b;" repeat the record: only the outermost may.
+        reader.SkipBlanksAndDirectives();
+        return reader.AtEnd();
+    }
+}
+
+}  // namespace
+
+bool IsLastStructureMember(const std::string& structureDefn, const std::string& name) {
+    const std::string text = text::WithoutComments(structureDefn);
+    Reader reader(text);
+    bool declared = false;
+    while (!reader.AtEnd()) {
+        reader.SkipBlanksAndDirectives();
+        const char ch = reader.Peek();
+        if (ch == '"' || ch == '\'') {
+            reader.SkipLiteral();
+        } else if (IsIdentifierChar(ch)) {
+            if (reader.Identifier() != name) continue;
+            reader.SkipBlanksAndDirectives();
+            if (reader.Peek() != '[') continue;
+            declared = true;
+            Reader after = reader;
+            if (!EndsItsStatement(after) || !OnlyClosersFollow(after)) return false;
+        } else if (!reader.AtEnd()) {
+            reader.Step();
+        }
+    }
+    return declared;
+}
+
+}  // namespace vt::editors::objects

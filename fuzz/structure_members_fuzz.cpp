@@ -1,4 +1,6 @@
-// The structure-member scans of a wrapper object's structure definition.
+// The structure-member scans of a wrapper object's structure definition, and
+// whether a member ends the record.
+#include "editors/objects/last_member.h"
 #include "editors/objects/structure_members.h"
 #include "editors/properties/select_link_modes.h"
 #include "fuzz_input.h"
@@ -11,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const char* kind : {"Wrapper", "MultiWrapper", "DynamicWrapper"}) {
                 objects::MemberReference(kind, "S", member.name);
             }
+            objects::IsLastStructureMember(definition, member.name.substr(0, member.name.find('[')));
         }
     }
     vt::editors::StructureDefnMembers(definition);

@@ -248,6 +248,12 @@ TEST_F(PropertyEditorTest, AZeroSizedTextIsLastOnlyWhereNoMemberFollowsIt) {
          "struct z_dictionary {\nstruct {\nDWORD n;\nWCHAR wzTag[0];\n} parts[4];\n};", false},
         {"the end of a nested record that ends the record", Stored,
          "struct z_dictionary {\nDWORD dwSize;\nstruct {\nDWORD n;\nWCHAR wzTag[0];\n} inner;\n};", true},
+        {"the end of a packed nested record that ends the record", Stored,
+         "struct z_dictionary {\nDWORD dwSize;\nstruct {\nDWORD n;\nWCHAR wzTag[0];\n} __attribute__((packed)) inner;\n"
+         "} __attribute__((packed));",
+         true},
+        {"a definition line after it", Pasted,
+         "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];\n#define z_tag wzTag\n};", true},
         {"a nested record on one line before it", Stored,
          "struct z_dictionary {\nstruct { DWORD dwA; DWORD dwB; } inner;\nWCHAR wzTag[0];\n};", true},
         {"a union on one line before it", Pasted,

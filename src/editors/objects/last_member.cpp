@@ -93,7 +93,7 @@ bool EndsItsStatement(Reader& reader) {
         reader.SkipBrackets();
         reader.SkipBlanksAndDirectives();
     }
-    int parentheses = 0;  // an attribute's arguments hold commas of their own
+    int parentheses = 0;  // as in "(*handlers[0])(int, int)"
     for (; !reader.AtEnd(); reader.Step()) {
         const char ch = reader.Peek();
         if (ch == '(') ++parentheses;
@@ -133,7 +133,8 @@ bool OnlyClosersFollow(Reader& reader) {
 }  // namespace
 
 bool IsLastStructureMember(const std::string& structureDefn, const std::string& name) {
-    const std::string text = text::WithoutComments(structureDefn);
+    // "} __attribute__((packed)) u;" closes a record named u.
+    const std::string text = text::WithoutAttributes(text::WithoutComments(structureDefn));
     Reader reader(text);
     bool declared = false;
     while (!reader.AtEnd()) {

@@ -22,7 +22,6 @@ public:
 
     bool AtEnd() const { return at_ >= text_.size(); }
     char Peek() const { return AtEnd() ? '\0' : text_[at_]; }
-    std::size_t At() const { return at_; }
     void Step() { ++at_; }
 
     // Blanks and whole preprocessor lines, a line continued by "\" included.
@@ -31,7 +30,7 @@ public:
             if (IsBlank(Peek())) {
                 Step();
             } else if (Peek() == '#' && StartsItsLine()) {
-                while (!AtEnd() && !(Peek() == '\n' && text_[at_ - 1] != '\\')) Step();
+                while (!AtEnd() && !(Peek() == '\n' && !Continued())) Step();
             } else {
                 return;
             }
@@ -63,6 +62,7 @@ public:
         } while (!AtEnd() && depth > 0);
     }
 
+private:
     bool StartsItsLine() const {
         for (std::size_t i = at_; i-- > 0;) {
             if (text_[i] == '\n') return true;
@@ -71,7 +71,13 @@ public:
         return true;
     }
 
-private:
+    // Whether the line break here follows a "\" that continues the line.
+    bool Continued() const {
+        std::size_t i = at_;
+        if (i > 0 && text_[i - 1] == '\r') --i;
+        return i > 0 && text_[i - 1] == '\\';
+    }
+
     const std::string& text_;
     std::size_t at_ = 0;
 };

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsqlite3-dev libgtest-dev libgmock-dev
           libbenchmark-dev qt6-base-dev libgl-dev zlib1g-dev clang libclang-rt-dev libmimalloc-dev
-          xvfb xdotool)
+          xvfb xdotool sqlite3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -7,17 +7,8 @@
 // databases, and the program must go on to close as usual.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QTabWidget>
 #include <algorithm>
 #include <ostream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,22 +16,15 @@
 #include "app/forms.h"
 #include "app/project_form.h"
 #include "app/startup.h"
-#include "app/yes_no_form.h"
+#include "app_qt/demo_paths.h"
 #include "app_qt/gui_walk.h"
-#include "frontend/qt/form_view.h"
+#include "app_qt/qt_person.h"
 #include "frontend/qt/qt_front_end.h"
-#include "platform/data/database.h"
 #include "platform/ui/application.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/list_box.h"
-#include "platform/ui/page_control.h"
 #include "platform/ui/script.h"
 #include "support/database_dump.h"
 #include "support/qt_app.h"
-#include "support/real_input.h"
 #include "support/recording_front_end.h"
-#include "support/scratch_dir.h"
-#include "veltrane-db/demo.h"
 
 namespace vt::test {
 namespace {
@@ -66,31 +50,12 @@ struct Case {
     bool yes;  // the answer to every question
 };
 
-std::string FormOf(const std::string& target) { return target.substr(0, target.find('.')); }
-
 std::string ScriptOf(const Case& c) {
     std::string script = c.path.reach + "focus " + c.path.field + "\n";
     if (!c.path.typed.empty()) script += "type " + c.path.field + " " + c.path.typed + "\n";
     script += c.leave == Leave::Tab ? "key " + FormOf(c.path.field) + " Tab\n"
                                     : "focus " + FormOf(c.path.field) + "." + c.path.other + "\n";
     return script;
-}
-
-std::vector<std::vector<std::string>> LinesOf(const std::string& script) {
-    std::vector<std::vector<std::string>> lines;
-    std::istringstream in(script);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        lines.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
-    }
-    return lines;
-}
-
-ui::Control& Target(ui::Application& app, const std::string& target) {
-    ui::Form* form = app.FindForm(FormOf(target));
-    ui::Control* control = form ? form->FindControl(target.substr(target.find('.') + 1)) : nullptr;
-    if (!control) throw std::invalid_argument("no control " + target);
-    return *control;
 }
 
 void OpenByCode(ui::Application& app, const std::string& opener) {
@@ -111,20 +76,6 @@ struct Outcome {
             if (box) boxes.push_back(shown.text);
         }
     }
-};
-
-// A fresh demo for one run, the tool's aliases pointing at it while it runs.
-class Demo {
-public:
-    Demo() {
-        dbtool::BuildDemo(dir.Path());
-        data::Aliases::LoadFile(dbtool::DemoLayoutOf(dir.Path()).aliasesFile);
-    }
-    ~Demo() { data::Aliases::Clear(); }
-    std::vector<std::string> Databases() const { return DumpDatabases(dir.Path()); }
-
-private:
-    ScratchDir dir;
 };
 
 Outcome RunHeadless(const Case& c) {
@@ -156,91 +107,6 @@ Outcome RunHeadless(const Case& c) {
     return outcome;
 }
 
-// The person at the Qt program: each line of the script as mouse clicks and
-// keys on the widgets, each box and question answered with a click.
-class QtPerson {
-public:
-    QtPerson(ui::Application& app, qt::QtFrontEnd& front, bool yes) : app_(app), front_(front), yes_(yes) {}
-
-    QWidget* WidgetOf(const ui::Control& control) const {
-        return front_.ViewOf(*control.OwnerForm()).WidgetOf(control);
-    }
-    // The form is one worked in: showing, with no modal window above it, or
-    // shown beside the innermost modal window.
-    bool Top(ui::Form& form) const {
-        QWidget* modal = QApplication::activeModalWidget();
-        QWidget* window = front_.WindowOf(form);
-        if (form.Modal()) return form.Showing() && modal == window;
-        return form.Showing() && (modal == nullptr || window->parentWidget() == modal);
-    }
-
-    void Perform(const std::vector<std::string>& words) {
-        const std::string& verb = words[0];
-        if (verb == "key") return Key(front_.WindowOf(*app_.FindForm(words[1])), Qt::Key_Tab);
-        ui::Control& control = Target(app_, words[1]);
-        QWidget* widget = WidgetOf(control);
-        if (verb == "click") return Click(widget);
-        if (verb == "focus") return Click(Inside(widget));
-        if (verb == "dblclick") return DoubleClick(Inside(widget));
-        if (verb == "type") {
-            Click(Inside(widget));
-            Key(widget, Qt::Key_A, Qt::ControlModifier);
-            return Type(widget, QString::fromStdString(words[2]));
-        }
-        ASSERT_EQ(verb, "select");
-        if (auto* list = dynamic_cast<ui::ListBox*>(&control)) {
-            const int row = list->Items.IndexOf(words[2]);
-            ASSERT_GE(row, 0) << "no entry " << words[2];
-            return ClickRow(qobject_cast<QListWidget*>(widget), row);
-        }
-        // A page by its number (a caption may hold blanks).
-        ClickTab(qobject_cast<QTabWidget*>(widget), std::stoi(words[2]));
-    }
-
-    // Answers the box or question on top; false when there is none.
-    bool Answer() {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            boxes.push_back(box->text().toStdString());
-            const bool question = box->icon() == QMessageBox::Question;
-            Click(box->button(!question ? QMessageBox::Ok : yes_ ? QMessageBox::Yes : QMessageBox::No));
-            return true;
-        }
-        if (!Top(*YesNoForm)) return false;
-        Click(WidgetOf(yes_ ? static_cast<ui::Control&>(YesNoForm->YesButton) : YesNoForm->NoButton));
-        return true;
-    }
-
-    // At the end of a script what is open closes as headless: the innermost
-    // modal window with Cancel, the main window last.
-    bool CloseTopmost() {
-        if (Answer()) return true;
-        QWidget* modal = QApplication::activeModalWidget();
-        for (ui::Form* form : app_.Forms()) {
-            if (modal && front_.WindowOf(*form) == modal) {
-                app_.Guard([form] { form->SetModalResult(ui::ModalResult::Cancel); });
-                return true;
-            }
-        }
-        if (modal || !ProjectForm->Showing()) return false;
-        app_.Guard([] { ProjectForm->Close(); });
-        return true;
-    }
-
-    std::vector<std::string> boxes;  // the texts of the message boxes answered
-
-private:
-    // Where a click goes into a control: the text of a memo or a combo box.
-    static QWidget* Inside(QWidget* widget) {
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) return memo->viewport();
-        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) return combo->lineEdit();
-        return widget;
-    }
-
-    ui::Application& app_;
-    qt::QtFrontEnd& front_;
-    bool yes_;
-};
-
 Outcome RunThroughQt(const Case& c, std::vector<std::string>& boxesSeen) {
     QtApp();
     Demo demo;
@@ -256,17 +122,7 @@ Outcome RunThroughQt(const Case& c, std::vector<std::string>& boxesSeen) {
             walk.Then("open " + c.path.opener, [&] { return person.Top(*ProjectForm); },
                       [&] { OpenByCode(app, c.path.opener); });
         }
-        const auto lines = LinesOf(ScriptOf(c));
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::vector<std::string>& words = lines[i];
-            ui::Form& form = *app.FindForm(FormOf(words[1]));
-            walk.Then(words[0] + " " + words[1], [&person, &form] { return person.Top(form); },
-                      [&person, &words] { person.Perform(words); });
-            if (i + 1 == lines.size()) break;
-            ui::Form& next = *app.FindForm(FormOf(lines[i + 1][1]));
-            walk.Repeat("answer what " + words[0] + " " + words[1] + " shows", [&person, &next] { return person.Top(next); },
-                        [&person] { return person.Answer(); });
-        }
+        person.Walk(walk, ScriptOf(c));
         walk.Repeat("close what is open", [] { return !ProjectForm->Showing(); }, [&] { return person.CloseTopmost(); });
         walk.Start();
         app.Run();
@@ -304,15 +160,6 @@ TEST_P(FocusParity, QtShowsAndLeavesWhatHeadlessDoes) {
 
 // Every window with an OnEnter or OnExit handler on an edit, combo box or
 // memo, and every such control. Pages are chosen by number.
-const std::string kZLib = "select ProjectForm.SelectListBox ZLib\n";
-const std::string kObjects = kZLib + "click ProjectForm.ObjectsButton\nselect ObjectsForm.SelectListBox TZStream\n";
-
-// The editor a window opens from one of its pages, on one record.
-std::string Opened(const std::string& from, const std::string& page, const std::string& button,
-                   const std::string& editor, const std::string& record) {
-    return from + "select " + FormOf(button) + ".PageControl1 " + page + "\nclick " + button + "\nselect " + editor +
-           ".SelectListBox " + record + "\n";
-}
 
 // A member editor of the object editor and the parameter and flag editors
 // under it, each opened on one record.
@@ -328,7 +175,6 @@ Chain MemberChain(const std::string& kind, const std::string& objectsPage, const
     return chain;
 }
 const Chain kMethod = MemberChain("Method", "5", "4", "Deflate", "Flush", "Z_FINISH");
-const std::string kProperties = Opened(kObjects, "4", "ObjectsForm.PropertiesButton", "PropertiesForm", "DataType");
 
 std::vector<Path> Paths() {
     std::vector<Path> paths = {

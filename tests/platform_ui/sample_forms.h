@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/application.h"
@@ -41,7 +42,7 @@ public:
 // page control and buttons with default and cancel roles.
 class EditorForm : public Form {
 public:
-    EditorForm() : Form("EditorForm") {
+    explicit EditorForm(std::string name = "EditorForm") : Form(std::move(name)) {
         SetCaption("Editor");
         OkButton.SetCaption("&OK");
         OkButton.SetDefault(true);

@@ -26,16 +26,16 @@ public:
         drawing_.ModalShowing(form);
     }
     void FormShown(ui::Form& form) override { drawing_.FormShown(form); }
-    // A modal form hides with its result.
-    void FormHidden(ui::Form& form) override {
-        if (!modals_.empty() && modals_.back().first == &form) {
-            log_[modals_.back().second].answer = ui::ModalResultName(form.GetModalResult());
-            modals_.pop_back();
-        }
-        drawing_.FormHidden(form);
-    }
+    void FormHidden(ui::Form& form) override { drawing_.FormHidden(form); }
     void FormDestroying(ui::Form& form) override { drawing_.FormDestroying(form); }
-    void RunModal(ui::Form& form) override { drawing_.RunModal(form); }
+    // A modal showing ends with its result, or Cancel when it has none.
+    void RunModal(ui::Form& form) override {
+        drawing_.RunModal(form);
+        const ui::ModalResult result = form.GetModalResult();
+        log_[modals_.back().second].answer =
+            ui::ModalResultName(result == ui::ModalResult::None ? ui::ModalResult::Cancel : result);
+        modals_.pop_back();
+    }
     void RunMainLoop(ui::Application& app) override { drawing_.RunMainLoop(app); }
     void Terminate() override { drawing_.Terminate(); }
     void MessageBox(const std::string& text, const std::string& caption) override {
@@ -60,7 +60,7 @@ public:
 private:
     ui::FrontEnd& drawing_;
     std::vector<ui::Shown> log_;
-    std::vector<std::pair<ui::Form*, std::size_t>> modals_;  // showings under way, with their entries
+    std::vector<std::pair<ui::Form*, std::size_t>> modals_;  // modal runs under way, with their entries
 };
 
 }  // namespace vt::test

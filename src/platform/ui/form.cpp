@@ -43,18 +43,26 @@ void Form::UserResize(int width, int height) {
     if (OnResize) OnResize();
 }
 
+// The window shows however the handlers on the way end: the form is shown
+// from their start, so the person sees what came of them and can close it.
 void Form::Show() {
     if (Visible()) return;
     static std::uint64_t showings = 0;
     shownAt_ = ++showings;
     visible_ = true;
-    if (OnShow) OnShow();
-    if (!active_ || !active_->CanFocus()) {
-        std::vector<Control*> tabs = TabList();
-        if (!tabs.empty()) FocusControl(tabs.front());
+    FrontEnd* front = CurrentFrontEnd();
+    try {
+        if (OnShow) OnShow();
+        if (!active_ || !active_->CanFocus()) {
+            std::vector<Control*> tabs = TabList();
+            if (!tabs.empty()) FocusControl(tabs.front());
+        }
+        Repaint();
+    } catch (...) {
+        if (front) front->FormShown(*this);
+        throw;
     }
-    Repaint();
-    if (FrontEnd* front = CurrentFrontEnd()) front->FormShown(*this);
+    if (front) front->FormShown(*this);
 }
 
 bool Form::TakesInput() const {
@@ -64,10 +72,17 @@ bool Form::TakesInput() const {
     return !modal || shownAt_ >= modal->ShownAt();
 }
 
+// OnHide finishes the form's work (an editor posts what was typed): when it
+// fails, the form is still shown, with that work in it.
 void Form::Hide() {
     if (!Visible()) return;
     visible_ = false;
-    if (OnHide) OnHide();
+    try {
+        if (OnHide) OnHide();
+    } catch (...) {
+        visible_ = true;
+        throw;
+    }
     if (FrontEnd* front = CurrentFrontEnd()) front->FormHidden(*this);
 }
 
@@ -75,21 +90,45 @@ ModalResult Form::ShowModal() {
     FrontEnd* front = CurrentFrontEnd();
     if (!front) throw std::logic_error("No application is running");
     if (Visible() || modal_) throw std::logic_error("Cannot make a visible window modal");
+    for (;;) {
+        RunModally(*front);
+        const bool answered = modalResult_ != ModalResult::None;
+        try {
+            return EndModal();
+        } catch (...) {
+            // The form could not close and still shows. A person's close
+            // brings them back to it, modal, with the error shown, to correct
+            // what they typed or wait for the cause to end; a front end that
+            // gave up on the showing has no loop to run again.
+            if (!answered || !Visible()) throw;
+            modal_ = true;
+            Application::Instance().HandleException(std::current_exception());
+        }
+    }
+}
+
+// Runs once per showing, and again after each close that failed, when the
+// form shows already. A failure here takes the form down again; should
+// hiding fail too, the form stays shown, not modal, and that failure is shown.
+void Form::RunModally(FrontEnd& front) {
     modalResult_ = ModalResult::None;
     modal_ = true;
     try {
-        front->ModalShowing(*this);
+        front.ModalShowing(*this);
         Show();
         if (modalResult_ == ModalResult::None) {
             data::CommitPendingWork();  // the person sees and answers what is on disk
             Application::Waiting waiting(Application::Instance());
-            front->RunModal(*this);
+            front.RunModal(*this);
         }
     } catch (...) {
         modal_ = false;
-        Hide();
+        Application::Instance().Guard([this] { Hide(); });
         throw;
     }
+}
+
+ModalResult Form::EndModal() {
     if (modalResult_ == ModalResult::None) modalResult_ = ModalResult::Cancel;
     const ModalResult result = modalResult_;
     modal_ = false;

@@ -16,6 +16,7 @@
 namespace vt::ui {
 
 class Button;
+class FrontEnd;
 
 class Form : public Control {
 public:
@@ -23,7 +24,9 @@ public:
     ~Form() override;
 
     // Showing. Show runs OnShow, gives the focus to the first control in tab
-    // order unless OnShow placed it, and repaints. Hide runs OnHide.
+    // order unless OnShow placed it, and repaints; the form shows even when
+    // one of these fails. Hide runs OnHide; when that fails, the form still
+    // shows. The window system is told whenever the form shows or hides.
     void Show();
     void Hide();
     void SetVisible(bool visible) override { visible ? Show() : Hide(); }
@@ -35,7 +38,10 @@ public:
     // The order of showings: a form shown later has a greater number.
     std::uint64_t ShownAt() const { return shownAt_; }
     // Shows the form and lets the front end run it until it has a modal
-    // result; then runs OnClose, hides it and returns the result.
+    // result; then runs OnClose, hides it and returns the result. When OnClose
+    // or the hiding fails, the error is shown and the form is run again,
+    // still shown and modal; when the front end gave up on it (no result),
+    // the error is thrown and the form stays shown, not modal.
     ModalResult ShowModal();
     bool Modal() const { return modal_; }
     ModalResult GetModalResult() const { return modalResult_; }
@@ -114,6 +120,8 @@ private:
     void Register(Control* control);
     void Unregister(Control* control);
     Button* FindButton(bool wantDefault) const;
+    void RunModally(FrontEnd& front);
+    ModalResult EndModal();
     std::uint64_t shownAt_ = 0;
 
     std::vector<Control*> controls_;

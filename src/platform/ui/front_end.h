@@ -16,7 +16,8 @@ class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
 
-    // A form is about to be shown modally (its caption is the caller's, before OnShow).
+    // A form is about to be shown modally (its caption is the caller's, before
+    // OnShow), or to be run modally again, still shown, after its close failed.
     virtual void ModalShowing(Form& /*form*/) {}
     virtual void FormShown(Form& form) = 0;
     virtual void FormHidden(Form& form) = 0;

@@ -44,6 +44,11 @@ protected:
     void TearDown() override { sqlite3_close(other); }
 
     void Run(const std::string& sql) { writer.ExecSQL(sql); }
+    // The connection's row under `owner`, counted in the owner's Num_Items.
+    void AddCounted(const std::string& owner, const std::string& name) {
+        Run("insert into C (Key, Name) values ((select Key from T where Name = '" + owner + "'), '" + name + "')");
+        Run("update T set Num_Items = ifnull(Num_Items, 0) + 1 where Name = '" + owner + "'");
+    }
     // Another program's write, committed on its own.
     void TheyRun(const std::string& sql) {
         ASSERT_EQ(sqlite3_exec(other, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
@@ -83,13 +88,9 @@ TEST_F(ChangeRecordTest, APutBackUndoesOnlyTheConnectionsOwnChanges) {
     WorkUnit unit(writer);
     ChangeRecord record(writer, kCounters);
     record.Restart();
-    const auto addCounted = [&](const std::string& owner, const std::string& name) {
-        Run("insert into C (Key, Name) values ((select Key from T where Name = '" + owner + "'), '" + name + "')");
-        Run("update T set Num_Items = ifnull(Num_Items, 0) + 1 where Name = '" + owner + "'");
-    };
     for (const char* owner : {"counted", "counted from null", "no count", "ours removed", "ours replaced",
                               "ours, key reused"}) {
-        addCounted(owner, std::string("ours under ") + owner);
+        AddCounted(owner, std::string("ours under ") + owner);
     }
     Run("update T set Num_Items = 1 where Name = 'recounted'");
     Run("update T set Note = 'ours' where Name in ('noted', 'noted again', 'written twice', 'removed by them')");
@@ -111,7 +112,7 @@ TEST_F(ChangeRecordTest, APutBackUndoesOnlyTheConnectionsOwnChanges) {
             "insert into T (Key, Name, Num_Items, Note) values (8, 'theirs at a key taken', 0, '');"
             "insert into T (Name, Num_Items, Note) values ('theirs', 0, ''); commit");
 
-    addCounted("counted", "ours under counted, again");
+    AddCounted("counted", "ours under counted, again");
     Run("update T set Note = 'ours again' where Name = 'written twice'");
     CommitPendingWork();
     Run("update T set Num_Items = 100, Note = 'never committed'");
@@ -153,22 +154,18 @@ TEST_F(ChangeRecordTest, AnInsertedRowAnotherProgramBuiltOnStays) {
     WorkUnit unit(writer);
     ChangeRecord record(writer, kCounters);
     record.Restart();
-    const auto addCounted = [&](const std::string& owner, const std::string& name) {
-        Run("insert into C (Key, Name) values ((select Key from T where Name = '" + owner + "'), '" + name + "')");
-        Run("update T set Num_Items = Num_Items + 1 where Name = '" + owner + "'");
-    };
     for (const char* name : {"given a row", "row written", "counter moved", "ours alone"}) {
         Run(std::string("insert into T (Name, Num_Items, Note) values ('") + name + "', 0, '')");
     }
-    addCounted("row written", "ours under row written");
-    addCounted("ours alone", "ours under ours alone");
+    AddCounted("row written", "ours under row written");
+    AddCounted("ours alone", "ours under ours alone");
     Run("update C set Name = 'ours' where Key = 13");
     CommitPendingWork();
 
     TheyRun("begin; insert into C (Key, Name) values (15, 'theirs');"
             "update C set Name = 'theirs now' where Name = 'ours under row written';"
             "update T set Num_Items = 7 where Name = 'counter moved'; commit");
-    addCounted("ours alone", "ours under ours alone, again");
+    AddCounted("ours alone", "ours under ours alone, again");
     CommitPendingWork();
     record.Undo();
     unit.End();

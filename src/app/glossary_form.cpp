@@ -8,6 +8,7 @@
 #include "editors/common/enabled.h"
 #include "editors/common/memo_zoom.h"
 #include "editors/common/rename.h"
+#include "editors/common/unsaved_close.h"
 
 TGlossaryForm::TGlossaryForm()
     : vt::ui::Form("GlossaryForm"),
@@ -34,6 +35,7 @@ TGlossaryForm::TGlossaryForm()
     OnShow = [this] { FormShow(); };
     OnHide = [this] { FormHide(); };
     OnPaint = [this] { FormPaint(); };
+    vt::editors::OfferCloseWithoutChange(*this, [this] { GlossaryTable.Cancel(); });
     GlossaryTable.OnNewRecord = [this](vt::data::DataSet&) { GlossaryTableNewRecord(); };
     SelectListBox.OnClick = [this] { SelectListBoxClick(); };
     PrevButton.OnClick = [this] { PrevButtonClick(); };

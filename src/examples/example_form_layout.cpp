@@ -4,6 +4,7 @@
 #include "examples/example_form.h"
 
 #include "editors/common/editor_wiring.h"
+#include "editors/common/unsaved_close.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ void TExampleForm::BuildLayout() {
     DoNotGenerateCheckBox.Bind(&ExampleTable, "Do_Not_Generate");
 
     vt::editors::WireRecordHandlers(*this);
+    vt::editors::OfferCloseWithoutChange(*this, [this] { ExampleTable.Cancel(); });
     ExampleTable.OnNewRecord = [this](vt::data::DataSet&) { ExampleTableNewRecord(); };
     FilesMemo.OnDblClick = [this] { FilesMemoDblClick(); };
     DirEdit.OnDblClick = [this] { DirEditDblClick(); };

@@ -11,14 +11,16 @@
 #include "app/project_form.h"
 #include "app/yes_no_form.h"
 #include "editors/common/counts.h"
+#include "editors/common/record_editor_form.h"
 #include "editors/objects/objects_form.h"
 #include "generation/code_generation_form_util.h"
 #include "generation/code_generation_form.h"
+#include "platform/ui/application.h"
 
 namespace vt::generation {
 
 void ObjectsFormEditor::Show() { ObjectsForm->Show(); }
-void ObjectsFormEditor::Hide() { ObjectsForm->Hide(); }
+void ObjectsFormEditor::Hide() { vt::editors::HideDroppingWhatFails(*ObjectsForm, ObjectsForm->ObjectsTable); }
 int ObjectsFormEditor::Count() { return ObjectsForm->SelectListBox.Items.Count(); }
 
 std::int64_t ObjectsFormEditor::Choose(int index) {
@@ -59,10 +61,11 @@ std::string ReasonOf(const std::exception_ptr& error) {
 
 }  // namespace
 
-// An error inside a routine stops the run: once the editor has been hidden
-// (which posts what it holds), the object being worked on is put back as it
-// was before the run reached it, the status list says why the run stopped, and
-// the error goes on to the application's report.
+// An error inside a routine, or in showing the editor, stops the run: once
+// the editor has been hidden (which posts what it holds), the object being
+// worked on is put back as it was before the run reached it, the status list
+// says why the run stopped, and the error goes on to the application's report.
+// No window of the run stays shown, whatever failed.
 void TCodeGenerationForm::RunPreGeneration(PreGenObjectEditor& editor) {
     if (!RunMayStart()) return;
     RunLock lock(*this, vt::data::WorkAccess::Writes);
@@ -71,8 +74,15 @@ void TCodeGenerationForm::RunPreGeneration(PreGenObjectEditor& editor) {
         if (AskYesNo("Pre-Generate database fields for Selected Objects?")) {
             PreGenStatusListBox.Items.Clear();
             PreGenStatusListBox.Items.Add("Pre-Generating....");
-            editor.Show();
-            ThenAlways([&] { PreGenerateSelected(editor, object); }, [&] { editor.Hide(); });
+            try {
+                editor.Show();
+                PreGenerateSelected(editor, object);
+            } catch (...) {
+                // The run's error goes on; what the hide could not store is shown first.
+                vt::ui::Application::Instance().Guard([&] { editor.Hide(); });
+                throw;
+            }
+            editor.Hide();
         }
     } catch (...) {
         StopPreGeneration(object, ReasonOf(std::current_exception()));

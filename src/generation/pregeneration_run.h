@@ -11,6 +11,8 @@ class PreGenObjectEditor {
 public:
     virtual ~PreGenObjectEditor() = default;
     virtual void Show() = 0;
+    // Hides the editor, storing what it holds; what cannot be stored is
+    // dropped, the editor hides all the same and the error goes on.
     virtual void Hide() = 0;
     // The entries of the editor's list, read again before each position.
     virtual int Count() = 0;

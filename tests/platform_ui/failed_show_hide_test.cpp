@@ -182,6 +182,68 @@ TEST_F(FailedShowHide, AModalShowingThatFailsAndCannotHideStaysShown) {
     ExpectShows(form, false);
 }
 
+struct LettingGo {
+    const char* what;
+    bool modal;
+    bool yes;  // the answer to whether the form may close without its work
+};
+void PrintTo(const LettingGo& l, std::ostream* out) { *out << l.what; }
+
+class EachRefusedClose : public FailedShowHide, public ::testing::WithParamInterface<LettingGo> {};
+
+// A close that cannot finish its work: once the error has been shown,
+// OnCloseRefused decides. No keeps the form shown, modal when it was, for the
+// next try; Yes closes it, the handler having undone the work. Modal or shown
+// beside the modal form, the error is shown once per try and never goes on to
+// the caller. The second try is answered by the case.
+TEST_P(EachRefusedClose, ShowsTheErrorAndClosesOnlyWhenTheFormMayGoWithoutItsWork) {
+    const LettingGo& l = GetParam();
+    auto& editor = app.CreateForm<EditorForm>();
+    Refuse(editor, Step::OnHide);
+    int asked = 0;
+    editor.OnCloseRefused = [&] {
+        EXPECT_TRUE(editor.Showing());
+        if (++asked == 1 || !l.yes) return false;
+        refused = false;  // the work is undone
+        return true;
+    };
+    const auto close = [](Form& f) { f.UserClose(); };
+    if (l.modal) {
+        ws.WhenShown("EditorForm", close);
+        ws.WhenShown("EditorForm", [&](Form& f) {
+            EXPECT_TRUE(f.Modal()) << "back in the form after the first No";
+            EXPECT_EQ(f.GetModalResult(), ModalResult::None);
+            f.UserClose();
+        });
+        // The cause ends before the third try.
+        ws.WhenShown("EditorForm", [&](Form& f) {
+            refused = false;
+            f.UserClose();
+        });
+        EXPECT_EQ(editor.ShowModal(), ModalResult::Cancel);
+        EXPECT_EQ(ws.PendingAnswers(), l.yes ? 1 : 0);
+    } else {
+        editor.Show();
+        editor.UserClose();
+        ExpectShows(editor, true);
+        editor.UserClose();
+        ExpectShows(editor, !l.yes);
+        refused = false;
+        editor.UserClose();
+    }
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(ws.Messages(), Lines(2, "refused"));
+    ExpectShows(editor, false);
+    EXPECT_FALSE(editor.Modal());
+    EXPECT_FALSE(app.Terminated());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EachRefusedClose,
+                         ::testing::Values(LettingGo{"ModalYes", true, true}, LettingGo{"ModalNo", true, false},
+                                           LettingGo{"BesideYes", false, true},
+                                           LettingGo{"BesideNo", false, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 struct Hiding {
     const char* what;
     Step failing;
@@ -253,7 +315,6 @@ INSTANTIATE_TEST_SUITE_P(
                              "close ModalForm\n"
                              "click EditorForm.OkButton\n",
                              "show ModalForm: Editor\n"
-                             "closed ModalForm -> Cancel\n"
                              "error: refused\n"
                              "show ModalForm: Editor\n"
                              "closed ModalForm -> Cancel\n"
@@ -265,11 +326,9 @@ INSTANTIATE_TEST_SUITE_P(
                              "click EditorForm.OkButton\n"
                              "close ModalForm\n",
                              "show ModalForm: Editor\n"
-                             "closed ModalForm -> Cancel\n"
                              "error: refused\n"
                              "show ModalForm: Editor\n"
                              "end of script: ModalForm is cancelled\n"
-                             "closed ModalForm -> Cancel\n"
                              "error: refused\n",
                              true}),
     [](const auto& info) { return std::string(info.param.what); });

@@ -5,6 +5,7 @@
 #include "app/forms.h"
 #include "app/project_form.h"
 #include "editors/common/editor_layout.h"
+#include "editors/common/unsaved_close.h"
 #include "generation/code_generation_form.h"
 
 namespace vt::editors {
@@ -21,6 +22,7 @@ RecordEditorForm::RecordEditorForm(const std::string& formName, const std::strin
     NextButton.SetCaption("&Next >>");
     NameLabel.SetCaption("Name:");
     NameLabel.SetBounds(kEditorContentLeft, 10, 56, 16);
+    OfferCloseWithoutChange(*this, [this] { Table.Cancel(); });
 }
 
 void RecordEditorForm::UpdateList() { Records.List.Refill(SelectName); }
@@ -52,15 +54,25 @@ void Walk(RecordEditorForm& editor, const std::function<void()>& preGenerate, co
 }  // namespace
 
 void WhileShown(ui::Form& editor, data::DataSet& table, const std::function<void()>& visit) {
-    editor.Show();
     try {
+        editor.Show();
         visit();
     } catch (...) {
         table.Cancel();
         editor.Hide();
         throw;
     }
-    editor.Hide();
+    HideDroppingWhatFails(editor, table);
+}
+
+void HideDroppingWhatFails(ui::Form& editor, data::DataSet& table) {
+    try {
+        editor.Hide();
+    } catch (...) {
+        table.Cancel();
+        editor.Hide();
+        throw;
+    }
 }
 
 void PreGenerateEach(RecordEditorForm& editor, const std::function<void()>& preGenerate) {

@@ -52,10 +52,15 @@ protected:
 };
 
 // Shows `editor` over `table` for `visit` and hides it again, also when
-// `visit` fails. Left open beside its owner's editor, the window would work on
+// showing it or `visit` fails. Left open beside its owner's editor, the window would work on
 // whatever owner record is current there; what a failed step left unsaved in
 // `table` is the walk's own and is dropped, so that the hide closes the table.
 void WhileShown(ui::Form& editor, data::DataSet& table, const std::function<void()>& visit);
+
+// Hides a walk's `editor`, which stores what `table` holds. When that cannot
+// be stored, it is dropped and the window hides all the same, so that no
+// window of a finished walk stays; the error goes on.
+void HideDroppingWhatFails(ui::Form& editor, data::DataSet& table);
 
 // Shows `editor`, runs `preGenerate` on each of its records in list order
 // until the generation window's abort is checked, and hides it again.

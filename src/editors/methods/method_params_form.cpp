@@ -7,6 +7,7 @@
 #include "app/project_form.h"
 #include "editors/common/editor_layout.h"
 #include "editors/common/enabled.h"
+#include "editors/common/unsaved_close.h"
 #include "editors/methods/method_param_flags_form.h"
 #include "editors/methods/methods_form.h"
 
@@ -99,6 +100,10 @@ TMethodParamsForm::TMethodParamsForm()
         CloseFlagEditor();
         FormHide();
     };
+    vt::editors::OfferCloseWithoutChange(*this, [this] {
+        MethodParamFlagsForm->Table.Cancel();
+        Table.Cancel();
+    });
     // Every change of the current parameter ends with the list's click. A
     // deleted parameter takes its flags along, so the flag editor beside
     // closes first, posting what is typed there.

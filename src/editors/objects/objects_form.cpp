@@ -5,6 +5,7 @@
 
 #include "app/forms.h"
 #include "app/project_form.h"
+#include "editors/common/unsaved_close.h"
 
 namespace {
 
@@ -217,6 +218,7 @@ void TObjectsForm::WireHandlers() {
     OnShow = [this] { FormShow(); };
     OnHide = [this] { FormHide(); };
     OnCloseQuery = [this] { return FormCloseQuery(); };
+    vt::editors::OfferCloseWithoutChange(*this, [this] { ObjectsTable.Cancel(); });
     OnPaint = [this] { FormPaint(); };
     ObjectsTable.BeforeOpen = [this](vt::data::DataSet&) { ObjectsTableBeforeOpen(); };
     ObjectsTable.OnNewRecord = [this](vt::data::DataSet&) { ObjectsTableNewRecord(); };

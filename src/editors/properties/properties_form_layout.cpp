@@ -4,6 +4,7 @@
 
 #include "editors/common/editor_layout.h"
 #include "editors/common/editor_wiring.h"
+#include "editors/common/unsaved_close.h"
 
 namespace {
 
@@ -164,6 +165,7 @@ void TPropertiesForm::LayOut() {
 
 void TPropertiesForm::Wire() {
     vt::editors::WireRecordEditor(*this);
+    vt::editors::OfferCloseWithoutChange(*this, [this] { PropertiesTable.Cancel(); });
     PropertiesTable.BeforeOpen = [this](vt::data::DataSet&) { PropertiesTableBeforeOpen(); };
     PropertiesTable.OnNewRecord = [this](vt::data::DataSet&) { PropertiesTableNewRecord(); };
     SelectListBox.OnDblClick = [this] { SelectListBoxDblClick(); };

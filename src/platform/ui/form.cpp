@@ -93,18 +93,31 @@ ModalResult Form::ShowModal() {
     for (;;) {
         RunModally(*front);
         const bool answered = modalResult_ != ModalResult::None;
-        try {
-            return EndModal();
-        } catch (...) {
-            // The form could not close and still shows. A person's close
-            // brings them back to it, modal, with the error shown, to correct
-            // what they typed or wait for the cause to end; a front end that
-            // gave up on the showing has no loop to run again.
-            if (!answered || !Visible()) throw;
-            modal_ = true;
-            Application::Instance().HandleException(std::current_exception());
+        for (bool closing = true; closing;) {
+            try {
+                const ModalResult result = EndModal();
+                front->ModalClosed(*this, result);
+                return result;
+            } catch (...) {
+                // The form could not close and still shows. A person's close
+                // brings them back to it, modal, with the error shown, to
+                // correct what they typed or wait for the cause to end, or lets
+                // them close it without its work; a front end that gave up on
+                // the showing has no loop to run again.
+                if (!answered || !Visible()) throw;
+                modal_ = true;
+                closing = ClosesWithoutItsWork(std::current_exception());
+            }
         }
     }
+}
+
+bool Form::ClosesWithoutItsWork(std::exception_ptr error) {
+    Application& app = Application::Instance();
+    app.HandleException(error);
+    bool letGo = false;
+    if (OnCloseRefused) app.Guard([&] { letGo = OnCloseRefused(); });
+    return letGo;
 }
 
 // Runs once per showing, and again after each close that failed, when the
@@ -143,8 +156,16 @@ void Form::Close() {
         SetModalResult(ModalResult::Cancel);
         return;
     }
-    if (OnClose) OnClose();
-    Hide();
+    for (bool closed = false; !closed;) {
+        try {
+            if (OnClose) OnClose();
+            Hide();
+            closed = true;
+        } catch (...) {
+            if (!OnCloseRefused || !Visible()) throw;
+            if (!ClosesWithoutItsWork(std::current_exception())) return;
+        }
+    }
     Application* app = Application::Current();
     if (app && app->MainForm() == this) app->Terminate();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -39,16 +40,19 @@ public:
     std::uint64_t ShownAt() const { return shownAt_; }
     // Shows the form and lets the front end run it until it has a modal
     // result; then runs OnClose, hides it and returns the result. When OnClose
-    // or the hiding fails, the error is shown and the form is run again,
-    // still shown and modal; when the front end gave up on it (no result),
-    // the error is thrown and the form stays shown, not modal.
+    // or the hiding fails, the error is shown and, unless OnCloseRefused lets
+    // the form close without its work, the form is run again, still shown and
+    // modal; when the front end gave up on it (no result), the error is thrown
+    // and the form stays shown, not modal.
     ModalResult ShowModal();
     bool Modal() const { return modal_; }
     ModalResult GetModalResult() const { return modalResult_; }
     // While the form is modal, a result other than None ends its showing.
     void SetModalResult(ModalResult result) { Assign(modalResult_, result, Change::Content); }
     // A modal form closes with Cancel; another runs OnClose and hides, and the
-    // main form ends the program.
+    // main form ends the program. When another's closing fails, the error goes
+    // on, unless OnCloseRefused is set: then it is shown and the handler lets
+    // the form close without its work or keeps it shown.
     void Close();
     // An Exit button's close: a modal showing ends with `result`; a form shown
     // without being modal (beside a modal one) has no modal loop to end and
@@ -74,6 +78,12 @@ public:
     Handler OnCreate, OnShow, OnHide, OnClose, OnPaint, OnResize;
     // Asked first by Close: false keeps the form as it is.
     std::function<bool()> OnCloseQuery;
+    // Asked when a person's close failed (OnClose or OnHide could not finish
+    // the form's work: an editor could not store its record), once the error
+    // has been shown: true when the form may close without that work, which
+    // the handler has undone; false keeps the form shown for the person to
+    // correct it or wait. Without it the form stays, as on false.
+    std::function<bool()> OnCloseRefused;
     // Runs OnPaint at once. A paint that asks for another paint is not nested.
     void Repaint() override;
     // Called once by the application after construction.
@@ -122,6 +132,7 @@ private:
     Button* FindButton(bool wantDefault) const;
     void RunModally(FrontEnd& front);
     ModalResult EndModal();
+    bool ClosesWithoutItsWork(std::exception_ptr error);
     std::uint64_t shownAt_ = 0;
 
     std::vector<Control*> controls_;

@@ -19,6 +19,8 @@ public:
     // A form is about to be shown modally (its caption is the caller's, before
     // OnShow), or to be run modally again, still shown, after its close failed.
     virtual void ModalShowing(Form& /*form*/) {}
+    // A modal showing has ended with the form hidden, with its result.
+    virtual void ModalClosed(Form& /*form*/, ModalResult /*result*/) {}
     virtual void FormShown(Form& form) = 0;
     virtual void FormHidden(Form& form) = 0;
     // The application is about to destroy a form: let go of it.

@@ -91,6 +91,9 @@ void HeadlessFrontEnd::RunModal(Form& form) {
         log_[openModals_.back()].answer = ModalResultName(result);
         openModals_.pop_back();
     }
+}
+
+void HeadlessFrontEnd::ModalClosed(Form& form, ModalResult result) {
     if (echo_) *echo_ << "closed " << form.Name() << " -> " << ModalResultName(result) << '\n';
 }
 

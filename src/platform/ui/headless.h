@@ -69,6 +69,7 @@ public:
     void FormShown(Form&) override {}
     void FormHidden(Form&) override {}
     void RunModal(Form& form) override;
+    void ModalClosed(Form& form, ModalResult result) override;
     void RunMainLoop(Application& app) override;
     void Terminate() override {}
     void MessageBox(const std::string& text, const std::string& caption) override;

@@ -21,6 +21,7 @@ public:
     }
     ~Demo() { data::Aliases::Clear(); }
     std::vector<std::string> Databases() const { return DumpDatabases(dir.Path()); }
+    std::string DatabasesDir() const { return dbtool::DemoLayoutOf(dir.Path()).databasesDir; }
 
 private:
     ScratchDir dir;

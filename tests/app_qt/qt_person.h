@@ -144,6 +144,9 @@ public:
         return true;
     }
 
+    // How the questions from now on are answered.
+    void AnswerQuestions(bool yes) { yes_ = yes; }
+
     std::vector<std::string> boxes;  // the texts of the message boxes answered
 
 private:

@@ -4,8 +4,9 @@
 #
 # The object editor closed while its record cannot be stored (a trigger
 # refusing every update of Objects, standing for another program's lock or a
-# full disk): "E&xit" shows the error and the editor stays open, modal, with
-# the typed description. Once the refusal has ended, Alt+X closes it with the
+# full disk): "E&xit" shows the error, Enter answers the question whether to
+# close without the change No, and the editor stays open, modal, with the
+# typed description. Once the refusal has ended, Alt+X closes it with the
 # description stored, and Alt+E opens it again.
 #
 # Usage: refused_close.sh VELTRANE VELTRANE_DB
@@ -29,6 +30,8 @@ xdotool type Typed
 other_program "create trigger Refuse before update on Objects begin select raise(abort, 'refused'); end"
 xdotool key alt+x
 wait_for "no error box over the object editor" focus_settles_on '^veltrane$'
+xdotool key Return
+wait_for "no question whether to close without the change" focus_settles_on '^Important$'
 xdotool key Return
 wait_for "the object editor did not stay open under the refusal" focus_settles_on "$editor"
 

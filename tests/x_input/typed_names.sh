@@ -13,21 +13,6 @@
 # Usage: typed_names.sh VELTRANE VELTRANE_DB
 source "$(dirname "$0")/x_session.sh"
 
-# A message box has the program's name for its title.
-box_shows() { focus_is '^veltrane$'; }
-
-# Enter answers each message box shown until the window named so has the keyboard.
-answer_boxes_until() {
-    local window=$1
-    local tries=$((limit * 10))
-    until focus_settles_on "$window"; do
-        box_shows && xdotool key Return
-        tries=$((tries - 1))
-        ((tries > 0)) || fail "expected the window '$window', the keyboard is with '$(focused_name)'"
-        sleep 0.1
-    done
-}
-
 # Create by its accelerator in the focused editor; the boxes it shows are
 # answered, then the name is typed and the key (Tab when not given) pressed.
 create_named() {
@@ -36,11 +21,6 @@ create_named() {
     answer_boxes_until "$placeholder"
     xdotool type "$name"
     xdotool key "$key"
-}
-
-# A click at x, y within the window that has the keyboard.
-click_in_focused_window() {
-    xdotool getwindowfocus mousemove --window %1 "$1" "$2" click 1
 }
 
 # The headless program prints a list of records (after the lines given): so

@@ -57,6 +57,26 @@ focus_settles_on() {
     done
 }
 
+# A message box has the program's name for its title.
+box_shows() { focus_is '^veltrane$'; }
+
+# Enter answers each message box shown until the window named so has the keyboard.
+answer_boxes_until() {
+    local window=$1
+    local tries=$((limit * 10))
+    until focus_settles_on "$window"; do
+        box_shows && xdotool key Return
+        tries=$((tries - 1))
+        ((tries > 0)) || fail "expected the window '$window', the keyboard is with '$(focused_name)'"
+        sleep 0.1
+    done
+}
+
+# A click at x, y within the window that has the keyboard.
+click_in_focused_window() {
+    xdotool getwindowfocus mousemove --window %1 "$1" "$2" click 1
+}
+
 # The headless program over the demo runs the script given as lines.
 headless() {
     printf '%s\n' "$@" >"$work/headless.script"
@@ -74,13 +94,14 @@ start_display() {
 }
 
 # The windowed program, until its main window takes the keyboard; then the
-# first sub-project in its list (at 0,0) is chosen with a click.
+# first sub-project in its list (at 0,0) is chosen with a click, and what it
+# says on opening is acknowledged.
 start_program_on_first_sub_project() {
     VELTRANE_ALIASES="$work/demo/aliases" QT_QPA_PLATFORM=xcb "$veltrane" >"$work/program.log" 2>&1 &
     program_pid=$!
     wait_for "the main window did not take the keyboard" focus_settles_on '^Veltrane'
     xdotool mousemove 40 42 click 1
-    wait_for "the click did not choose the sub-project" focus_settles_on "Sub-Project: 'ZLib'"
+    answer_boxes_until "Sub-Project: 'ZLib'"
 }
 
 # "E&xit Veltrane" by its accelerator, from the main window; the program

@@ -256,6 +256,44 @@ TEST(ConcurrentRuns, TheObjectEditorsPreGenerationWaitsForAnotherProgramsRun) {
     project.ExpectSound();
 }
 
+// Another program holding the sub-project database's write lock through a
+// whole pre-generation run: the run cannot begin; its error is shown, no
+// window of the run stays shown, and Edit Objects opens and closes the
+// object editor afterwards. Nothing was stored.
+TEST(ConcurrentRuns, APreGenerationUnderAnotherProgramsWriteLockLeavesNoWindowShown) {
+    DemoProject project;
+    const std::vector<std::string> before = DumpDatabases(project.Root());
+    {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(project.SubProjectFile().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "begin immediate", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(WaitAll({project.Start("select ProjectForm.SelectListBox 0\n"
+                                         "click ProjectForm.GenerateButton\n"
+                                         "select CodeGenerationForm.SelectObjectsListBox 0\n"
+                                         "select CodeGenerationForm.PageControl1 \"Database Pre-Generation\"\n"
+                                         "click CodeGenerationForm.PreGenerateButton\n"
+                                         "answer Yes\n"
+                                         "print CodeGenerationForm.PreGenStatusListBox\n"
+                                         "select CodeGenerationForm.PageControl1 \"Database Status\"\n"
+                                         "click CodeGenerationForm.EditButton\n"
+                                         "key ObjectsForm Alt+X\n"
+                                         "close CodeGenerationForm\n")}),
+                  std::vector<int>{1})
+            << "the run's error was shown";
+        sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+    const std::string busy = "The database '" + project.SubProjectFile() + "' is busy: another program is writing to it";
+    EXPECT_EQ(project.Count(0, "error: " + busy), 1) << project.Output(0);
+    EXPECT_EQ(project.Count(0, "... Pre-Generation stopped: " + busy), 1) << project.Output(0);
+    EXPECT_EQ(project.Count(0, "error:"), 1) << project.Output(0);
+    EXPECT_EQ(project.Count(0, "closed ObjectsForm -> OK\nclosed CodeGenerationForm -> Cancel\n"), 1)
+        << project.Output(0);
+    EXPECT_EQ(project.Count(0, "line "), 0) << project.Output(0);
+    EXPECT_EQ(DumpDatabases(project.Root()), before);
+    project.ExpectSound();
+}
+
 // Another program holding the run lock of the sub-project's folder while it
 // lives: this test's own process, or the system's flock(1) run as the user
 // "nobody" through setpriv.

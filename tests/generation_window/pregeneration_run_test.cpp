@@ -184,6 +184,56 @@ TEST_F(PreGenerationRunTest, AnErrorInTheSecondPassEndsTheRunSayingItStopped) {
     EXPECT_TRUE(form().CloseButton.Enabled());
 }
 
+// The object editor itself, whose check leaves the current object in edit
+// while the database refuses every change of Objects from then on, as a
+// lock that outlasts the run or a full disk does.
+class RefusedAfterTheLastRoutine : public generation::ObjectsFormEditor {
+public:
+    void Verify() override {
+        ObjectsFormEditor::Verify();
+        data::Table& objects = ObjectsForm->ObjectsTable;
+        objects.Edit();
+        objects.FieldByName("Object_Description").SetAsString("Unstored");
+        ProjectForm->SubProjectDatabase.ExecSQL(
+            "create trigger Refuse before update on Objects begin select raise(abort, 'refused'); end");
+    }
+};
+
+// Whether the run's own steps end well (no second pass; the moves over the
+// list's other entries post what the check left) or the second pass fails,
+// the editor's hide then cannot store what it holds either: the editor hides
+// all the same, without it, and opens again; both errors are shown.
+TEST_F(PreGenerationRunTest, AnEditorThatCannotStoreWhatItHoldsHidesWithoutIt) {
+    Select({"TZStream"});
+    for (ui::CheckBox* step : {&form().PreGenProperties, &form().PreGenMethods, &form().PreGenEvents,
+                               &form().PreGenCallbacks}) {
+        step->SetChecked(false);
+    }
+    form().PreGenVerify.SetChecked(true);
+    for (const bool secondPass : {false, true}) {
+        SCOPED_TRACE(secondPass ? "the second pass fails" : "only the hide fails");
+        form().PreGenObjects.SetChecked(secondPass);
+        RefusedAfterTheLastRoutine objectEditor;
+        AnswerYes();
+        front.ClearLog();
+        Act([&] { form().RunPreGeneration(objectEditor); });
+
+        EXPECT_FALSE(ObjectsForm->Showing());
+        const std::string unstored = "The changes to 'TZStream' were not saved: refused";
+        std::vector<std::string> errors = Messages();
+        std::erase_if(errors, [](const std::string& text) { return text.find("refused") == std::string::npos; });
+        EXPECT_EQ(errors, std::vector<std::string>(2, unstored)) << "the run's error and the hide's";
+        EXPECT_TRUE(form().PreGenStatusListBox.Items[form().PreGenStatusListBox.Items.Count() - 1].starts_with(
+            "... Pre-Generation stopped: " + unstored));
+        ProjectForm->SubProjectDatabase.ExecSQL("drop trigger Refuse");
+        EXPECT_EQ(QueryColumn(ProjectForm->SubProjectDatabase,
+                              "select count(*) from Objects where Object_Description='Unstored'"),
+                  std::vector<std::string>{"0"});
+        front.WhenShown("ObjectsForm", ui::ModalResult::OK);
+        EXPECT_EQ(ObjectsForm->ShowModal(), ui::ModalResult::OK) << "the object editor opens again";
+    }
+}
+
 TEST_F(PreGenerationRunTest, CommandsThatStartRunsOrCloseTheWindowWaitWhileItWorks) {
     std::vector<bool> enabled;
     editor.actAt = "TZStream first";

@@ -10,6 +10,7 @@
 
 #include "editors/common/counts.h"
 #include "editors/common/record_commands.h"
+#include "editors/common/record_editor_form.h"
 #include "editors/common/record_list.h"
 #include "editors/common/rename.h"
 #include "platform/data/database.h"
@@ -236,6 +237,28 @@ TEST_F(RecordPiecesTest, ACounterThatIsNoCountOrCannotMoveRefusesTheCommandByNam
         EXPECT_EQ(stored(), c.storedAfter);
         EXPECT_FALSE(db.InTransaction());
     }
+}
+
+// A walk's editor whose showing fails, or whose hide cannot store what the
+// walk left in its table, is hidden all the same, the change dropped, and
+// the error goes on.
+TEST_F(RecordPiecesTest, AWalksEditorHidesWhateverFails) {
+    ui::Form editor("WalkedForm");
+    editor.OnHide = [this] { members.PostIfEditing(); };
+    editor.OnShow = [] { throw data::DatabaseError("not shown"); };
+    EXPECT_THROW(WhileShown(editor, members, [] {}), data::DatabaseError);
+    EXPECT_FALSE(editor.Showing());
+
+    editor.OnShow = nullptr;
+    const auto leaveUnstorable = [this] {
+        members.Edit();
+        members.FieldByName("Member_Desc").SetAsString("Unstored");
+        db.ExecSQL("create trigger Refuse before update on Members begin select raise(abort, 'refused'); end");
+    };
+    EXPECT_THROW(WhileShown(editor, members, leaveUnstorable), data::DatabaseError);
+    EXPECT_FALSE(editor.Showing());
+    EXPECT_FALSE(members.Editing());
+    EXPECT_EQ(Count("select count(*) from Members where Member_Desc='Unstored'"), 0);
 }
 
 TEST_F(RecordPiecesTest, RenameIsCarriedOnlyWhenEditedAndChanged) {

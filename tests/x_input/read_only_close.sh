@@ -97,14 +97,9 @@ answer_boxes_until "$params"
 leave_without_change "$params" "$methods" 300 140
 xdotool key alt+e
 answer_boxes_until "$params"
-xdotool key alt+v alt+v alt+n
-answer_boxes_until "$flush"
 
-# The flag editor beside the parameter editor: "&Edit Flags" on the fifth page.
-click_in_focused_window 300 140
-xdotool key ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab
-xdotool key alt+e
-answer_boxes_until "$flags"
+# The flag editor beside the parameter editor on Flush.
+show_flags_of_flush
 leave_without_change "$flags" "$flush" 300 200 beside
 
 xdotool key alt+x

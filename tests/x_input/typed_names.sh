@@ -87,12 +87,7 @@ xdotool key alt+v alt+v alt+v alt+v alt+v alt+v alt+v alt+v alt+n
 answer_boxes_until "^Editting the 'TZStream::Deflate\(\)' Method\$"
 xdotool key alt+e
 answer_boxes_until "^Editting the 'TZStream::Deflate\( [A-Za-z]+ \)' Method Parameter\$"
-xdotool key alt+v alt+v alt+n
-answer_boxes_until "^Editting the 'TZStream::Deflate\( Flush \)' Method Parameter\$"
-click_in_focused_window 300 140
-xdotool key ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab
-xdotool key alt+e
-answer_boxes_until "^Editting the 'TZStream::Deflate\( Flush\.[A-Z_]+ \)' Method Param Flag\$"
+show_flags_of_flush
 create_named "^Editting the 'TZStream::Deflate\( Flush\.NEW_METHOD_PARAM_FLAG \)' Method Param Flag\$" "FLAG TYPED" Return
 xdotool key alt+x
 answer_boxes_until "^Editting the 'TZStream::Deflate\( Flush \)' Method Parameter\$"

@@ -77,6 +77,18 @@ click_in_focused_window() {
     xdotool getwindowfocus mousemove --window %1 "$1" "$2" click 1
 }
 
+# From the method parameter editor on Deflate: its parameter Flush (the
+# second of the list: "<< Pre&v" to the first, then "&Next >>"), and the flag
+# editor that "&Edit Flags", on the fifth page, shows beside the editor.
+show_flags_of_flush() {
+    xdotool key alt+v alt+v alt+n
+    answer_boxes_until "^Editting the 'TZStream::Deflate\( Flush \)' Method Parameter\$"
+    click_in_focused_window 300 140
+    xdotool key ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab
+    xdotool key alt+e
+    answer_boxes_until "^Editting the 'TZStream::Deflate\( Flush\.[A-Z_]+ \)' Method Param Flag\$"
+}
+
 # The headless program over the demo runs the script given as lines.
 headless() {
     printf '%s\n' "$@" >"$work/headless.script"

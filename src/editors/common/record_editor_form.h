@@ -52,9 +52,10 @@ protected:
 };
 
 // Shows `editor` over `table` for `visit` and hides it again, also when
-// showing it or `visit` fails. Left open beside its owner's editor, the window would work on
-// whatever owner record is current there; what a failed step left unsaved in
-// `table` is the walk's own and is dropped, so that the hide closes the table.
+// showing it or `visit` fails. Left open beside its owner's editor, the
+// window would work on whatever owner record is current there; what a failed
+// step left unsaved in `table` is the walk's own and is dropped, so that the
+// hide closes the table.
 void WhileShown(ui::Form& editor, data::DataSet& table, const std::function<void()>& visit);
 
 // Hides a walk's `editor`, which stores what `table` holds. When that cannot

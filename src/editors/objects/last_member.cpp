@@ -1,11 +1,14 @@
 // Reads a record's definition forwards from a member declared with array
 // brackets. What stands above the member (helper records, "#if" blocks,
-// literals, or a nested record the object editor cut at its first ";") never
-// changes whether the member ends the record.
+// literals, or a nested record the object editor cut at its first ";") only
+// counts for the braces the member stands within; what stands after the
+// record's own closing brace is no part of the record.
 #include "editors/objects/last_member.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "editors/objects/comment_readings.h"
 #include "text/declaration_reader.h"
 
 namespace vt::editors::objects {
@@ -35,6 +38,11 @@ public:
                 return;
             }
         }
+    }
+
+    // The same, and the ";" of empty declarations ("char tag[0];;").
+    void SkipBlanksDirectivesAndEmptyDeclarations() {
+        for (SkipBlanksAndDirectives(); Peek() == ';'; SkipBlanksAndDirectives()) Step();
     }
 
     // Past a string or character literal that starts here.
@@ -114,15 +122,36 @@ bool EndsItsStatement(Reader& reader) {
     return true;
 }
 
+// Whether the text from here on closes no brace it has not opened itself.
+bool ClosesOnlyItsOwnBraces(Reader reader) {
+    int depth = 0;
+    for (reader.SkipBlanksAndDirectives(); !reader.AtEnd(); reader.SkipBlanksAndDirectives()) {
+        const char ch = reader.Peek();
+        if (ch == '"' || ch == '\'') {
+            reader.SkipLiteral();
+            continue;
+        }
+        if (ch == '{') ++depth;
+        if (ch == '}' && --depth < 0) return false;
+        reader.Step();
+    }
+    return true;
+}
+
 // Whether nothing but closing braces, with the names of the records they
-// close, follows: a nested record's one name, or any names after the last
-// brace of all (a typedef's).
-bool OnlyClosersFollow(Reader& reader) {
+// close, follows a member that stands within `depth` braces: a nested
+// record's one name, or any names after the last brace of all (a typedef's).
+// The record's own closing brace ends the reading: what follows it is no part
+// of the record. Where more braces close after it than open, the object
+// editor cut a nested record's "{" above the member, and it closes that one.
+bool OnlyClosersFollow(Reader& reader, int depth) {
     for (;;) {
-        reader.SkipBlanksAndDirectives();
+        reader.SkipBlanksDirectivesAndEmptyDeclarations();
         if (reader.AtEnd()) return true;
         if (reader.Peek() != '}') return false;  // a declaration
         reader.Step();
+        if (depth == 1 && ClosesOnlyItsOwnBraces(reader)) return true;
+        depth = std::max(depth - 1, 0);
         std::string names;
         for (; !reader.AtEnd() && reader.Peek() != ';' && reader.Peek() != '}'; reader.Step()) {
             if (reader.Peek() == '{') return false;
@@ -131,18 +160,21 @@ bool OnlyClosersFollow(Reader& reader) {
         if (reader.Peek() == ';') reader.Step();
         if (IsOneIdentifier(names)) continue;
         // "} pairs[4];" or "} a, b;" repeat the record: only the outermost may.
-        reader.SkipBlanksAndDirectives();
+        reader.SkipBlanksDirectivesAndEmptyDeclarations();
         return reader.AtEnd();
     }
 }
 
-}  // namespace
+enum class Tail { Undeclared, Last, NotLast };
 
-bool IsLastStructureMember(const std::string& structureDefn, const std::string& name) {
+// Whether the member named `name` ends the record in a comment-free reading
+// of its definition.
+Tail ReadTail(const std::string& reading, const std::string& name) {
     // "} __attribute__((packed)) u;" closes a record named u.
-    const std::string text = text::WithoutAttributes(text::WithoutComments(structureDefn));
+    const std::string text = text::WithoutAttributes(reading);
     Reader reader(text);
     bool declared = false;
+    int depth = 0;  // the braces open where the reader stands
     while (!reader.AtEnd()) {
         reader.SkipBlanksAndDirectives();
         const char ch = reader.Peek();
@@ -154,12 +186,30 @@ bool IsLastStructureMember(const std::string& structureDefn, const std::string& 
             if (reader.Peek() != '[') continue;
             declared = true;
             Reader after = reader;
-            if (!EndsItsStatement(after) || !OnlyClosersFollow(after)) return false;
+            if (!EndsItsStatement(after) || !OnlyClosersFollow(after, depth)) return Tail::NotLast;
         } else if (!reader.AtEnd()) {
+            if (ch == '{') ++depth;
+            if (ch == '}') depth = std::max(depth - 1, 0);
             reader.Step();
         }
     }
-    return declared;
+    return declared ? Tail::Last : Tail::Undeclared;
+}
+
+// Beyond this many readings of its comments a definition is taken to have a
+// member after the one asked about.
+constexpr std::size_t kMostReadings = 256;
+
+}  // namespace
+
+bool IsLastStructureMember(const std::string& structureDefn, const std::string& name) {
+    bool declared = false;
+    const bool readAll = ForEachCommentReading(structureDefn, kMostReadings, [&](const std::string& reading) {
+        const Tail tail = ReadTail(reading, name);
+        declared = declared || tail == Tail::Last;
+        return tail != Tail::NotLast;
+    });
+    return readAll && declared;
 }
 
 }  // namespace vt::editors::objects

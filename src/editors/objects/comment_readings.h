@@ -11,13 +11,15 @@
 namespace vt::editors::objects {
 
 // Calls `read` with each comment-free text the definition may stand for, each
-// comment made one blank, until `read` returns false. A block comment ends at
-// its "*/" (or the end of the text, where it has none), as C reads it; it may
-// also end right after a ";" that ends one of its lines, unless a "*/" comes
-// before any "/*" after that ";": a comment over lines as a header writes it
-// ("/* up to 4095;" then "and no more */") keeps its one reading. False when
-// `read` stopped, or when the definition stands for more than `most` texts,
-// of which no more than `most` were read.
+// comment made one blank and each run of blanks one blank (a line break where
+// the run holds one), until `read` returns false. A block comment ends at its
+// "*/" (or the end of the text, where it has none), as C reads it: that text
+// comes first. A comment may also end right after a ";" that ends one of its
+// lines, unless a "*/" comes before any "/*" after that ";": a comment over
+// lines as a header writes it ("/* up to 4095;" then "and no more */") keeps
+// its one reading. False when `read` stopped, or when the definition stands
+// for more than `most` texts, or for more ways of ending its comments than a
+// few for each of them; no more than `most` texts are read.
 bool ForEachCommentReading(const std::string& definition, std::size_t most,
                            const std::function<bool(const std::string&)>& read);
 

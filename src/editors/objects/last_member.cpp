@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+#include <vector>
 
 #include "editors/objects/comment_readings.h"
 #include "text/declaration_reader.h"
@@ -24,6 +26,7 @@ public:
     explicit Reader(const std::string& text) : text_(text) {}
 
     bool AtEnd() const { return at_ >= text_.size(); }
+    std::size_t Position() const { return at_; }
     char Peek() const { return AtEnd() ? '\0' : text_[at_]; }
     void Step() { ++at_; }
 
@@ -54,10 +57,10 @@ public:
         Step();
     }
 
-    std::string Identifier() {
+    std::string_view Identifier() {
         const std::size_t start = at_;
         while (!AtEnd() && IsIdentifierChar(Peek())) Step();
-        return text_.substr(start, at_ - start);
+        return std::string_view(text_).substr(start, at_ - start);
     }
 
     // Past the bracket that opens here and the one that closes it.
@@ -122,21 +125,48 @@ bool EndsItsStatement(Reader& reader) {
     return true;
 }
 
-// Whether the text from here on closes no brace it has not opened itself.
-bool ClosesOnlyItsOwnBraces(Reader reader) {
-    int depth = 0;
-    for (reader.SkipBlanksAndDirectives(); !reader.AtEnd(); reader.SkipBlanksAndDirectives()) {
-        const char ch = reader.Peek();
-        if (ch == '"' || ch == '\'') {
-            reader.SkipLiteral();
-            continue;
-        }
-        if (ch == '{') ++depth;
-        if (ch == '}' && --depth < 0) return false;
-        reader.Step();
+// The braces of a comment-free text, outside literals and preprocessor lines,
+// to tell whether the text from a place on closes a brace it has not opened.
+// They are counted when first asked about.
+class Braces {
+public:
+    explicit Braces(const std::string& text) : text_(text) {}
+
+    // Whether the text from `position` on closes only braces it opens itself.
+    bool ClosesOnlyItsOwnFrom(std::size_t position) {
+        if (!counted_) Count();
+        const std::size_t next = std::lower_bound(at_.begin(), at_.end(), position) - at_.begin();
+        return next == at_.size() || lowestFrom_[next] >= balanceBefore_[next];
     }
-    return true;
-}
+
+private:
+    void Count() {
+        counted_ = true;
+        Reader reader(text_);
+        int balance = 0;  // the braces opened, less those closed, up to here
+        for (reader.SkipBlanksAndDirectives(); !reader.AtEnd(); reader.SkipBlanksAndDirectives()) {
+            const char ch = reader.Peek();
+            if (ch == '"' || ch == '\'') {
+                reader.SkipLiteral();
+                continue;
+            }
+            if (ch == '{' || ch == '}') {
+                at_.push_back(reader.Position());
+                balanceBefore_.push_back(balance);
+                balance += ch == '{' ? 1 : -1;
+            }
+            reader.Step();
+        }
+        lowestFrom_.resize(at_.size() + 1, balance);
+        for (std::size_t i = at_.size(); i-- > 0;) lowestFrom_[i] = std::min(lowestFrom_[i + 1], balanceBefore_[i]);
+    }
+
+    const std::string& text_;
+    bool counted_ = false;
+    std::vector<std::size_t> at_;     // where each brace stands
+    std::vector<int> balanceBefore_;  // the balance before each brace
+    std::vector<int> lowestFrom_;     // the lowest balance from each brace on
+};
 
 // Whether nothing but closing braces, with the names of the records they
 // close, follows a member that stands within `depth` braces: a nested
@@ -144,13 +174,13 @@ bool ClosesOnlyItsOwnBraces(Reader reader) {
 // The record's own closing brace ends the reading: what follows it is no part
 // of the record. Where more braces close after it than open, the object
 // editor cut a nested record's "{" above the member, and it closes that one.
-bool OnlyClosersFollow(Reader& reader, int depth) {
+bool OnlyClosersFollow(Reader& reader, int depth, Braces& braces) {
     for (;;) {
         reader.SkipBlanksDirectivesAndEmptyDeclarations();
         if (reader.AtEnd()) return true;
         if (reader.Peek() != '}') return false;  // a declaration
         reader.Step();
-        if (depth == 1 && ClosesOnlyItsOwnBraces(reader)) return true;
+        if (depth == 1 && braces.ClosesOnlyItsOwnFrom(reader.Position())) return true;
         depth = std::max(depth - 1, 0);
         std::string names;
         for (; !reader.AtEnd() && reader.Peek() != ';' && reader.Peek() != '}'; reader.Step()) {
@@ -172,6 +202,7 @@ enum class Tail { Undeclared, Last, NotLast };
 Tail ReadTail(const std::string& reading, const std::string& name) {
     // "} __attribute__((packed)) u;" closes a record named u.
     const std::string text = text::WithoutAttributes(reading);
+    Braces braces(text);
     Reader reader(text);
     bool declared = false;
     int depth = 0;  // the braces open where the reader stands
@@ -186,7 +217,7 @@ Tail ReadTail(const std::string& reading, const std::string& name) {
             if (reader.Peek() != '[') continue;
             declared = true;
             Reader after = reader;
-            if (!EndsItsStatement(after) || !OnlyClosersFollow(after, depth)) return Tail::NotLast;
+            if (!EndsItsStatement(after) || !OnlyClosersFollow(after, depth, braces)) return Tail::NotLast;
         } else if (!reader.AtEnd()) {
             if (ch == '{') ++depth;
             if (ch == '}') depth = std::max(depth - 1, 0);
@@ -198,7 +229,7 @@ Tail ReadTail(const std::string& reading, const std::string& name) {
 
 // Beyond this many readings of its comments a definition is taken to have a
 // member after the one asked about.
-constexpr std::size_t kMostReadings = 256;
+constexpr std::size_t kMostReadings = 16;
 
 }  // namespace
 

@@ -13,8 +13,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const char* kind : {"Wrapper", "MultiWrapper", "DynamicWrapper"}) {
                 objects::MemberReference(kind, "S", member.name);
             }
-            objects::IsLastStructureMember(definition, member.name.substr(0, member.name.find('[')));
         }
+    }
+    // Each array member once, as pre-generation asks about a text's array.
+    for (const objects::StructureMember& member :
+         objects::ScanStructureMembers(definition, objects::ReservedRule::AutoInsert)) {
+        const std::size_t bracket = member.name.find('[');
+        if (bracket != std::string::npos) objects::IsLastStructureMember(definition, member.name.substr(0, bracket));
     }
     vt::editors::StructureDefnMembers(definition);
     vt::editors::StructureTextMembers(definition);

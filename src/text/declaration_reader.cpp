@@ -78,11 +78,8 @@ bool IsDigitSeparator(std::string_view text, std::size_t i) {
     return start < i && text[start] >= '0' && text[start] <= '9';
 }
 
-// Where a walk over `text` goes on from `i`: the next character, or past the
-// character or string literal that opens at `i`, so that nothing inside a
-// literal reads as a comment, a bracket or a separator. A literal ends at
-// the quote that closes it, each escaped character ("\"", '\'', "\\")
-// passed over; one left open ends with its line, as C reads it.
+}  // namespace
+
 std::size_t NextOutsideLiterals(std::string_view text, std::size_t i) {
     if (!IsQuote(text[i]) || IsDigitSeparator(text, i)) return i + 1;
     for (std::size_t at = i + 1; at < text.size(); ++at) {
@@ -96,6 +93,8 @@ std::size_t NextOutsideLiterals(std::string_view text, std::size_t i) {
     }
     return text.size();
 }
+
+namespace {
 
 // Words, pointer marks and "..."; any other character only separates.
 std::vector<std::string> Tokens(const std::string& text) {

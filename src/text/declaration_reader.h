@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vt::text {
@@ -58,6 +59,13 @@ std::vector<Declaration> ReadMemberLine(const std::string& line);
 
 // The first member a line declares; an empty declaration when it declares none.
 Declaration ReadFirstMember(const std::string& line);
+
+// Where a walk over `text` goes on from `i`: the next character, or past the
+// character or string literal that opens at `i`, so that nothing inside a
+// literal reads as a comment, a bracket or a separator. A literal ends at
+// the quote that closes it, each escaped character ("\"", '\'', "\\")
+// passed over; one left open ends with its line, as C reads it.
+std::size_t NextOutsideLiterals(std::string_view text, std::size_t i);
 
 // The text with each comment ("/* */", and "//" to the end of its line) made
 // one blank; the line breaks after "//" comments stay, and so do literals

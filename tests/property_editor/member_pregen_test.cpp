@@ -218,17 +218,22 @@ TEST_F(PropertyEditorTest, CharacterArraysSizedZeroHoldNoCharacterOfTheirOwn) {
 }
 
 // A "[0]" member is the last only where nothing but closing braces, comments
-// and preprocessor lines follow it; a declaration after it, nested records and
-// members on one line with braces included, gives it no room. What stands
-// above it never matters: a definition pasted into the object editor keeps
-// each line up to its first ";", so records above it lose their braces.
+// and preprocessor lines follow it up to the record's own closing brace; a
+// declaration after it, nested records and members on one line with braces
+// included, gives it no room. What stands after the record is no part of it,
+// and what stands above it never matters: a definition pasted into the object
+// editor keeps each line up to its first ";", so records above it lose their
+// braces, and a comment may lose its end. Where a comment may end at more
+// than one place, the member is last only if it is wherever the comment ends.
+// Each definition is read with LF and with CR LF line breaks.
 TEST_F(PropertyEditorTest, AZeroSizedTextIsLastOnlyWhereNoMemberFollowsIt) {
-    enum Entry { Stored, Pasted };
+    enum Entry { Stored, Pasted, Both };
     const struct {
         const char* what;
         Entry entry;
         const char* definition;
         bool last;
+        const char* member = "wzTag";  // as the reference reaches it from the record
     } cases[] = {
         {"last", Stored, "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];\n};", true},
         {"a nested record on one line after it", Stored,
@@ -277,23 +282,55 @@ TEST_F(PropertyEditorTest, AZeroSizedTextIsLastOnlyWhereNoMemberFollowsIt) {
         {"no braces", Stored, "struct z_dictionary\nDWORD dwSize;\nWCHAR wzTag[0];", true},
         {"a record not closed", Stored, "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];", true},
         {"no declaration of it", Stored, "struct z_dictionary {\nDWORD dwSize;\n};", false},
+        {"a member after a comment holding \";\"", Both,
+         "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];\n/* a marker; the count follows it */\nDWORD dwCount;\n"
+         "};",
+         false},
+        {"a member after a comment over two lines holding \";\"", Both,
+         "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];\n/* a marker,\nthe count follows; */\nDWORD dwCount;\n};",
+         false},
+        {"a comment over lines with a \";\" line after it", Both,
+         "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];\n/* up to 4095;\n   and no more */\n};", true},
+        {"a comment holding \";\" above it", Pasted,
+         "struct z_dictionary {\n/* the size; in bytes */\nDWORD dwSize;\nWCHAR wzTag[0];\n};", true},
+        {"a typedef after the record", Both,
+         "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];\n};\ntypedef struct z_dictionary ZDICT;", true},
+        {"a second record after the record", Both,
+         "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];\n};\nstruct z_tag_info {\nDWORD dwLength;\n};", true},
+        {"an empty declaration after it", Both, "struct z_dictionary {\nDWORD dwSize;\nWCHAR wzTag[0];;\n};", true},
+        {"the end of a named nested record that ends the record", Both,
+         "struct z_dictionary {\nDWORD dwSize;\nstruct {\nDWORD n;\nWCHAR wzTag[0];\n} inner;\n};", true,
+         "inner.wzTag"},
+        {"empty declarations after it and the nested record that holds it", Stored,
+         "struct z_dictionary {\nDWORD dwSize;\nstruct {\nWCHAR wzTag[0];;\n} inner;;\n};;", true, "inner.wzTag"},
+        {"a member after a nested record opened on a member's line", Both,
+         "struct z_dictionary {\nDWORD dwSize; struct {\nWCHAR wzTag[0];\n} inner;\nDWORD dwAfter;\n};", false,
+         "inner.wzTag"},
     };
     for (const auto& c : cases) {
-        ProjectForm->SubProjectDatabase.ExecSQL(
-            "update Objects set Structure_Defn=:p0 where Object_Name='TZDictionary'", {data::Value(c.definition)});
-        OpenObject("TZDictionary");
-        if (c.entry == Pasted) {
-            ObjectsForm->PageControl1.SetActivePage(&ObjectsForm->WrappersSheet);
-            ASSERT_TRUE(ObjectsForm->StructureDefnMemo.UserType(c.definition));
-            ObjectsForm->CloseButton.SetFocus();
+        for (const Entry entry : {Stored, Pasted}) {
+            if (c.entry != Both && c.entry != entry) continue;
+            for (const char* lineBreak : {"\n", "\r\n"}) {
+                const std::string definition = text::ReplaceAll(c.definition, "\n", lineBreak);
+                ProjectForm->SubProjectDatabase.ExecSQL(
+                    "update Objects set Structure_Defn=:p0 where Object_Name='TZDictionary'", {data::Value(definition)});
+                OpenObject("TZDictionary");
+                if (entry == Pasted) {
+                    ObjectsForm->PageControl1.SetActivePage(&ObjectsForm->WrappersSheet);
+                    ASSERT_TRUE(ObjectsForm->StructureDefnMemo.UserType(definition));
+                    ObjectsForm->CloseButton.SetFocus();
+                }
+                const std::string member = c.member;
+                const std::string reference = "fz_dictionary->" + member;
+                MakeMember("Tag", "wzTag[0]", "WCHAR", reference);
+                const std::string room = c.last ? "(fz_dictionary_BlockSize-offsetof(z_dictionary, " + member +
+                                                      "))/sizeof(" + reference + "[0])"
+                                                : "0";
+                EXPECT_NE(P("FSet_Code").find("int roomTag = " + room + ";\nif (roomTag<1)\n"), std::string::npos)
+                    << c.what << (entry == Pasted ? ", pasted" : "") << (lineBreak[0] == '\r' ? ", CR LF" : "")
+                    << ":\n" << Field(ObjectsForm->ObjectsTable, "Structure_Defn") << "\n" << P("FSet_Code");
+            }
         }
-        MakeMember("Tag", "wzTag[0]", "WCHAR", "fz_dictionary->wzTag");
-        const std::string room = c.last ? "int roomTag = (fz_dictionary_BlockSize-offsetof(z_dictionary, wzTag))/"
-                                          "sizeof(fz_dictionary->wzTag[0]);\nif (roomTag<1)\n"
-                                        : "int roomTag = 0;\nif (roomTag<1)\n";
-        EXPECT_NE(P("FSet_Code").find(room), std::string::npos)
-            << c.what << (c.entry == Pasted ? ", pasted" : "") << ":\n"
-            << Field(ObjectsForm->ObjectsTable, "Structure_Defn") << "\n" << P("FSet_Code");
     }
 }
 

@@ -1,11 +1,16 @@
 // Reads a record's definition forwards from a member declared with array
 // brackets. What stands above the member (helper records, "#if" blocks,
-// literals, or a nested record the object editor cut at its first ";") never
-// changes whether the member ends the record.
+// literals, or a nested record the object editor cut at its first ";") only
+// counts for the braces the member stands within; what stands after the
+// record's own closing brace is no part of the record.
 #include "editors/objects/last_member.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string_view>
+#include <vector>
 
+#include "editors/objects/comment_readings.h"
 #include "text/declaration_reader.h"
 
 namespace vt::editors::objects {
@@ -21,6 +26,7 @@ public:
     explicit Reader(const std::string& text) : text_(text) {}
 
     bool AtEnd() const { return at_ >= text_.size(); }
+    std::size_t Position() const { return at_; }
     char Peek() const { return AtEnd() ? '\0' : text_[at_]; }
     void Step() { ++at_; }
 
@@ -37,6 +43,11 @@ public:
         }
     }
 
+    // The same, and the ";" of empty declarations ("char tag[0];;").
+    void SkipBlanksDirectivesAndEmptyDeclarations() {
+        for (SkipBlanksAndDirectives(); Peek() == ';'; SkipBlanksAndDirectives()) Step();
+    }
+
     // Past a string or character literal that starts here.
     void SkipLiteral() {
         const char quote = Peek();
@@ -46,10 +57,10 @@ public:
         Step();
     }
 
-    std::string Identifier() {
+    std::string_view Identifier() {
         const std::size_t start = at_;
         while (!AtEnd() && IsIdentifierChar(Peek())) Step();
-        return text_.substr(start, at_ - start);
+        return std::string_view(text_).substr(start, at_ - start);
     }
 
     // Past the bracket that opens here and the one that closes it.
@@ -114,15 +125,63 @@ bool EndsItsStatement(Reader& reader) {
     return true;
 }
 
+// The braces of a comment-free text, outside literals and preprocessor lines,
+// to tell whether the text from a place on closes a brace it has not opened.
+// They are counted when first asked about.
+class Braces {
+public:
+    explicit Braces(const std::string& text) : text_(text) {}
+
+    // Whether the text from `position` on closes only braces it opens itself.
+    bool ClosesOnlyItsOwnFrom(std::size_t position) {
+        if (!counted_) Count();
+        const std::size_t next = std::lower_bound(at_.begin(), at_.end(), position) - at_.begin();
+        return next == at_.size() || lowestFrom_[next] >= balanceBefore_[next];
+    }
+
+private:
+    void Count() {
+        counted_ = true;
+        Reader reader(text_);
+        int balance = 0;  // the braces opened, less those closed, up to here
+        for (reader.SkipBlanksAndDirectives(); !reader.AtEnd(); reader.SkipBlanksAndDirectives()) {
+            const char ch = reader.Peek();
+            if (ch == '"' || ch == '\'') {
+                reader.SkipLiteral();
+                continue;
+            }
+            if (ch == '{' || ch == '}') {
+                at_.push_back(reader.Position());
+                balanceBefore_.push_back(balance);
+                balance += ch == '{' ? 1 : -1;
+            }
+            reader.Step();
+        }
+        lowestFrom_.resize(at_.size() + 1, balance);
+        for (std::size_t i = at_.size(); i-- > 0;) lowestFrom_[i] = std::min(lowestFrom_[i + 1], balanceBefore_[i]);
+    }
+
+    const std::string& text_;
+    bool counted_ = false;
+    std::vector<std::size_t> at_;     // where each brace stands
+    std::vector<int> balanceBefore_;  // the balance before each brace
+    std::vector<int> lowestFrom_;     // the lowest balance from each brace on
+};
+
 // Whether nothing but closing braces, with the names of the records they
-// close, follows: a nested record's one name, or any names after the last
-// brace of all (a typedef's).
-bool OnlyClosersFollow(Reader& reader) {
+// close, follows a member that stands within `depth` braces: a nested
+// record's one name, or any names after the last brace of all (a typedef's).
+// The record's own closing brace ends the reading: what follows it is no part
+// of the record. Where more braces close after it than open, the object
+// editor cut a nested record's "{" above the member, and it closes that one.
+bool OnlyClosersFollow(Reader& reader, int depth, Braces& braces) {
     for (;;) {
-        reader.SkipBlanksAndDirectives();
+        reader.SkipBlanksDirectivesAndEmptyDeclarations();
         if (reader.AtEnd()) return true;
         if (reader.Peek() != '}') return false;  // a declaration
         reader.Step();
+        if (depth == 1 && braces.ClosesOnlyItsOwnFrom(reader.Position())) return true;
+        depth = std::max(depth - 1, 0);
         std::string names;
         for (; !reader.AtEnd() && reader.Peek() != ';' && reader.Peek() != '}'; reader.Step()) {
             if (reader.Peek() == '{') return false;
@@ -131,18 +190,22 @@ bool OnlyClosersFollow(Reader& reader) {
         if (reader.Peek() == ';') reader.Step();
         if (IsOneIdentifier(names)) continue;
         // "} pairs[4];" or "} a, b;" repeat the record: only the outermost may.
-        reader.SkipBlanksAndDirectives();
+        reader.SkipBlanksDirectivesAndEmptyDeclarations();
         return reader.AtEnd();
     }
 }
 
-}  // namespace
+enum class Tail { Undeclared, Last, NotLast };
 
-bool IsLastStructureMember(const std::string& structureDefn, const std::string& name) {
+// Whether the member named `name` ends the record in a comment-free reading
+// of its definition.
+Tail ReadTail(const std::string& reading, const std::string& name) {
     // "} __attribute__((packed)) u;" closes a record named u.
-    const std::string text = text::WithoutAttributes(text::WithoutComments(structureDefn));
+    const std::string text = text::WithoutAttributes(reading);
+    Braces braces(text);
     Reader reader(text);
     bool declared = false;
+    int depth = 0;  // the braces open where the reader stands
     while (!reader.AtEnd()) {
         reader.SkipBlanksAndDirectives();
         const char ch = reader.Peek();
@@ -154,12 +217,30 @@ bool IsLastStructureMember(const std::string& structureDefn, const std::string& 
             if (reader.Peek() != '[') continue;
             declared = true;
             Reader after = reader;
-            if (!EndsItsStatement(after) || !OnlyClosersFollow(after)) return false;
+            if (!EndsItsStatement(after) || !OnlyClosersFollow(after, depth, braces)) return Tail::NotLast;
         } else if (!reader.AtEnd()) {
+            if (ch == '{') ++depth;
+            if (ch == '}') depth = std::max(depth - 1, 0);
             reader.Step();
         }
     }
-    return declared;
+    return declared ? Tail::Last : Tail::Undeclared;
+}
+
+// Beyond this many readings of its comments a definition is taken to have a
+// member after the one asked about.
+constexpr std::size_t kMostReadings = 16;
+
+}  // namespace
+
+bool IsLastStructureMember(const std::string& structureDefn, const std::string& name) {
+    bool declared = false;
+    const bool readAll = ForEachCommentReading(structureDefn, kMostReadings, [&](const std::string& reading) {
+        const Tail tail = ReadTail(reading, name);
+        declared = declared || tail == Tail::Last;
+        return tail != Tail::NotLast;
+    });
+    return readAll && declared;
 }
 
 }  // namespace vt::editors::objects

@@ -71,13 +71,28 @@ std::string CheckedSetter(const std::string& key, const OwnerFacts& owner, const
            Setter(key, a, room);
 }
 
+// The member the reference reaches within the structure, as offsetof takes
+// it: "inner.szTag" for "fz_dictionary->inner.szTag" or
+// "fz_dictionary[pArrayIndex].inner.szTag". A reference written another way
+// gives the member's own name.
+std::string Designator(const std::string& structureName, const CharacterMember& m) {
+    const std::string_view reference = m.reference;
+    const std::string head = "f" + structureName;
+    if (!reference.starts_with(head)) return m.memberName;
+    const std::string_view rest = reference.substr(head.size());
+    for (const std::string_view link : {"->", ".", "[pArrayIndex]."}) {
+        if (rest.starts_with(link) && rest.size() > link.size()) return std::string(rest.substr(link.size()));
+    }
+    return m.memberName;
+}
+
 // The room of a member declared without a size, in characters of its type:
 // the record's block less the member's offset. A DynamicWrapper's block is
 // the one its Size setter allocated; any other record is the structure itself.
 std::string Room(const OwnerFacts& owner, const CharacterMember& m) {
     const std::string& s = owner.structureName;
     const std::string block = owner.type == "DynamicWrapper" ? DynamicBlockSize(s) : "sizeof(" + s + ")";
-    return "(" + block + "-offsetof(" + s + ", " + m.memberName + "))/sizeof(" + m.reference + "[0])";
+    return "(" + block + "-offsetof(" + s + ", " + Designator(s, m) + "))/sizeof(" + m.reference + "[0])";
 }
 
 // The getter reads up to the terminator within the room.

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <sys/wait.h>
 
@@ -48,6 +50,25 @@ CompileResult Shell(const std::string& command) {
     const int status = ::pclose(pipe);
     result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return result;
+}
+
+// Runs the commands, as many at once as the machine has cores: ok when all
+// succeed, with the output of those that failed.
+CompileResult ShellAll(const std::vector<std::string>& commands) {
+    const std::size_t atOnce = std::max(1u, std::thread::hardware_concurrency());
+    CompileResult all{true, ""};
+    for (std::size_t first = 0; first < commands.size(); first += atOnce) {
+        std::vector<std::future<CompileResult>> running;
+        for (std::size_t i = first; i < std::min(commands.size(), first + atOnce); ++i) {
+            running.push_back(std::async(std::launch::async, Shell, commands[i]));
+        }
+        for (std::future<CompileResult>& command : running) {
+            const CompileResult result = command.get();
+            all.ok = all.ok && result.ok;
+            if (!result.ok) all.output += result.output;
+        }
+    }
+    return all;
 }
 
 // The text after `directive` and up to the next quote on each line that starts with it.
@@ -114,11 +135,11 @@ CompileResult CompileCheck::Compile(const std::string& relativeSource) const {
     return Shell(Compiler() + " -fsyntax-only " + Quoted((fs::path(root_) / relativeSource).string()));
 }
 
-// The source and, transitively, the sources of the copy that its "#pragma link"
-// lines name, and those of the components whose headers it or its header
-// includes, which the package holding them all links.
-std::vector<std::string> CompileCheck::LinkedSources(const std::string& relativeSource) const {
-    std::vector<std::string> sources = {relativeSource};
+// The sources and, transitively, the sources of the copy that their "#pragma
+// link" lines name, and those of the components whose headers they or their
+// headers include, which the package holding them all links.
+std::vector<std::string> CompileCheck::LinkedSources(const std::vector<std::string>& relativeSources) const {
+    std::vector<std::string> sources = relativeSources;
     const std::vector<std::string> all = Sources();
     const auto generated = [&](const std::string& name) {
         return std::find_if(all.begin(), all.end(),
@@ -145,16 +166,28 @@ std::vector<std::string> CompileCheck::LinkedSources(const std::string& relative
 
 CompileResult CompileCheck::Run(const std::string& relativeSource, const std::string& main,
                                 const std::string& options) const {
-    const fs::path dir = fs::path(root_).parent_path() / "run" / fs::path(relativeSource).stem();
+    return Run(std::vector<std::string>{relativeSource}, main, options);
+}
+
+CompileResult CompileCheck::Run(const std::vector<std::string>& relativeSources, const std::string& main,
+                                const std::string& options) const {
+    const fs::path dir = fs::path(root_).parent_path() / "run" / fs::path(relativeSources.front()).stem();
     WriteAll(dir / "main.cpp", main);
-    const std::string program = Quoted((dir / "run").string());
-    std::string build = Compiler() + " " + options +
-                        " -g -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -o " +
-                        program + " " + Quoted((dir / "main.cpp").string());
-    for (const std::string& source : LinkedSources(relativeSource)) {
-        build += " " + Quoted((fs::path(root_) / source).string());
+    std::vector<fs::path> units = {dir / "main.cpp"};
+    for (const std::string& source : LinkedSources(relativeSources)) units.push_back(fs::path(root_) / source);
+    const std::string flags = " " + options + " -g -fsanitize=address,undefined -fno-sanitize-recover=all "
+                              "-fno-omit-frame-pointer";
+    // Each unit compiled on its own, a few at a time, then all linked.
+    std::vector<std::string> commands;
+    std::string objects;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const std::string object = Quoted((dir / (std::to_string(i) + ".o")).string());
+        commands.push_back(Compiler() + flags + " -c -o " + object + " " + Quoted(units[i].string()));
+        objects += " " + object;
     }
-    CompileResult result = Shell(build + " -lz");
+    if (CompileResult compiled = ShellAll(commands); !compiled.ok) return compiled;
+    const std::string program = Quoted((dir / "run").string());
+    CompileResult result = Shell(compiler_ + flags + " -o " + program + objects + " -lz");
     if (!result.ok) return result;
     // The program's own options: a report goes to its output, whatever the test process was given.
     return Shell("ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS= UBSAN_OPTIONS=print_stacktrace=1 " + program);

@@ -32,9 +32,12 @@ public:
     // runs the program with leak detection; ok when both succeed without a report.
     CompileResult Run(const std::string& relativeSource, const std::string& main,
                       const std::string& options = "") const;
+    // The same for several sources built into one program.
+    CompileResult Run(const std::vector<std::string>& relativeSources, const std::string& main,
+                      const std::string& options = "") const;
 
 private:
-    std::vector<std::string> LinkedSources(const std::string& relativeSource) const;
+    std::vector<std::string> LinkedSources(const std::vector<std::string>& relativeSources) const;
     std::string Compiler() const;
 
     std::string compiler_;

@@ -1,12 +1,15 @@
 // Records whose "[0]" text ends the record, or has a member after it, laid out
-// as real headers write them, each typed into the object editor's memo and
-// stored as imported. The text's accessors, pre-generated and generated, are
-// built against the record as the header declares it and run under
-// AddressSanitizer and UndefinedBehaviorSanitizer in a block with room to
-// spare: a text is kept only where the text ends the record; elsewhere it is
-// refused, and no byte from the text on changes.
+// as real headers write them, each typed into the object editor's memo or
+// stored as imported. The texts' accessors, pre-generated and generated, are
+// built against the records as the headers declare them into one program and
+// run under AddressSanitizer and UndefinedBehaviorSanitizer, each in a block
+// with room to spare: a text is kept only where it ends its record; elsewhere
+// it is refused, and no byte from the text on changes.
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
-#include <tuple>
+#include <vector>
 
 #include "compile_check/compile_check.h"
 #include "compile_check/generated_demo.h"
@@ -18,7 +21,8 @@ struct TailLayout {
     const char* name;
     const char* definition;        // as the header writes it
     bool keeps;                    // the text ends the record
-    const char* member = "szTag";  // the text as its property's reference reaches it from the record
+    const char* member = "szTag";  // the text's path in tail_record
+    const char* reference = "";    // the property's reference, when not "ftail_record->" + member
 };
 
 const TailLayout kLayouts[] = {
@@ -29,28 +33,88 @@ const TailLayout kLayouts[] = {
     {"MemberAfterACommentOverTwoLines",
      "struct tail_record {\nDWORD dwSize;\nchar szTag[0];\n/* a marker,\n   the count follows; */\nDWORD dwCount;\n};",
      false},
+    {"MemberAfterACutCommentWithACommentGoingOn",
+     "struct tail_record {\nDWORD dwSize;\nchar szTag[0];\n/* no room; the count follows */\nDWORD dwCount; /* entries in\n"
+     "   the table */\n};",
+     false},
     {"MemberOnTheNextLine", "struct tail_record {\nDWORD dwSize;\nchar szTag[0];\nDWORD dwCount;\n};", false},
+    {"MemberOnTheTextsLine", "struct tail_record {\nDWORD dwSize;\nchar szTag[0]; DWORD dwCount;\n};", false},
+    {"MemberWithAnAttributeHoldingASemicolon",
+     "struct tail_record {\nDWORD dwSize;\nchar szTag[0];\n__attribute__((deprecated(\"use a; not b\"))) DWORD dwCount;\n"
+     "};",
+     false},
     {"MemberInsideIfdef",
      "struct tail_record {\nDWORD dwSize;\nchar szTag[0];\n#ifndef TAIL_NO_COUNT\nDWORD dwCount;\n#endif\n};", false},
+    {"RecordSplitInsideIfdef",
+     "struct tail_record {\nDWORD dwSize;\nchar szTag[0];\n#ifdef TAIL_SPLIT\n};\nstruct tail_ext {\n#endif\n"
+     "DWORD dwCount;\n};",
+     false},
+    {"RecordSplitInsideIfZero",
+     "struct tail_record {\nDWORD dwSize;\nchar szTag[0];\n#if 0\n};\nstruct tail_ext {\n#endif\nDWORD dwCount;\n};",
+     false},
     {"SecondDeclarator", "struct tail_record {\nDWORD dwSize;\nchar szTag[0], szMore[4];\n};", false},
     {"OneLineNestedRecord",
      "struct tail_record {\nDWORD dwSize;\nchar szTag[0];\nstruct { WORD a; WORD b; } inner;\n};", false},
     {"NestedRecordOpenedOnAMembersLine",
      "struct tail_record {\nDWORD dwSize; struct {\nchar szTag[0];\n} inner;\nDWORD dwCount;\n};", false,
      "inner.szTag"},
+    {"NestedRecordClosedOnTheNextMembersLine",
+     "struct tail_record {\nDWORD dwSize;\nstruct {\nDWORD n;\nchar szTag[0];\n} inner; DWORD dwAfter;\n};", false,
+     "inner.szTag"},
+    {"UnionOpenedAndClosedOnMembersLines",
+     "struct tail_record {\nDWORD dwSize;\nDWORD dwPad; union {\nDWORD dwValue;\nchar szTag[0];\n} u;\nDWORD dwAfter; };",
+     false, "u.szTag"},
+    {"AnonymousUnionClosedOnTheNextMembersLine",
+     "struct tail_record {\nDWORD dwSize;\nunion {\nDWORD dwValue;\nchar szTag[0];\n}; DWORD dwCount;\n};", false},
+    {"HelperRecordBeforeTheRecord",
+     "struct tail_entry {\nDWORD n;\nchar szTag[0];\n};\nstruct tail_record {\nDWORD dwSize;\nstruct tail_entry entry;\n"
+     "DWORD dwAfter;\n};",
+     false, "entry.szTag"},
+    {"TypedefHelperRecordBeforeTheRecord",
+     "typedef struct {\nDWORD n;\nchar szTag[0];\n} tail_entry;\nstruct tail_record {\nDWORD dwSize;\ntail_entry entry;\n"
+     "DWORD dwAfter;\n};",
+     false, "entry.szTag"},
+    {"HelperRecordTwiceTheTextOfTheFirst",
+     "struct tail_entry {\nDWORD n;\nchar szTag[0];\n};\nstruct tail_record {\nDWORD dwSize;\nstruct tail_entry first;\n"
+     "struct tail_entry second;\n};",
+     false, "first.szTag"},
     {"UvcExtensionUnit",
      "struct tail_record {\nDWORD dwSize;\nBYTE bLength;\nBYTE bDescriptorType;\nBYTE bDescriptorSubType;\n"
      "BYTE bUnitID;\nBYTE guidExtensionCode[16];\nBYTE bNumControls;\nBYTE bNrInPins;\nchar szTag[0];\n"
      "BYTE bControlSize;\nBYTE bmControls[0];\nBYTE iExtension;\n} __attribute__((__packed__));",
      false},
+    // A union whose other members are larger holds bytes after the text: its
+    // text is refused, as io_uring_sqe's command data.
+    {"IoUringSqe",
+     "struct tail_record {\nDWORD dwSize;\nunion {\nstruct {\nDWORD dwAddr;\nDWORD dwPad;\n};\nDWORD dwValue;\n"
+     "/*\n * With a large ring, this field holds\n * the command's data\n */\nchar szTag[0];\n};\n};",
+     false},
     // The text ends the record.
     {"TypedefAfterTheRecord",
-     "struct tail_record {\nDWORD dwSize;\nchar szTag[0];\n};\ntypedef struct tail_record TAILREC;", true},
+     "struct tail_record {\nDWORD dwSize;\nchar szTag[0];\n};\ntypedef struct tail_record tail_rec;", true},
     {"SecondRecordAfterTheRecord",
      "struct tail_record {\nDWORD dwSize;\nchar szTag[0];\n};\nstruct tail_info {\nDWORD dwLength;\n};", true},
     {"EmptyDeclarationAfterTheText", "struct tail_record {\nDWORD dwSize;\nchar szTag[0];;\n};", true},
     {"EndOfANamedNestedRecord",
      "struct tail_record {\nDWORD dwSize;\nstruct {\nDWORD n;\nchar szTag[0];\n} inner;\n};", true, "inner.szTag"},
+    {"EndOfANamedNestedRecordReachedWithBlanks",
+     "struct tail_record {\nDWORD dwSize;\nstruct {\nDWORD n;\nchar szTag[0];\n} inner;\n};", true, "inner.szTag",
+     "ftail_record -> inner.szTag"},
+    {"EndOfANamedNestedRecordReachedThroughTheRecord",
+     "struct tail_record {\nDWORD dwSize;\nstruct {\nDWORD n;\nchar szTag[0];\n} inner;\n};", true, "inner.szTag",
+     "(*ftail_record).inner.szTag"},
+    {"EndOfANamedNestedRecordReachedThroughParentheses",
+     "struct tail_record {\nDWORD dwSize;\nstruct {\nDWORD n;\nchar szTag[0];\n} inner;\n};", true, "inner.szTag",
+     "(ftail_record)->inner.szTag"},
+    {"EndOfRecordsNestedDeeply",
+     "struct tail_record {\nDWORD dwSize;\nstruct {\nstruct {\nstruct {\nDWORD n;\nchar szTag[0];\n} c;\n} b;\n} a;\n};",
+     true, "a.b.c.szTag"},
+    {"EndOfAnAnonymousRecord", "struct tail_record {\nDWORD dwSize;\nstruct {\nDWORD n;\nchar szTag[0];\n};\n};",
+     true},
+    {"HelperRecordTwiceTheTextOfTheSecond",
+     "struct tail_entry {\nDWORD n;\nchar szTag[0];\n};\nstruct tail_record {\nDWORD dwSize;\nstruct tail_entry first;\n"
+     "struct tail_entry second;\n};",
+     true, "second.szTag"},
     {"CommentOverLinesAfterTheText",
      "struct tail_record {\nDWORD dwSize;\nchar szTag[0];\n/* up to 4095;\n   and no more */\n};", true},
     {"Cmsghdr",
@@ -59,75 +123,104 @@ const TailLayout kLayouts[] = {
      "int cmsg_type;  /* Protocol specific type.  */\n#if defined __GNUC__\nchar szTag[0];  /* Ancillary data.  */\n"
      "#endif\n};",
      true},
-    {"IoUringSqe",
-     "struct tail_record {\nDWORD dwSize;\nunion {\nstruct {\nDWORD dwAddr;\nDWORD dwPad;\n};\nDWORD dwValue;\n"
-     "/*\n * With a large ring, this field holds\n * the command's data\n */\nchar szTag[0];\n};\n};",
-     true},
     {"DefineAfterTheText", "struct tail_record {\nDWORD dwSize;\nchar szTag[0];\n#define tail_text szTag\n};", true},
     {"ArrayOfOneLineRecordsAbove",
      "struct tail_record {\nDWORD dwSize;\nstruct { WORD a; WORD b; } pairs[4];\nchar szTag[0];\n};", true},
+    {"FileHandle",
+     "struct tail_record {\nDWORD dwSize;\nunsigned int handle_bytes;\nint handle_type;\n/* file identifier */\n"
+     "char szTag[0];\n};",
+     true},
+    // The text starts in the padding that ends the record, as linux_dirent64's name.
+    {"TextInTheRecordsPadding",
+     "struct tail_record {\nDWORD dwSize;\nlong long d_off;\nunsigned short d_reclen;\nunsigned char d_type;\n"
+     "char szTag[0];\n};",
+     true},
+    {"TextAfterAShortMember", "struct tail_record {\nDWORD dwSize;\nWORD wLen;\nchar szTag[0];\n};", true},
 };
 
 enum class Entry { Typed, Stored };
 
-using TailCase = std::tuple<TailLayout, Entry>;
+// Each layout's names made its own, for all to build into one program:
+// "tail_record" of the third layout becomes "tail_record_2", and
+// "ftail_record" its "ftail_record_2".
+std::string Own(const std::string& text, std::size_t index) {
+    static const std::regex kName("tail_[A-Za-z0-9_]*");
+    return std::regex_replace(text, kName, "$&_" + std::to_string(index));
+}
 
-class TailLayoutTest : public CompileCheckTest, public ::testing::WithParamInterface<TailCase> {
+class TailLayoutTest : public CompileCheckTest, public ::testing::WithParamInterface<Entry> {
 protected:
-    // A DynamicWrapper over tail_record whose Size and Tag properties reach
-    // its dwSize and its text, its definition typed or stored.
-    void AddTailRecord(const TailLayout& layout, Entry entry) {
+    // A DynamicWrapper over the layout's record whose Size and Tag properties
+    // reach its dwSize and its text, its definition typed or stored. Typing
+    // takes the record's name from the first line; the author sets it back.
+    void AddTailRecord(const std::string& object, const std::string& record, const std::string& definition,
+                       const std::string& reference) {
         Exec("insert into Objects (Object_Name, Object_Ancestor, Object_Type, Structure_Defn, Structure_Name, "
-             "H_Include_Files, Num_Properties) values ('TTailRecord', 'TComponent', 'DynamicWrapper', ?, "
-             "'tail_record', '#include \"tail_record.h\"', 2)",
-             {layout.definition});
-        AddMemberProperty("Size", "dwSize", "DWORD", "dwSize");
-        AddMemberProperty("Tag", "szTag[0]", "CHAR", layout.member);
-        if (entry == Entry::Stored) return;
-        ObjectsForm->SelectName = "TTailRecord";
+             "H_Include_Files, Num_Properties) values (?, 'TComponent', 'DynamicWrapper', ?, ?, ?, 2)",
+             {object, definition, record, "#include \"" + record + ".h\""});
+        AddMemberProperty(object, "Size", "dwSize", "DWORD", "f" + record + "->dwSize");
+        AddMemberProperty(object, "Tag", "szTag[0]", "CHAR", reference);
+        if (GetParam() == Entry::Stored) return;
+        ObjectsForm->SelectName = object;
         ObjectsForm->Show();
         ObjectsForm->PageControl1.SetActivePage(&ObjectsForm->WrappersSheet);
-        ASSERT_TRUE(ObjectsForm->StructureDefnMemo.UserType(layout.definition));
+        ASSERT_TRUE(ObjectsForm->StructureDefnMemo.UserType(definition));
         ObjectsForm->CloseButton.SetFocus();
         ObjectsForm->Hide();
+        Exec("update Objects set Structure_Name=? where Object_Name=?", {record, object});
     }
 
-    void AddMemberProperty(const char* name, const char* member, const char* type, const std::string& reached) {
+    void AddMemberProperty(const std::string& object, const char* name, const char* member, const char* type,
+                           const std::string& reference) {
         Exec("insert into Properties (Object_Index, Property_Name, Property_Mode, Property_Description, Member_Name, "
              "Member_Type, Member_Reference, Num_Flags, Do_Not_Generate) select Object_Index, ?, 'Member', "
-             "'The member.', ?, ?, ?, 0, 0 from Objects where Object_Name='TTailRecord'",
-             {name, member, type, "ftail_record->" + reached});
+             "'The member.', ?, ?, ?, 0, 0 from Objects where Object_Name=?",
+             {name, member, type, reference, object});
     }
 };
 
 TEST_P(TailLayoutTest, KeepsATextOnlyWhereTheTextEndsTheRecord) {
-    const auto& [layout, entry] = GetParam();
-    AddTailRecord(layout, entry);
+    for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
+        const TailLayout& layout = kLayouts[i];
+        const std::string object = std::string("T") + layout.name;
+        const std::string record = Own("tail_record", i);
+        const std::string definition = Own(layout.definition, i);
+        const std::string reference = Own(*layout.reference ? layout.reference : "ftail_record->" +
+                                                                                     std::string(layout.member),
+                                          i);
+        AddTailRecord(object, record, definition, reference);
+    }
     form().Hide();
     form().Show();
     PreGenerateAndGenerate();
     for (const ui::Shown& shown : front.Log()) EXPECT_NE(shown.kind, ui::Shown::Kind::Error) << shown.text;
 
+    // Each record's header as the library declares it, and one check of each.
+    std::vector<std::string> sources;
+    std::string includes;
+    std::string main = "int main() {\n    int failures = 0;\n";
+    for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
+        const TailLayout& layout = kLayouts[i];
+        const std::string record = Own("tail_record", i);
+        std::ofstream(SourcePath("ZLib/Source/" + record + ".h"), std::ios::binary)
+            << "#ifndef " << record << "_h\n#define " << record << "_h\n" << Own(layout.definition, i) << "\n#endif\n";
+        sources.push_back("ZLib/Source/T" + std::string(layout.name) + ".CPP");
+        includes += "#include \"T" + std::string(layout.name) + ".H\"\n";
+        main += "    failures += CHECK_TAIL_LAYOUT(T" + std::string(layout.name) + ", " + Own("tail_record", i) + ", " +
+                layout.member + ", " + (layout.keeps ? "true" : "false") + ");\n";
+    }
+    main += "    return failures == 0 ? 0 : 1;\n}\n";
     const std::string fixtures = VT_FIXTURES_DIR "/compile_check/";
-    const std::string facts = std::string("#include \"TTailRecord.H\"\nconst bool kKeeps = ") +
-                              (layout.keeps ? "true" : "false") + ";\nconst dword kTail = offsetof(tail_record, " +
-                              layout.member + ");\n";
-    ExpectCompilesAndRuns(SourcePath(""), dir.Path("check/source"), "ZLib/Source/tail_record.h",
-                          std::string("#ifndef TAIL_RECORD_H\n#define TAIL_RECORD_H\n") + layout.definition +
-                              "\n#endif\n",
-                          "ZLib/Source/TTailRecord.CPP",
-                          ReadFile(fixtures + "edge_checks.h") + facts + ReadFile(fixtures + "tail_layout_main.cpp"));
+    const CompileCheck check(SourcePath(""), dir.Path("check/source"));
+    const CompileResult ran = check.Run(sources, ReadFile(fixtures + "edge_checks.h") + includes +
+                                                     ReadFile(fixtures + "tail_layout_main.cpp") + main);
+    EXPECT_TRUE(ran.ok) << ran.output;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<TailCase>& info) {
-    const TailLayout& layout = std::get<TailLayout>(info.param);
-    return std::string(layout.name) + (std::get<Entry>(info.param) == Entry::Typed ? "Typed" : "Stored");
-}
-
-INSTANTIATE_TEST_SUITE_P(Layouts, TailLayoutTest,
-                         ::testing::Combine(::testing::ValuesIn(kLayouts),
-                                            ::testing::Values(Entry::Typed, Entry::Stored)),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Layouts, TailLayoutTest, ::testing::Values(Entry::Typed, Entry::Stored),
+                         [](const ::testing::TestParamInfo<Entry>& info) {
+                             return info.param == Entry::Typed ? "Typed" : "Stored";
+                         });
 
 }  // namespace
 }  // namespace vt::test

@@ -183,6 +183,8 @@ TEST_F(PropertyEditorTest, UnsizedTextsKeepToTheirRecordsBlock) {
          "int roomTag = (fz_dictionary_BlockSize-offsetof(z_dictionary, szTag))/sizeof(fz_dictionary->szTag[0]);\n"},
         {"TGzHeaderList", "fgz_header[pArrayIndex].szTag",
          "int roomTag = (sizeof(gz_header)-offsetof(gz_header, szTag))/sizeof(fgz_header[pArrayIndex].szTag[0]);\n"},
+        // A reference that reaches no member within the structure has no room.
+        {"TZDictionary", "fOther->szTag", "int roomTag = 0;\n"},
     };
     for (const auto& c : cases) {
         OpenObject(c.object);
@@ -201,12 +203,22 @@ TEST_F(PropertyEditorTest, CharacterArraysSizedZeroHoldNoCharacterOfTheirOwn) {
          "WCHAR wzTag[0] __attribute__((aligned(4)));\n};' where Object_Name='TZDictionary'");
     OpenObject("TZDictionary");
     MakeMember("Tag", "wzTag[]", "WCHAR", "fz_dictionary->wzTag");
-    const std::string unsizedGet = P("FGet_Code");
-    const std::string unsizedSet = P("FSet_Code");
+    // The last one keeps its room only where the compiled record agrees that
+    // no member follows it: no more bytes than its alignment's padding.
+    const std::string unsizedRoom = "(fz_dictionary_BlockSize-offsetof(z_dictionary, wzTag))/sizeof(fz_dictionary->wzTag[0])";
+    const auto checked = [&](const std::string& body) {
+        return text::ReplaceAll(body, "int roomTag = " + unsizedRoom + ";\n",
+                                "struct alignedTag { char c; z_dictionary s[1]; };\nint roomTag = (sizeof(z_dictionary)-"
+                                "offsetof(z_dictionary, wzTag)<offsetof(alignedTag, s)) ? " + unsizedRoom + " : 0;\n");
+    };
+    const std::string lastGet = checked(P("FGet_Code"));
+    const std::string lastSet = checked(P("FSet_Code"));
+    ASSERT_NE(lastGet, P("FGet_Code"));
+    ASSERT_NE(lastSet, P("FSet_Code"));
     for (const char* size : {"0", " 0 ", "0x0", "00", "0u"}) {
         MakeMember("Tag", std::string("wzTag[") + size + "]", "WCHAR", "fz_dictionary->wzTag");
-        EXPECT_EQ(P("FGet_Code"), unsizedGet) << size;
-        EXPECT_EQ(P("FSet_Code"), unsizedSet) << size;
+        EXPECT_EQ(P("FGet_Code"), lastGet) << size;
+        EXPECT_EQ(P("FSet_Code"), lastSet) << size;
     }
     MakeMember("Gap", "wzGap[0]", "WCHAR", "fz_dictionary->wzGap");
     EXPECT_NE(P("FSet_Code").find("int roomGap = 0;\nif (roomGap<1)\n"), std::string::npos) << P("FSet_Code");
@@ -323,10 +335,13 @@ TEST_F(PropertyEditorTest, AZeroSizedTextIsLastOnlyWhereNoMemberFollowsIt) {
                 const std::string member = c.member;
                 const std::string reference = "fz_dictionary->" + member;
                 MakeMember("Tag", "wzTag[0]", "WCHAR", reference);
-                const std::string room = c.last ? "(fz_dictionary_BlockSize-offsetof(z_dictionary, " + member +
-                                                      "))/sizeof(" + reference + "[0])"
-                                                : "0";
-                EXPECT_NE(P("FSet_Code").find("int roomTag = " + room + ";\nif (roomTag<1)\n"), std::string::npos)
+                const std::string offset = "offsetof(z_dictionary, " + member + ")";
+                const std::string room =
+                    c.last ? "struct alignedTag { char c; z_dictionary s[1]; };\nint roomTag = (sizeof(z_dictionary)-" +
+                                 offset + "<offsetof(alignedTag, s)) ? (fz_dictionary_BlockSize-" + offset +
+                                 ")/sizeof(" + reference + "[0]) : 0;\n"
+                           : "int roomTag = 0;\n";
+                EXPECT_NE(P("FSet_Code").find(room + "if (roomTag<1)\n"), std::string::npos)
                     << c.what << (entry == Pasted ? ", pasted" : "") << (lineBreak[0] == '\r' ? ", CR LF" : "")
                     << ":\n" << Field(ObjectsForm->ObjectsTable, "Structure_Defn") << "\n" << P("FSet_Code");
             }

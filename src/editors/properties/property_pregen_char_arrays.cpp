@@ -4,12 +4,16 @@
 // takes and gives wide characters, converted in the system's code page. A
 // member declared without a size ("char name[]", a record's variable tail)
 // keeps to the room its record leaves it, counted when the accessor runs; so
-// does a last member written "[0]", the older way of writing one. A setter
-// whose room is worked out when it runs refuses a text the room cannot hold.
+// does a last member written "[0]", the older way of writing one, where the
+// compiled record agrees that it is last. A setter whose room is worked out
+// when it runs refuses a text the room cannot hold.
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "editors/common/dynamic_block.h"
 #include "editors/objects/last_member.h"
+#include "editors/properties/member_path.h"
 #include "editors/properties/property_pregen.h"
 #include "text/text_helpers.h"
 
@@ -61,52 +65,55 @@ std::string RoomLine(const CharacterArray& a, const std::string& value) {
     return "int room" + a.p + " = " + value + ";\n";
 }
 
-// The setter's body for a room worked out when it runs: a text is refused
-// when the room holds not even the terminator.
+// The setter's body for a room worked out when it runs by `roomLines`: a text
+// is refused when the room holds not even the terminator.
 std::string CheckedSetter(const std::string& key, const OwnerFacts& owner, const CharacterArray& a,
-                          const std::string& value) {
+                          const std::string& roomLines) {
     const std::string room = "room" + a.p;
-    return RoomLine(a, value) +
+    return roomLines +
            ErrorCheck(room + "<1", owner.name, "FSet", a.p, "The record has no room for the text.", "    return;") +
            Setter(key, a, room);
 }
 
-// The member the reference reaches within the structure, as offsetof takes
-// it: "inner.szTag" for "fz_dictionary->inner.szTag" or
-// "fz_dictionary[pArrayIndex].inner.szTag". A reference written another way
-// gives the member's own name.
-std::string Designator(const std::string& structureName, const CharacterMember& m) {
-    const std::string_view reference = m.reference;
-    const std::string head = "f" + structureName;
-    if (!reference.starts_with(head)) return m.memberName;
-    const std::string_view rest = reference.substr(head.size());
-    for (const std::string_view link : {"->", ".", "[pArrayIndex]."}) {
-        if (rest.starts_with(link) && rest.size() > link.size()) return std::string(rest.substr(link.size()));
-    }
-    return m.memberName;
-}
-
-// The room of a member declared without a size, in characters of its type:
-// the record's block less the member's offset. A DynamicWrapper's block is
-// the one its Size setter allocated; any other record is the structure itself.
-std::string Room(const OwnerFacts& owner, const CharacterMember& m) {
+// The lines that work out the room of a member whose text runs on into the
+// block that holds its record: the block less the member's offset, in
+// characters of its type. A DynamicWrapper's block is the one its Size setter
+// allocated; any other record is the structure itself. A reference that
+// reaches no member within the structure has no room.
+//
+// A "[0]" member read as the record's last (`lastByReading`) is asked of the
+// compiled record too, since a definition's text may be misread: only where
+// no more bytes follow the member than the record's alignment pads it with
+// does it end the record; otherwise its room is 0. The record's alignment is
+// the offset of the record after a char, which C++98 can tell; an array of
+// one record, since GCC warns of a record with a "[0]" member as a member.
+std::string RoomLines(const OwnerFacts& owner, const CharacterMember& m, const CharacterArray& a,
+                      bool lastByReading) {
     const std::string& s = owner.structureName;
+    const std::optional<std::string> path = MemberPathInStructure(m.reference, s);
+    if (!path) return RoomLine(a, "0");
+    const std::string offset = "offsetof(" + s + ", " + *path + ")";
     const std::string block = owner.type == "DynamicWrapper" ? DynamicBlockSize(s) : "sizeof(" + s + ")";
-    return "(" + block + "-offsetof(" + s + ", " + Designator(s, m) + "))/sizeof(" + m.reference + "[0])";
+    const std::string room = "(" + block + "-" + offset + ")/sizeof(" + m.reference + "[0])";
+    if (!lastByReading) return RoomLine(a, room);
+    const std::string aligned = "aligned" + a.p;
+    return "struct " + aligned + " { char c; " + s + " s[1]; };\n" +
+           RoomLine(a, "(sizeof(" + s + ")-" + offset + "<offsetof(" + aligned + ", s)) ? " + room + " : 0");
 }
 
 // The getter reads up to the terminator within the room.
-void WriteUnsized(const std::string& key, const OwnerFacts& owner, const CharacterMember& m, MemberWork& work) {
+void WriteUnsized(const std::string& key, const OwnerFacts& owner, const CharacterMember& m, bool lastByReading,
+                  MemberWork& work) {
     const std::string& p = m.propertyName;
     const std::string& r = m.reference;
     const std::string length = "length" + p;
     const CharacterArray a{p, r, length, length + "*sizeof(" + r + "[0])"};
-    const std::string room = Room(owner, m);
-    work.getterBody = RoomLine(a, room) + "int " + length + " = 0;\nwhile ((" + length + "<room" + p + ") && (" + r +
-                      "[" + length + "]!=0)) " + length + "++;\nchar* temp" + p + " = new char[" + a.bytes +
-                      "+1];\n" + ReadText(key, a) + "AnsiString text" + p + "(temp" + p + ");\ndelete[] temp" + p +
+    const std::string roomLines = RoomLines(owner, m, a, lastByReading);
+    work.getterBody = roomLines + "int " + length + " = 0;\nwhile ((" + length + "<room" + p + ") && (" + r + "[" +
+                      length + "]!=0)) " + length + "++;\nchar* temp" + p + " = new char[" + a.bytes + "+1];\n" +
+                      ReadText(key, a) + "AnsiString text" + p + "(temp" + p + ");\ndelete[] temp" + p +
                       ";\nreturn text" + p + ";\n";
-    work.setterBody = CheckedSetter(key, owner, a, room);
+    work.setterBody = CheckedSetter(key, owner, a, roomLines);
 }
 
 // A size written as a number that is 0: "0", "0x0", "0u".
@@ -123,8 +130,9 @@ void WriteCharacterArrayCode(const std::string& key, const OwnerFacts& owner, co
                              MemberWork& work) {
     const std::string& size = work.arraySizeText;
     const bool zero = IsZeroNumber(size);
-    if (size.empty() || (zero && objects::IsLastStructureMember(owner.structureDefn, member.memberName))) {
-        return WriteUnsized(key, owner, member, work);
+    if (size.empty()) return WriteUnsized(key, owner, member, false, work);
+    if (zero && objects::IsLastStructureMember(owner.structureDefn, member.memberName)) {
+        return WriteUnsized(key, owner, member, true, work);
     }
     const std::string& p = member.propertyName;
     const CharacterArray a{p, member.reference, size, "sizeof(" + member.reference + ")"};
@@ -132,8 +140,8 @@ void WriteCharacterArrayCode(const std::string& key, const OwnerFacts& owner, co
                       "return AnsiString(temp" + p + ");\n";
     // A "[0]" member followed by others has no room; an expression may come to
     // 0 or below on the target, which only the setter's run can tell.
-    if (zero) work.setterBody = CheckedSetter(key, owner, a, "0");
-    else if (!IsPlainSize(size)) work.setterBody = CheckedSetter(key, owner, a, size);
+    if (zero) work.setterBody = CheckedSetter(key, owner, a, RoomLine(a, "0"));
+    else if (!IsPlainSize(size)) work.setterBody = CheckedSetter(key, owner, a, RoomLine(a, size));
     else work.setterBody = Setter(key, a, a.n);
 }
 

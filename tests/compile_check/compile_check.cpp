@@ -41,7 +41,9 @@ void WriteAll(const fs::path& path, const std::string& bytes) {
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
-CompileResult Shell(const std::string& command) {
+}  // namespace
+
+CompileResult RunCommand(const std::string& command) {
     FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
     if (!pipe) throw std::runtime_error("could not run " + command);
     CompileResult result;
@@ -52,15 +54,17 @@ CompileResult Shell(const std::string& command) {
     return result;
 }
 
+namespace {
+
 // Runs the commands, as many at once as the machine has cores: ok when all
 // succeed, with the output of those that failed.
-CompileResult ShellAll(const std::vector<std::string>& commands) {
+CompileResult RunAll(const std::vector<std::string>& commands) {
     const std::size_t atOnce = std::max(1u, std::thread::hardware_concurrency());
     CompileResult all{true, ""};
     for (std::size_t first = 0; first < commands.size(); first += atOnce) {
         std::vector<std::future<CompileResult>> running;
         for (std::size_t i = first; i < std::min(commands.size(), first + atOnce); ++i) {
-            running.push_back(std::async(std::launch::async, Shell, commands[i]));
+            running.push_back(std::async(std::launch::async, RunCommand, commands[i]));
         }
         for (std::future<CompileResult>& command : running) {
             const CompileResult result = command.get();
@@ -132,7 +136,7 @@ std::string CompileCheck::Compiler() const {
 }
 
 CompileResult CompileCheck::Compile(const std::string& relativeSource) const {
-    return Shell(Compiler() + " -fsyntax-only " + Quoted((fs::path(root_) / relativeSource).string()));
+    return RunCommand(Compiler() + " -fsyntax-only " + Quoted((fs::path(root_) / relativeSource).string()));
 }
 
 // The sources and, transitively, the sources of the copy that their "#pragma
@@ -185,12 +189,12 @@ CompileResult CompileCheck::Run(const std::vector<std::string>& relativeSources,
         commands.push_back(Compiler() + flags + " -c -o " + object + " " + Quoted(units[i].string()));
         objects += " " + object;
     }
-    if (CompileResult compiled = ShellAll(commands); !compiled.ok) return compiled;
+    if (CompileResult compiled = RunAll(commands); !compiled.ok) return compiled;
     const std::string program = Quoted((dir / "run").string());
-    CompileResult result = Shell(compiler_ + flags + " -o " + program + objects + " -lz");
+    CompileResult result = RunCommand(compiler_ + flags + " -o " + program + objects + " -lz");
     if (!result.ok) return result;
     // The program's own options: a report goes to its output, whatever the test process was given.
-    return Shell("ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS= UBSAN_OPTIONS=print_stacktrace=1 " + program);
+    return RunCommand("ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS= UBSAN_OPTIONS=print_stacktrace=1 " + program);
 }
 
 void ExpectCompilesAndRuns(const std::string& generatedRoot, const std::string& checkRoot, const std::string& header,

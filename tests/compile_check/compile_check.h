@@ -16,6 +16,9 @@ struct CompileResult {
     std::string output;  // the compiler's messages
 };
 
+// Runs a shell command: ok when it exits with 0, with what it printed.
+CompileResult RunCommand(const std::string& command);
+
 class CompileCheck {
 public:
     // Copies the files under `generatedRoot` into `checkRoot`, rewritten, to

@@ -1,7 +1,9 @@
-// The structure-member scans of a wrapper object's structure definition, and
-// whether a member ends the record.
+// The structure-member scans of a wrapper object's structure definition,
+// whether a member ends the record, and the member path a property's
+// reference reaches.
 #include "editors/objects/last_member.h"
 #include "editors/objects/structure_members.h"
+#include "editors/properties/member_path.h"
 #include "editors/properties/select_link_modes.h"
 #include "fuzz_input.h"
 
@@ -21,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t bracket = member.name.find('[');
         if (bracket != std::string::npos) objects::IsLastStructureMember(definition, member.name.substr(0, bracket));
     }
+    vt::editors::properties::MemberPathInStructure(definition, "S");
     vt::editors::StructureDefnMembers(definition);
     vt::editors::StructureTextMembers(definition);
     return 0;

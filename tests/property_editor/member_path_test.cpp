@@ -46,6 +46,14 @@ TEST(MemberPathTest, ReadsThePathThroughEveryWayOfReachingTheStructure) {
     for (const auto& c : cases) {
         EXPECT_EQ(MemberPathInStructure(c.reference, "z_dictionary"), c.path) << c.reference;
     }
+    // Nested deeper than any reference a person writes.
+    const std::string deep(100000, '(');
+    EXPECT_EQ(MemberPathInStructure(deep + "fz_dictionary" + std::string(100000, ')') + "->szTag", "z_dictionary"),
+              std::nullopt);
+    EXPECT_EQ(MemberPathInStructure(std::string(100000, '*') + "fz_dictionary", "z_dictionary"), std::nullopt);
+    EXPECT_EQ(MemberPathInStructure(std::string(20, '(') + "fz_dictionary" + std::string(20, ')') + "->szTag",
+                                    "z_dictionary"),
+              "szTag");
 }
 
 }  // namespace

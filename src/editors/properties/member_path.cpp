@@ -32,11 +32,15 @@ public:
     }
 
 private:
-    // expression := "*" expression | postfix
+    // expression := "*" expression | postfix; nested no deeper than a
+    // person writes, so that no text can exhaust the stack.
     Reached Expression() {
+        if (++depth_ > kDeepest) return Reached::None;
         SkipBlanks();
-        if (Take('*')) return Expression() == Reached::Variable ? Reached::Structure : Reached::None;
-        return Postfix();
+        const Reached reached =
+            Take('*') ? (Expression() == Reached::Variable ? Reached::Structure : Reached::None) : Postfix();
+        --depth_;
+        return reached;
     }
 
     // postfix := primary { "->" name | "." name | "[" ... "]" }
@@ -130,9 +134,12 @@ private:
         while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_]))) ++at_;
     }
 
+    static constexpr int kDeepest = 64;
+
     std::string_view text_;
     std::string variable_;
     std::size_t at_ = 0;
+    int depth_ = 0;
     std::string path_;
 };
 

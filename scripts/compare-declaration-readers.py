@@ -258,6 +258,38 @@ def line_rest(mask, semicolon):
     return end if not mask[semicolon + 1:end].strip() else semicolon + 1
 
 
+Statement = collections.namedtuple("Statement", "start semicolon end block")
+
+
+def body_statements(mask, start=0, end=None, ends_with_block=lambda head: False):
+    """Each statement of mask[start:end], a body's or a file's, as a Statement:
+    where it starts; its ";" (or `end` where none follows); where the next one
+    starts, past the ";" and, for a statement without a block, the blanks and
+    comments after it on its line; and the (open, close) of its "{...}" block,
+    or None. A block's declarators run up to the ";" after it, unless
+    ends_with_block(the mask before the "{") says the statement ends with the
+    block (a function's body); then the "}" stands for the ";". Parentheses
+    and brackets are passed whole; what follows the last ";" is no statement."""
+    end = len(mask) if end is None else end
+    begin = i = start
+    while i < end:
+        ch = mask[i]
+        if ch in "([":
+            i = matching(mask, i) + 1
+        elif ch == "{":
+            close = matching(mask, i)
+            semicolon = close if ends_with_block(mask[begin:i]) else mask.find(";", close, end)
+            semicolon = end if semicolon < 0 else semicolon
+            yield Statement(begin, semicolon, semicolon + 1, (i, close))
+            begin = i = semicolon + 1
+        elif ch == ";":
+            statement = Statement(begin, i, line_rest(mask, i), None)
+            yield statement
+            begin = i = statement.end
+        else:
+            i += 1
+
+
 def statements(code, mask):
     """The top-level statements, each with its ";" and the comment after it on
     its line, and, for each structure or union body, its member statements
@@ -292,24 +324,14 @@ def statements(code, mask):
 
 
 def member_statements(code, mask):
-    found, start, i = [], 0, 0
-    while i < len(mask):
-        ch = mask[i]
-        if ch in "([":
-            i = matching(mask, i) + 1
-            continue
-        if ch == "{":
-            close = matching(mask, i)
-            found.extend(member_statements(code[i + 1:close], mask[i + 1:close]))
+    found = []
+    for statement in body_statements(mask):
+        if statement.block:
             # The declarators of the nested type itself are left out.
-            end = mask.find(";", close)
-            start = i = len(mask) if end < 0 else end + 1
-            continue
-        if ch == ";":
-            end = line_rest(mask, i)
-            found.append((code[start:end], mask[start:end]))
-            start = end
-        i += 1
+            open_at, close = statement.block
+            found.extend(member_statements(code[open_at + 1:close], mask[open_at + 1:close]))
+        else:
+            found.append((code[statement.start:statement.end], mask[statement.start:statement.end]))
     return [(c, m) for c, m in found if m.replace(";", "").strip() and "{" not in m]
 
 

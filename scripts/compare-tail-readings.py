@@ -45,7 +45,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # The C text walkers of compare-declaration-readers.py, shared.
 _declaration_script = runpy.run_path(os.path.join(ROOT, "scripts", "compare-declaration-readers.py"),
                                      run_name="compare_declaration_readers")
-code_and_mask, matching = _declaration_script["code_and_mask"], _declaration_script["matching"]
+code_and_mask, matching, body_statements = (_declaration_script[name] for name in
+                                            ("code_and_mask", "matching", "body_statements"))
 
 ENTRY_POINTS = ("stored LF", "stored CR LF", "typed LF", "typed CR LF")
 
@@ -97,30 +98,19 @@ def flexible_members(mask, start, end, prefix=""):
     the path, an anonymous one nothing. The members of an array of records and
     of a nested type that declares no member are not reached."""
     found = []
-    statement = i = start
-    while i < end:
-        ch = mask[i]
-        if ch in "([":
-            i = matching(mask, i) + 1
+    for statement in body_statements(mask, start, end):
+        if not statement.block:
+            found.extend(flexible_declarators(mask[statement.start:statement.semicolon], prefix))
             continue
-        if ch == "{":
-            close = matching(mask, i)
-            semicolon = mask.find(";", close, end)
-            semicolon = end if semicolon < 0 else semicolon
-            head = RECORD_HEAD.search(blank_attributes(mask[statement:i]))
-            declarators = blank_attributes(mask[close + 1:semicolon]).strip()
-            if head and not declarators and not head.group(2):
-                found.extend(flexible_members(mask, i + 1, close, prefix))
-            elif head and re.fullmatch(IDENTIFIER, declarators):
-                found.extend(flexible_members(mask, i + 1, close, f"{prefix}{declarators}."))
-            elif head:
-                found.extend(flexible_declarators(declarators, prefix))
-            statement = i = semicolon + 1
-            continue
-        if ch == ";":
-            found.extend(flexible_declarators(mask[statement:i], prefix))
-            statement = i + 1
-        i += 1
+        open_at, close = statement.block
+        head = RECORD_HEAD.search(blank_attributes(mask[statement.start:open_at]))
+        declarators = blank_attributes(mask[close + 1:statement.semicolon]).strip()
+        if head and not declarators and not head.group(2):
+            found.extend(flexible_members(mask, open_at + 1, close, prefix))
+        elif head and re.fullmatch(IDENTIFIER, declarators):
+            found.extend(flexible_members(mask, open_at + 1, close, f"{prefix}{declarators}."))
+        elif head:
+            found.extend(flexible_declarators(declarators, prefix))
     return found
 
 
@@ -140,37 +130,27 @@ def type_name(head, declarators):
 def records_in(header, text, mask, start, end):
     """The records declared at the top level of text[start:end] (within
     'extern "C"' blocks too) that have a member sized "[0]" or "[]"."""
+    def ends_with_block(head):
+        """An 'extern "C"' block and a function's body have no declarators."""
+        return EXTERN_C.search(head) or blank_attributes(head).rstrip().endswith(")")
+
     found = []
-    statement = i = start
-    while i < end:
-        ch = mask[i]
-        if ch in "([":
-            i = matching(mask, i) + 1
+    for statement in body_statements(mask, start, end, ends_with_block):
+        if not statement.block:
             continue
-        if ch == "{":
-            close = matching(mask, i)
-            head_mask = mask[statement:i]
-            if EXTERN_C.search(head_mask):
-                found.extend(records_in(header, text, mask, i + 1, close))
-                statement = i = close + 1
-                continue
-            head_mask = blank_attributes(head_mask)
-            if head_mask.rstrip().endswith(")"):  # a function's body
-                statement = i = close + 1
-                continue
-            semicolon = mask.find(";", close)
-            semicolon = len(mask) if semicolon < 0 else semicolon
-            head = RECORD_HEAD.search(head_mask)
-            members = flexible_members(mask, i + 1, close) if head else []
-            name = head and type_name(head, mask[close + 1:semicolon])
-            if members and name:
-                begin = statement + RECORD_START.search(head_mask).start()
-                found.append(Record(header, text[begin:semicolon + 1], name, list(dict.fromkeys(members))))
-            statement = i = semicolon + 1
+        open_at, close = statement.block
+        head_mask = mask[statement.start:open_at]
+        if EXTERN_C.search(head_mask):
+            found.extend(records_in(header, text, mask, open_at + 1, close))
             continue
-        if ch == ";":
-            statement = i + 1
-        i += 1
+        # A function's head, ending with ")", is no record's.
+        head_mask = blank_attributes(head_mask)
+        head = RECORD_HEAD.search(head_mask)
+        members = flexible_members(mask, open_at + 1, close) if head else []
+        name = head and type_name(head, mask[close + 1:statement.semicolon])
+        if members and name:
+            begin = statement.start + RECORD_START.search(head_mask).start()
+            found.append(Record(header, text[begin:statement.semicolon + 1], name, list(dict.fromkeys(members))))
     return found
 
 

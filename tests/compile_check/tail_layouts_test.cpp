@@ -140,12 +140,24 @@ const TailLayout kLayouts[] = {
 
 enum class Entry { Typed, Stored };
 
-// Each layout's names made its own, for all to build into one program:
+// A layout with names of its own, for all layouts to build into one program:
 // "tail_record" of the third layout becomes "tail_record_2", and
 // "ftail_record" its "ftail_record_2".
-std::string Own(const std::string& text, std::size_t index) {
+struct OwnLayout {
+    std::string object;      // its DynamicWrapper
+    std::string record;      // its record's name
+    std::string definition;  // its record's definition
+    std::string reference;   // its text's property's reference
+};
+
+OwnLayout Own(std::size_t index) {
     static const std::regex kName("tail_[A-Za-z0-9_]*");
-    return std::regex_replace(text, kName, "$&_" + std::to_string(index));
+    const auto own = [&](const std::string& text) {
+        return std::regex_replace(text, kName, "$&_" + std::to_string(index));
+    };
+    const TailLayout& layout = kLayouts[index];
+    return {std::string("T") + layout.name, own("tail_record"), own(layout.definition),
+            own(*layout.reference ? layout.reference : "ftail_record->" + std::string(layout.member))};
 }
 
 class TailLayoutTest : public CompileCheckTest, public ::testing::WithParamInterface<Entry> {
@@ -181,14 +193,8 @@ protected:
 
 TEST_P(TailLayoutTest, KeepsATextOnlyWhereTheTextEndsTheRecord) {
     for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
-        const TailLayout& layout = kLayouts[i];
-        const std::string object = std::string("T") + layout.name;
-        const std::string record = Own("tail_record", i);
-        const std::string definition = Own(layout.definition, i);
-        const std::string reference = Own(*layout.reference ? layout.reference : "ftail_record->" +
-                                                                                     std::string(layout.member),
-                                          i);
-        AddTailRecord(object, record, definition, reference);
+        const OwnLayout layout = Own(i);
+        AddTailRecord(layout.object, layout.record, layout.definition, layout.reference);
     }
     form().Hide();
     form().Show();
@@ -200,14 +206,14 @@ TEST_P(TailLayoutTest, KeepsATextOnlyWhereTheTextEndsTheRecord) {
     std::string includes;
     std::string main = "int main() {\n    int failures = 0;\n";
     for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
-        const TailLayout& layout = kLayouts[i];
-        const std::string record = Own("tail_record", i);
-        std::ofstream(SourcePath("ZLib/Source/" + record + ".h"), std::ios::binary)
-            << "#ifndef " << record << "_h\n#define " << record << "_h\n" << Own(layout.definition, i) << "\n#endif\n";
-        sources.push_back("ZLib/Source/T" + std::string(layout.name) + ".CPP");
-        includes += "#include \"T" + std::string(layout.name) + ".H\"\n";
-        main += "    failures += CHECK_TAIL_LAYOUT(T" + std::string(layout.name) + ", " + Own("tail_record", i) + ", " +
-                layout.member + ", " + (layout.keeps ? "true" : "false") + ");\n";
+        const OwnLayout layout = Own(i);
+        std::ofstream(SourcePath("ZLib/Source/" + layout.record + ".h"), std::ios::binary)
+            << "#ifndef " << layout.record << "_h\n#define " << layout.record << "_h\n"
+            << layout.definition << "\n#endif\n";
+        sources.push_back("ZLib/Source/" + layout.object + ".CPP");
+        includes += "#include \"" + layout.object + ".H\"\n";
+        main += "    failures += CHECK_TAIL_LAYOUT(" + layout.object + ", " + layout.record + ", " + kLayouts[i].member +
+                ", " + (kLayouts[i].keeps ? "true" : "false") + ");\n";
     }
     main += "    return failures == 0 ? 0 : 1;\n}\n";
     const std::string fixtures = VT_FIXTURES_DIR "/compile_check/";

@@ -136,7 +136,8 @@ struct PlaceHash {
 class CommentReadings {
 public:
     CommentReadings(const std::string& text, std::size_t most, const std::function<bool(const std::string&)>& read)
-        : text_(text), marks_(text), textsLeft_(most), walksLeft_(WalksFor(marks_, most)), read_(read) {}
+        : text_(text), marks_(text), literals_(text), textsLeft_(most), walksLeft_(WalksFor(marks_, most)),
+          read_(read) {}
 
     // Reads on from `at` with the text kept on the way, `forks` comments deep
     // in comments that may end early; false once the walk stops.
@@ -169,7 +170,7 @@ private:
                 at = std::min(text_.find_first_of("\r\n", at), text_.size());
             } else {
                 // A literal as a whole, or the text up to where a comment or literal may start.
-                const std::size_t literalEnd = text::NextOutsideLiterals(text_, at);
+                const std::size_t literalEnd = literals_.Next(at);
                 at = KeepUpTo(at, literalEnd > at + 1 ? literalEnd
                                                       : std::min(text_.find_first_of("/\"'", at + 1), text_.size()));
             }
@@ -230,6 +231,7 @@ private:
 
     const std::string& text_;
     const CommentMarks marks_;
+    text::LiteralSteps literals_;
     std::size_t textsLeft_;
     std::size_t walksLeft_;
     const std::function<bool(const std::string&)>& read_;

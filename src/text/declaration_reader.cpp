@@ -69,29 +69,35 @@ std::string Trimmed(const std::string& text) {
 
 bool IsQuote(char ch) { return ch == '"' || ch == '\''; }
 
-// Whether the "'" at `i` stands inside a number ("1'000", "0xFF'FF"): the
-// word it ends starts with a digit. A prefix such as L'x' starts with a letter.
-bool IsDigitSeparator(std::string_view text, std::size_t i) {
-    if (text[i] != '\'') return false;
-    std::size_t start = i;
-    while (start > 0 && (IsWordChar(text[start - 1]) || text[start - 1] == '\'')) --start;
-    return start < i && text[start] >= '0' && text[start] <= '9';
-}
-
 }  // namespace
 
-std::size_t NextOutsideLiterals(std::string_view text, std::size_t i) {
-    if (!IsQuote(text[i]) || IsDigitSeparator(text, i)) return i + 1;
-    for (std::size_t at = i + 1; at < text.size(); ++at) {
-        if (text[at] == '\\') {
+std::size_t LiteralSteps::Next(std::size_t i) {
+    if (!IsQuote(text_[i]) || InNumber(i)) return i + 1;
+    for (std::size_t at = i + 1; at < text_.size(); ++at) {
+        if (text_[at] == '\\') {
             ++at;
-        } else if (text[at] == text[i]) {
+        } else if (text_[at] == text_[i]) {
             return at + 1;
-        } else if (text[at] == '\n' || text[at] == '\r') {
+        } else if (text_[at] == '\n' || text_[at] == '\r') {
             return at;
         }
     }
-    return text.size();
+    return text_.size();
+}
+
+// Whether the "'" at `i` stands inside a number ("1'000", "0xFF'FF"): the
+// word it ends starts with a digit. A prefix such as L'x' starts with a letter.
+// Every "'" of a run of word characters and "'" ends a word of the same
+// start, so the one told apart last answers for those after it in its run.
+bool LiteralSteps::InNumber(std::size_t i) {
+    if (text_[i] != '\'') return false;
+    std::size_t start = i;
+    while (start > 0 && start - 1 != quote_ && (IsWordChar(text_[start - 1]) || text_[start - 1] == '\'')) --start;
+    const bool inNumber = start > 0 && start - 1 == quote_ ? quoteInNumber_
+                                                           : start < i && text_[start] >= '0' && text_[start] <= '9';
+    quote_ = i;
+    quoteInNumber_ = inNumber;
+    return inNumber;
 }
 
 namespace {
@@ -173,7 +179,8 @@ Declaration ReadWords(const std::string& text, bool outer) {
 // The position of the bracket that closes the one at `open`, npos when none does.
 std::size_t MatchingClose(std::string_view text, std::size_t open) {
     int depth = 0;
-    for (std::size_t i = open; i < text.size(); i = NextOutsideLiterals(text, i)) {
+    LiteralSteps steps(text);
+    for (std::size_t i = open; i < text.size(); i = steps.Next(i)) {
         if (text[i] == '(' || text[i] == '[') ++depth;
         if ((text[i] == ')' || text[i] == ']') && --depth == 0) return i;
     }
@@ -223,11 +230,12 @@ std::string Suffixes(const std::string& text, int nesting) {
 template <class OnWord>
 std::string CopyByWords(const std::string& text, OnWord onWord) {
     std::string copy;
+    LiteralSteps steps(text);
     for (std::size_t i = 0; i < text.size();) {
         std::size_t end = i;
         while (end < text.size() && IsWordChar(text[end])) ++end;
         if (end == i) {
-            end = NextOutsideLiterals(text, i);
+            end = steps.Next(i);
             copy.append(text, i, end - i);
             i = end;
         } else {
@@ -242,7 +250,8 @@ std::string CopyByWords(const std::string& text, OnWord onWord) {
 // a C++ scope ("::") is no width.
 std::string WithoutWidthOrDefault(const std::string& text) {
     int depth = 0;
-    for (std::size_t i = 0; i < text.size(); i = NextOutsideLiterals(text, i)) {
+    LiteralSteps steps(text);
+    for (std::size_t i = 0; i < text.size(); i = steps.Next(i)) {
         if (text[i] == '(' || text[i] == '[') ++depth;
         if ((text[i] == ')' || text[i] == ']') && depth > 0) --depth;
         if (depth > 0) continue;
@@ -336,6 +345,7 @@ std::string WithoutRestrict(const std::string& text) {
 std::string WithoutComments(const std::string& text) {
     std::string kept;
     kept.reserve(text.size());
+    LiteralSteps steps(text);
     for (std::size_t i = 0; i < text.size();) {
         if (text.compare(i, 2, "/*") == 0) {
             const std::size_t end = text.find("*/", i + 2);
@@ -346,7 +356,7 @@ std::string WithoutComments(const std::string& text) {
             kept += ' ';
             i = std::min(text.find_first_of("\r\n", i), text.size());
         } else {
-            const std::size_t next = NextOutsideLiterals(text, i);
+            const std::size_t next = steps.Next(i);
             kept.append(text, i, next - i);
             i = next;
         }
@@ -409,7 +419,8 @@ std::vector<std::string> SplitOutsideBrackets(const std::string& text, char sepa
     std::vector<std::string> fields;
     int depth = 0;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); i = NextOutsideLiterals(text, i)) {
+    LiteralSteps steps(text);
+    for (std::size_t i = 0; i < text.size(); i = steps.Next(i)) {
         if (text[i] == '(' || text[i] == '[') ++depth;
         if ((text[i] == ')' || text[i] == ']') && depth > 0) --depth;
         if (text[i] == separator && depth == 0) {
@@ -425,7 +436,8 @@ ParameterListText FindParameterList(const std::string& text, int listAfterParen)
     const std::string declaration = WithoutAttributes(WithoutComments(text));
     int depth = 0;
     int lists = 0;
-    for (std::size_t i = 0; i < declaration.size(); i = NextOutsideLiterals(declaration, i)) {
+    LiteralSteps steps(declaration);
+    for (std::size_t i = 0; i < declaration.size(); i = steps.Next(i)) {
         if (declaration[i] == ')' && depth > 0) --depth;
         if (declaration[i] != '(') continue;
         if (depth++ == 0 && ++lists == listAfterParen) {

@@ -60,12 +60,26 @@ std::vector<Declaration> ReadMemberLine(const std::string& line);
 // The first member a line declares; an empty declaration when it declares none.
 Declaration ReadFirstMember(const std::string& line);
 
-// Where a walk over `text` goes on from `i`: the next character, or past the
-// character or string literal that opens at `i`, so that nothing inside a
-// literal reads as a comment, a bracket or a separator. A literal ends at
-// the quote that closes it, each escaped character ("\"", '\'', "\\")
-// passed over; one left open ends with its line, as C reads it.
-std::size_t NextOutsideLiterals(std::string_view text, std::size_t i);
+// A walk over a text that steps over its literals: Next(i) is where it goes
+// on from `i`, the next character, or past the character or string literal
+// that opens at `i`, so that nothing inside a literal reads as a comment, a
+// bracket or a separator. A literal ends at the quote that closes it, each
+// escaped character ("\"", '\'', "\\") passed over; one left open ends with
+// its line, as C reads it. A "'" inside a number ("1'000'000") opens none:
+// the walk tells it from the number's "'" before it, so that a long number
+// is not read back to its start at each of its "'".
+class LiteralSteps {
+public:
+    explicit LiteralSteps(std::string_view text) : text_(text) {}
+    std::size_t Next(std::size_t i);
+
+private:
+    bool InNumber(std::size_t i);
+
+    std::string_view text_;
+    std::size_t quote_ = std::string_view::npos;  // the "'" told apart last
+    bool quoteInNumber_ = false;
+};
 
 // The text with each comment ("/* */", and "//" to the end of its line) made
 // one blank; the line breaks after "//" comments stay, and so do literals

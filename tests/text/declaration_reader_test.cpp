@@ -199,6 +199,8 @@ TEST(DeclarationReader, ReadsWhatStandsBesideTheTypeAsC) {
     EXPECT_EQ(WithoutComments("'/*\n/* a */ \"//\n//b"), "'/*\n  \"//\n ") << "a literal left open ends with its line";
     EXPECT_EQ(WithoutComments("x = 1'000, 0xFF'FF; /* c */ L'/' // d"), "x = 1'000, 0xFF'FF;   L'/'  ")
         << "a digit separator opens no literal, a prefixed one does";
+    EXPECT_EQ(WithoutComments("n = 1'000'000; /* c */ u = u8'x'y'/*';"), "n = 1'000'000;   u = u8'x'y'/*';")
+        << "each separator of a number, and a literal after a prefixed one in the same word";
 }
 
 // A list is split only at the commas outside parentheses and brackets.

@@ -22,6 +22,7 @@
 #include "app/project_form.h"
 #include "app/startup.h"
 #include "benchmark/careful_author.h"
+#include "benchmark/long_tail.h"
 #include "generation/code_generation_form.h"
 #include "platform/data/database.h"
 #include "platform/ui/application.h"
@@ -161,6 +162,16 @@ private:
     bool looped_ = false;
 };
 
+// VELTRANE_BENCH_TAIL_MEMBERS=M gives the demo's DynamicWrappers a stored
+// definition of M members ending in a "[0]" member (long_tail.h).
+void BuildBenchDemo(const std::string& root, int objects) {
+    dbtool::BuildDemo(root, objects);
+    if (const char* members = std::getenv("VELTRANE_BENCH_TAIL_MEMBERS")) {
+        const dbtool::DemoLayout layout = dbtool::DemoLayoutOf(root);
+        GiveDynamicWrappersLongTails(layout.databasesDir + "/" + layout.subProjects.front(), std::atoi(members));
+    }
+}
+
 }  // namespace
 
 const char* StageName(int stage) {
@@ -180,7 +191,7 @@ bool StageWanted(int stage) {
 RoundFigures RunRound(int objects, const std::string& root) {
     RoundFigures figures;
     figures.objects = objects;
-    figures.buildSeconds = SecondsOf([&] { dbtool::BuildDemo(root, objects); });
+    figures.buildSeconds = SecondsOf([&] { BuildBenchDemo(root, objects); });
     const dbtool::DemoLayout layout = dbtool::DemoLayoutOf(root);
 
     HeadlessTool tool(layout.aliasesFile, objects);

@@ -28,7 +28,9 @@ constexpr const char* kUsage =
     "  VELTRANE_BENCH_ECHO=1  print what the windows show and ask to standard error\n"
     "  VELTRANE_BENCH_KEEP=1  keep each round's demo, databases and output, and name the folder\n"
     "  VELTRANE_BENCH_REFERENCE=DIR  compare each round's output files and database tables with\n"
-    "      DIR/N, or save them there as the reference when DIR/N does not exist yet\n";
+    "      DIR/N, or save them there as the reference when DIR/N does not exist yet\n"
+    "  VELTRANE_BENCH_TAIL_MEMBERS=M  give the demo's DynamicWrappers a stored definition of M\n"
+    "      commented members ending in \"char szTag[0];\" and a property bound to that member\n";
 
 bool ParseCounts(int argc, char** argv, std::vector<int>& counts) {
     for (int i = 1; i < argc; ++i) {

@@ -51,9 +51,7 @@ private:
             if (Take("->")) {
                 reached = reached == Reached::Variable ? AddMember() : Reached::None;
             } else if (Take('.')) {
-                reached = reached == Reached::Variable || reached == Reached::Structure || reached == Reached::Member
-                              ? AddMember()
-                              : Reached::None;
+                reached = AddMember();  // "fS.x" of a Wrapper's structure, as "(*fS).x" and "fS[i].x"
             } else if (Peek() == '[') {
                 const std::size_t open = at_;
                 if (!SkipSubscript()) return Reached::None;

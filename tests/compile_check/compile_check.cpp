@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <set>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 #include <sys/wait.h>
 
@@ -56,10 +56,18 @@ CompileResult RunCommand(const std::string& command) {
 
 namespace {
 
-// Runs the commands, as many at once as the machine has cores: ok when all
-// succeed, with the output of those that failed.
+// The commands a check may run at once: VT_COMPILE_JOBS, which the test runner
+// counts as the processors the test holds; one when it is not set.
+std::size_t CompileJobs() {
+    const char* jobs = std::getenv("VT_COMPILE_JOBS");
+    const int count = jobs ? std::atoi(jobs) : 1;
+    return count > 0 ? static_cast<std::size_t>(count) : 1;
+}
+
+// Runs the commands, CompileJobs() at once: ok when all succeed, with the
+// output of those that failed.
 CompileResult RunAll(const std::vector<std::string>& commands) {
-    const std::size_t atOnce = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t atOnce = CompileJobs();
     CompileResult all{true, ""};
     for (std::size_t first = 0; first < commands.size(); first += atOnce) {
         std::vector<std::future<CompileResult>> running;
